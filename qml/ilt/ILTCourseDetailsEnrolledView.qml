@@ -151,17 +151,19 @@ Rectangle {
     }
     Component {
         id: learnPage
-        PrimaryLearnListViewForILT {
-            objectName: "iltLearnList"
-            scrolls: true
-            courseDetailVM: root.viewModel
-            feedBackViewModel: root.flowViewModel
-            fromMyCourse: true
-            onPushedScreenClosed: root.appeared()
-            // Inset 16 on both sides.
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.fill: parent
+        Item {
+            PrimaryLearnListViewForILT {
+                objectName: "iltLearnList"
+                // Inset 16 on both sides.
+                x: 16
+                width: parent.width - 32
+                height: parent.height
+                scrolls: true
+                courseDetailVM: root.viewModel
+                feedBackViewModel: root.flowViewModel
+                fromMyCourse: true
+                onPushedScreenClosed: root.appeared()
+            }
         }
     }
     Component {

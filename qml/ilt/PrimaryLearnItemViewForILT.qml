@@ -180,7 +180,7 @@ Item {
             title: qsTrId("refresh")
             heading: qsTrId("somethingWentWrong")
             message: qsTrId("retyLater")
-            onAction: root.list.retryOpenUnit()
+            onAction: root.list.retryUnit()
         }
     }
     Component {

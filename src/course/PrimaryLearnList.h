@@ -104,9 +104,9 @@ public:
     bool unitShown() const;
 
     // A single tap on the row of unit `index`: opens it, or closes it when it is the open one.
-    Q_INVOKABLE virtual void unitTapped(int index);
+    Q_INVOKABLE void unitTapped(int index);
     // The row of unit `index` came into view: the first time, the last visited unit opens.
-    Q_INVOKABLE virtual void unitAppeared(int index);
+    Q_INVOKABLE void unitAppeared(int index);
     // An item row of the open unit was chosen: an open item opens the player on it; a locked one
     // raises the view model's content-lock toast instead. Answers whether the player opens.
     Q_INVOKABLE virtual bool chooseItem(int secondaryIndex);
@@ -138,6 +138,14 @@ signals:
     void unitStateChanged();
 
 protected:
+    // Whether a tap opens units and a unit card may reopen the last visited one.
+    virtual bool opensUnits() const { return canOpenUnits(); }
+    // Asks the view model for the items of the unit at `index`.
+    virtual void loadUnit(int index);
+    // Whether the card of the unit that came into view may set the reopening off, and whether the
+    // last visited unit may be reopened.
+    virtual bool setsReopeningOff(const Primary &) const { return true; }
+    virtual bool reopens(const Primary &unit) const { return unit.isAvailable; }
     // The units listed, in the course's order.
     const QList<Primary> &units() const { return m_units; }
     void setPrimaryDetail(std::optional<PrimaryDetail> detail);

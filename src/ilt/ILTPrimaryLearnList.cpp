@@ -72,41 +72,10 @@ void ILTPrimaryLearnList::refillRows()
                     detail.lastVisitedUnit);
 }
 
-void ILTPrimaryLearnList::unitTapped(int index)
+void ILTPrimaryLearnList::loadUnit(int index)
 {
-    if (!openToList() || index < 0 || index >= units().size())
-        return;
-    if (index == selectedPrimaryIndex()) {
-        setSelectedPrimaryIndex(-1);
-        setPrimaryDetail(std::nullopt);
-        return;
-    }
-    setSelectedPrimaryIndex(index);
-    courseDetailVM()->loadILTPrimaryDetail(selectedPrimaryIndex(), courseDetail().id);
-}
-
-void ILTPrimaryLearnList::unitAppeared(int index)
-{
-    if (!openToList() || index < 0 || index >= units().size() || !units().at(index).isAvailable ||
-        hasAppeared())
-        return;
-    setHasAppeared(true);
-    const CourseDetail detail = courseDetail();
-    if (!detail.lastVisitedUnit || !detail.lastVisitedUnit->lastVisitedStructurePrimaryId)
-        return;
-    const qint64 primaryId = *detail.lastVisitedUnit->lastVisitedStructurePrimaryId;
-    // Of units sharing the id the last one is left selected, so one load is sent.
-    int found = -1;
-    for (int i = 0; i < units().size(); ++i) {
-        if (units().at(i).id == primaryId)
-            found = i;
-    }
-    if (found < 0)
-        return;
-    setSelectedPrimaryIndex(found);
-    courseDetailVM()->loadILTPrimaryDetail(found, detail.id);
-    if (detail.lastVisitedUnit->lastVisitedStructureSecondaryId)
-        courseDetailVM()->setSelectedSecondaryId(*detail.lastVisitedUnit->lastVisitedStructureSecondaryId);
+    if (courseDetailVM())
+        courseDetailVM()->loadILTPrimaryDetail(index, courseDetail().id);
 }
 
 bool ILTPrimaryLearnList::chooseItem(int secondaryIndex)
@@ -132,12 +101,4 @@ PlayerRoutes::PlayerStart ILTPrimaryLearnList::playerStart() const
     PlayerRoutes::PlayerStart start = PrimaryLearnList::playerStart();
     start.isFromILT = true;
     return start;
-}
-
-void ILTPrimaryLearnList::retryOpenUnit()
-{
-    const int selected = selectedPrimaryIndex();
-    if (!courseDetailVM() || selected < 0 || selected >= units().size())
-        return;
-    courseDetailVM()->loadPrimaryDetail(selected, courseDetail().id);
 }

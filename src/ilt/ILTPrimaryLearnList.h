@@ -42,13 +42,16 @@ public:
     LowerArea lowerArea() const;
     ILTLearnItems *rows() const { return m_rows; }
 
-    void unitTapped(int index) override;
-    void unitAppeared(int index) override;
     bool chooseItem(int secondaryIndex) override;
     PlayerRoutes::PlayerStart playerStart() const override;
 
-    // The failed unit is asked for again.
-    Q_INVOKABLE void retryOpenUnit();
+protected:
+    bool opensUnits() const override { return openToList(); }
+    void loadUnit(int index) override;
+    // Only an available card sets the reopening off, and the last visited unit reopens whatever its
+    // availability.
+    bool setsReopeningOff(const Primary &unit) const override { return unit.isAvailable; }
+    bool reopens(const Primary &) const override { return true; }
 
 private:
     // The unit published last is the selected one.

@@ -285,22 +285,29 @@ private slots:
 
     // Back: the course list does not reload; after a course-assignment or reminder push or a copied
     // link the root is rebuilt with the pending course, push, instructor-led course and copy-link mark
-    // cleared and the splash skipped; otherwise the screen only closes, the marks kept. The pages go
-    // before the screen closes.
-    void backByArrival_data()
+    // cleared and the splash skipped; otherwise the screen only closes, the marks kept; the pages go
+    // before the screen closes. After an un-enrolment the notice's button leaves the same way, but
+    // only a course-assignment push rebuilds the root, and the lists are told the login changed.
+    void leavingByArrival_data()
     {
+        QTest::addColumn<bool>("unenrolled");
         QTest::addColumn<std::optional<QString>>("fromPush");
         QTest::addColumn<bool>("fromCopyLink");
         QTest::addColumn<bool>("rebuilds");
-        QTest::newRow("plain") << pushKind(nullptr) << false << false;
-        QTest::newRow("course assigned") << pushKind("course_assigned") << false << true;
-        QTest::newRow("reminder") << pushKind("nudge_course_reminder") << false << true;
-        QTest::newRow("copy link") << pushKind(nullptr) << true << true;
-        QTest::newRow("copy link and push") << pushKind("course_assigned") << true << true;
-        QTest::newRow("another push") << pushKind("announcement") << false << false;
+        QTest::newRow("back, plain") << false << pushKind(nullptr) << false << false;
+        QTest::newRow("back, course assigned") << false << pushKind("course_assigned") << false << true;
+        QTest::newRow("back, reminder") << false << pushKind("nudge_course_reminder") << false << true;
+        QTest::newRow("back, copy link") << false << pushKind(nullptr) << true << true;
+        QTest::newRow("back, copy link and push") << false << pushKind("course_assigned") << true << true;
+        QTest::newRow("back, another push") << false << pushKind("announcement") << false << false;
+        QTest::newRow("left, plain") << true << pushKind(nullptr) << false << false;
+        QTest::newRow("left, course assigned") << true << pushKind("course_assigned") << false << true;
+        QTest::newRow("left, reminder") << true << pushKind("nudge_course_reminder") << false << false;
+        QTest::newRow("left, copy link") << true << pushKind(nullptr) << true << false;
     }
-    void backByArrival()
+    void leavingByArrival()
     {
+        QFETCH(bool, unenrolled);
         QFETCH(std::optional<QString>, fromPush);
         QFETCH(bool, fromCopyLink);
         QFETCH(bool, rebuilds);
@@ -313,6 +320,7 @@ private slots:
         state.setFromPush(fromPush);
         state.setFromCopyLink(fromCopyLink);
         state.setIltCourses(ILTCourses::placeholder(159));
+        const bool loginChanged = state.loginChanged();
         CourseDetailViewModel viewModel(Course::sample());
         ILTEnrolledDetailRules rules;
         rules.setViewModel(&viewModel);
@@ -321,55 +329,22 @@ private slots:
         connect(&rules, &ILTEnrolledDetailRules::dismissRequested, this,
                 [&] { pagesWentFirst = !rules.seeInfo(); });
         QSignalSpy closed(&rules, &ILTEnrolledDetailRules::dismissRequested);
-        rules.back();
+        if (unenrolled) {
+            viewModel.setCurrentAlert(CurrentAlert::second);
+            viewModel.setIsAlertPresented(true);
+            rules.alertDismissed();
+            QVERIFY(!viewModel.isAlertPresented());
+        } else {
+            rules.back();
+        }
         QCOMPARE(closed.count(), 1);
-        QVERIFY(pagesWentFirst);
+        QCOMPARE(pagesWentFirst, !unenrolled);
+        QCOMPARE(state.loginChanged(), unenrolled ? !loginChanged : loginChanged);
         QCOMPARE(rebuilder.rebuilds, rebuilds ? 1 : 0);
         QCOMPARE(state.fromPush(), rebuilds ? std::nullopt : fromPush);
         QCOMPARE(state.fromCopyLink(), rebuilds ? false : fromCopyLink);
-        QCOMPARE(state.iltCourses().has_value(), !rebuilds);
-        QCOMPARE(settings.value(StoredKeys::disableSplash()).toBool(), rebuilds);
-        QCOMPARE(settings.value(StoredKeys::disableCourseListReload()), QVariant(true));
-    }
-
-    // After an un-enrolment the notice's button leaves: only a course-assignment push rebuilds the
-    // root (a reminder push or a copied link only close the screen); the lists are told to reload.
-    void afterUnenrolmentByArrival_data()
-    {
-        QTest::addColumn<std::optional<QString>>("fromPush");
-        QTest::addColumn<bool>("fromCopyLink");
-        QTest::addColumn<bool>("rebuilds");
-        QTest::newRow("plain") << pushKind(nullptr) << false << false;
-        QTest::newRow("course assigned") << pushKind("course_assigned") << false << true;
-        QTest::newRow("reminder") << pushKind("nudge_course_reminder") << false << false;
-        QTest::newRow("copy link") << pushKind(nullptr) << true << false;
-    }
-    void afterUnenrolmentByArrival()
-    {
-        QFETCH(std::optional<QString>, fromPush);
-        QFETCH(bool, fromCopyLink);
-        QFETCH(bool, rebuilds);
-        SettingsStore &settings = SettingsStore::standard();
-        settings.remove(StoredKeys::disableSplash());
-        settings.remove(StoredKeys::disableCourseListReload());
-        CountingRebuilder rebuilder;
-        SharedOverride<RootRebuilder> installed(rebuilder);
-        AppState &state = AppState::shared();
-        state.setFromPush(fromPush);
-        state.setFromCopyLink(fromCopyLink);
-        const bool loginChanged = state.loginChanged();
-        CourseDetailViewModel viewModel(Course::sample());
-        ILTEnrolledDetailRules rules;
-        rules.setViewModel(&viewModel);
-        QSignalSpy closed(&rules, &ILTEnrolledDetailRules::dismissRequested);
-        viewModel.setCurrentAlert(CurrentAlert::second);
-        viewModel.setIsAlertPresented(true);
-        rules.alertDismissed();
-        QCOMPARE(closed.count(), 1);
-        QVERIFY(!viewModel.isAlertPresented());
-        QCOMPARE(state.loginChanged(), !loginChanged);
-        QCOMPARE(rebuilder.rebuilds, rebuilds ? 1 : 0);
-        QCOMPARE(state.fromPush().has_value(), !rebuilds && fromPush.has_value());
+        // The pending instructor-led course goes with a rebuild after the back control.
+        QCOMPARE(state.iltCourses().has_value(), unenrolled || !rebuilds);
         QCOMPARE(settings.value(StoredKeys::disableSplash()).toBool(), rebuilds);
         QCOMPARE(settings.value(StoredKeys::disableCourseListReload()), QVariant(true));
     }

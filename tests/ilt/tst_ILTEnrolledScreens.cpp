@@ -1,4 +1,5 @@
 #include "../shell/ShellScene.h"
+#include "IltTimeline.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 
@@ -12,18 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-Secondary screenContentItem(qint64 id, const char *name, bool completed)
-{
-    Secondary item;
-    item.structureSecondaryId = id;
-    item.type = SecondaryType::content;
-    SecondaryContent content;
-    content.name = QString::fromUtf8(name);
-    content.isCompleted = completed;
-    item.content = content;
-    return item;
-}
 
 CourseDetail screenTimelineClass()
 {
@@ -46,9 +35,9 @@ PrimaryDetail screenUnit(qint64 id, bool available)
     PrimaryDetail detail;
     detail.structurePrimaryId = id;
     detail.isAvailable = available;
-    detail.secondaries = {screenContentItem(id * 10, "Done already", true),
-                          screenContentItem(71601, "Last visited", false),
-                          screenContentItem(id * 10 + 2, "Still to do", false)};
+    detail.secondaries = {IltTimeline::content(id * 10, "Done already", true),
+                          IltTimeline::content(71601, "Last visited", false),
+                          IltTimeline::content(id * 10 + 2, "Still to do", false)};
     return detail;
 }
 

@@ -6,6 +6,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "IltTeam.h"
+#include "IltTimeline.h"
 #include "TestMain.h"
 
 #include "course/CourseDetailViewModel.h"
@@ -25,54 +26,6 @@ namespace {
 std::optional<bool> presentFlag(int value)
 {
     return value < 0 ? std::nullopt : std::optional<bool>(value == 1);
-}
-
-Secondary timelineContent(qint64 id, const char *name, bool completed)
-{
-    Secondary item;
-    item.structureSecondaryId = id;
-    item.type = SecondaryType::content;
-    SecondaryContent content;
-    content.name = QString::fromUtf8(name);
-    content.isCompleted = completed;
-    item.content = content;
-    return item;
-}
-
-Secondary timelineTest(qint64 id, std::optional<QString> name, std::optional<bool> completed)
-{
-    Secondary item;
-    item.structureSecondaryId = id;
-    item.type = SecondaryType::test;
-    Test test;
-    test.name = std::move(name);
-    test.isCompleted = completed;
-    item.test = test;
-    return item;
-}
-
-Secondary timelineAssignment(qint64 id, std::optional<QString> name, bool completed)
-{
-    Secondary item;
-    item.structureSecondaryId = id;
-    item.type = SecondaryType::assignment;
-    SecondaryAssignment assignment;
-    assignment.name = std::move(name);
-    assignment.isCompleted = completed;
-    item.assignment = assignment;
-    return item;
-}
-
-Secondary timelineSession(qint64 id, const char *name, std::optional<bool> completed)
-{
-    Secondary item;
-    item.structureSecondaryId = id;
-    item.type = SecondaryType::section;
-    SecondarySession session;
-    session.name = QString::fromUtf8(name);
-    session.isCompleted = completed;
-    item.section = session;
-    return item;
 }
 
 // Class 159 of the seed as its detail would come, with the units and last visit the test gives.
@@ -194,19 +147,19 @@ private slots:
     {
         QTest::addColumn<Secondary>("item");
         QTest::addColumn<bool>("completed");
-        QTest::newRow("content done") << timelineContent(1, "a", true) << true;
-        QTest::newRow("content not done") << timelineContent(1, "a", false) << false;
-        QTest::newRow("test done") << timelineTest(2, QStringLiteral("t"), true) << true;
+        QTest::newRow("content done") << IltTimeline::content(1, "a", true) << true;
+        QTest::newRow("content not done") << IltTimeline::content(1, "a", false) << false;
+        QTest::newRow("test done") << IltTimeline::test(2, QStringLiteral("t"), true) << true;
         QTest::newRow("test presentFlag absent")
-            << timelineTest(2, QStringLiteral("t"), std::nullopt) << false;
-        QTest::newRow("assignment done") << timelineAssignment(3, QStringLiteral("s"), true) << true;
-        QTest::newRow("session done") << timelineSession(4, "d", true) << true;
-        QTest::newRow("session presentFlag absent") << timelineSession(4, "d", std::nullopt) << false;
+            << IltTimeline::test(2, QStringLiteral("t"), std::nullopt) << false;
+        QTest::newRow("assignment done") << IltTimeline::assignment(3, QStringLiteral("s"), true) << true;
+        QTest::newRow("session done") << IltTimeline::session(4, "d", true) << true;
+        QTest::newRow("session presentFlag absent") << IltTimeline::session(4, "d", std::nullopt) << false;
         Secondary none;
         QTest::newRow("no payload") << none << false;
         // A payload of another kind still counts, as the row reads every payload there is.
-        Secondary both = timelineContent(5, "c", false);
-        both.section = timelineSession(5, "d", true).section;
+        Secondary both = IltTimeline::content(5, "c", false);
+        both.section = IltTimeline::session(5, "d", true).section;
         QTest::newRow("content and done session") << both << true;
     }
     void completedByPayload()
@@ -220,20 +173,20 @@ private slots:
     {
         QTest::addColumn<Secondary>("item");
         QTest::addColumn<QString>("title");
-        QTest::newRow("content") << timelineContent(1, "Hand signals", false)
+        QTest::newRow("content") << IltTimeline::content(1, "Hand signals", false)
                                  << QStringLiteral("Hand signals");
-        QTest::newRow("test") << timelineTest(2, QStringLiteral("Quiz"), std::nullopt)
+        QTest::newRow("test") << IltTimeline::test(2, QStringLiteral("Quiz"), std::nullopt)
                               << QStringLiteral("Quiz");
-        QTest::newRow("unnamed test") << timelineTest(2, std::nullopt, std::nullopt) << QString();
-        QTest::newRow("session") << timelineSession(3, "Field day", std::nullopt)
+        QTest::newRow("unnamed test") << IltTimeline::test(2, std::nullopt, std::nullopt) << QString();
+        QTest::newRow("session") << IltTimeline::session(3, "Field day", std::nullopt)
                                  << QStringLiteral("Field day");
-        QTest::newRow("assignment") << timelineAssignment(4, QStringLiteral("Plan"), false)
+        QTest::newRow("assignment") << IltTimeline::assignment(4, QStringLiteral("Plan"), false)
                                     << QStringLiteral("Plan");
-        QTest::newRow("unnamed assignment") << timelineAssignment(4, std::nullopt, false) << QString();
+        QTest::newRow("unnamed assignment") << IltTimeline::assignment(4, std::nullopt, false) << QString();
         Secondary none;
         QTest::newRow("no payload") << none << QString();
-        Secondary both = timelineTest(5, std::nullopt, std::nullopt);
-        both.section = timelineSession(5, "Session name", std::nullopt).section;
+        Secondary both = IltTimeline::test(5, std::nullopt, std::nullopt);
+        both.section = IltTimeline::session(5, "Session name", std::nullopt).section;
         QTest::newRow("unnamed test with a session") << both << QStringLiteral("Session name");
     }
     void titleByKind()
@@ -287,8 +240,8 @@ private slots:
     // row is the last visited one only by the id the course names.
     void lastRowAndLastVisited()
     {
-        const QList<Secondary> items{timelineContent(1, "a", false), timelineContent(2, "b", false),
-                                     timelineContent(2, "b", false)};
+        const QList<Secondary> items{IltTimeline::content(1, "a", false), IltTimeline::content(2, "b", false),
+                                     IltTimeline::content(2, "b", false)};
         QVERIFY(!ILTLearnItems::isLastRow(items, 0));
         QVERIFY(ILTLearnItems::isLastRow(items, 1));
         QVERIFY(ILTLearnItems::isLastRow(items, 2));
@@ -427,7 +380,7 @@ private slots:
         list.unitTapped(0);
         QVERIFY(QTest::qWaitFor([&] { return list.lowerArea() == ILTPrimaryLearnList::LowerArea::failure; },
                                 replyTimeoutMs));
-        list.retryOpenUnit();
+        list.retryUnit();
         QVERIFY(itemsOf(list, 3166));
     }
 };
