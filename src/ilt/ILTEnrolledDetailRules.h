@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BackRule.h"
 #include "browse/CategorySelectorModel.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
@@ -105,7 +106,6 @@ public:
     Q_INVOKABLE void alertDismissed();
     // The back control's steps; the screen then closes.
     Q_INVOKABLE void back();
-    Q_INVOKABLE void retranslate() { m_tabs->retranslate(); }
 
 signals:
     void viewModelChanged();

@@ -550,7 +550,7 @@ void addIltTourSteps(TourRegistry &registry)
             add({QString::fromLatin1(file), enrolled, QString::fromUtf8(title), screens,
                  enrolledClass(std::move(scene))});
         };
-        using Unit = CourseDetailViewModel::PrimaryState;
+        using UnitState = CourseDetailViewModel::PrimaryState;
         step("ilt-enrolled-learn.png", "An enrolled class on its units, the last visited one open",
              {.openUnit = 0});
         step("ilt-enrolled-about-tab.png", "An enrolled class on its about tab",
@@ -561,9 +561,9 @@ void addIltTourSteps(TourRegistry &registry)
              {.tab = MyCourseDetailCategory::myAchievements});
         step("ilt-enrolled-units-closed.png", "An enrolled class with every unit closed", {});
         step("ilt-enrolled-unit-loading.png", "A unit loading its items",
-             {.openUnit = 0, .unitState = Unit::loading()});
+             {.openUnit = 0, .unitState = UnitState::loading()});
         step("ilt-enrolled-unit-failed.png", "A unit that failed to load, with its retry",
-             {.openUnit = 0, .unitState = Unit::failure(ServiceError::serverError({}, QString()))});
+             {.openUnit = 0, .unitState = UnitState::failure(ServiceError::serverError({}, QString()))});
         step("ilt-enrolled-unit-locked.png", "A closed unit open: every item locked", {.openUnit = 1});
         step("ilt-enrolled-unenroll-refused.png", "Un-enrolling without the permission",
              {.tab = MyCourseDetailCategory::about,

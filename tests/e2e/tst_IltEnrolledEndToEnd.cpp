@@ -79,6 +79,8 @@ class TestIltEnrolledEndToEnd : public QObject {
 
     QQuickItem *detail() const { return m_scene->find(QStringLiteral("iltCourseDetailsEnrolled")); }
     QObject *rules() const { return detail()->property("rules").value<QObject *>(); }
+    // The form a feedback link opens: a popup, a child of the screen but not of its items.
+    QObject *cover() const { return detail()->findChild<QObject *>(QStringLiteral("linkFeedbackCover")); }
     ILTPrimaryLearnList *learnList() const
     {
         QQuickItem *page = m_scene->find(QStringLiteral("learnPage"));
@@ -106,7 +108,7 @@ class TestIltEnrolledEndToEnd : public QObject {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
     }
-    int requestsTo(const QString &route) const
+    int requestsTo(const QString &route)
     {
         int count = 0;
         for (const LoggedRequest &request : m_app.server.requests())
@@ -312,18 +314,17 @@ private slots:
         QVERIFY(signIn());
         QVERIFY(openEntry(158));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("shareFeedbackButton")), replyTimeoutMs);
-        QVERIFY(!m_scene->find(QStringLiteral("linkFeedbackCover"))->property("shown").toBool());
+        QVERIFY(!cover()->property("shown").toBool());
     }
     void aFeedbackLinkOpensTheFormOnce()
     {
         QVERIFY(signIn());
         QVERIFY(openEntry(158, true));
-        QQuickItem *cover = m_scene->find(QStringLiteral("linkFeedbackCover"));
-        QTRY_VERIFY_WITH_TIMEOUT(cover->property("shown").toBool(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(cover() && cover()->property("shown").toBool(), replyTimeoutMs);
         QObject *entry = detail()->property("feedbackEntry").value<QObject *>();
         QVERIFY(QMetaObject::invokeMethod(entry, "formClosed"));
         QVERIFY(QMetaObject::invokeMethod(detail(), "appeared"));
-        QVERIFY(!cover->property("shown").toBool());
+        QVERIFY(!cover()->property("shown").toBool());
     }
 
     // Back after a copied link rebuilds the root, the copy-link mark and the pending class cleared.
@@ -346,11 +347,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestIltEnrolledEndToEnd test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestIltEnrolledEndToEnd)
 #include "tst_IltEnrolledEndToEnd.moc"

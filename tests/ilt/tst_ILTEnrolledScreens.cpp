@@ -24,7 +24,9 @@ CourseDetail screenTimelineClass()
     detail.hasLearningPathPrerequisite = false;
     detail.structurePrimaryList = {Primary::make(3166, 1, 3, true, QStringLiteral("Sessions"), true),
                                    Primary::make(3168, 2, 2, false, QStringLiteral("Signals"), false)};
-    detail.lastVisitedUnit = lastVisitData{3166, 71601};
+    // The last visited item without its unit: its row is emphasised, and nothing reopens, so no unit
+    // is asked for.
+    detail.lastVisitedUnit = lastVisitData{std::nullopt, 71601};
     detail.instructors = QList<Instructor>{
         Instructor{2, QStringLiteral("Kwame Asante"), std::nullopt, QStringLiteral("Forklift instructor.")}};
     return detail;
@@ -229,7 +231,10 @@ private slots:
         m_viewModel->setIsAlertPresented(true);
         QObject *rules = m_scene->item()->property("rules").value<QObject *>();
         QCOMPARE(rules->property("alertMessageKey").toString(), QStringLiteral("unenrolledFromThisCourse"));
-        QTRY_VERIFY(m_scene->find(QStringLiteral("iltEnrolledAlert"))->property("shown").toBool());
+        // The alert is a popup, a child of the screen but not of its items.
+        QObject *alert = m_scene->item()->findChild<QObject *>(QStringLiteral("iltEnrolledAlert"));
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->property("shown").toBool());
         QVERIFY(rendered());
     }
 
