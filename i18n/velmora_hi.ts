@@ -2358,7 +2358,7 @@ Content Hidden</source>
     </message>
     <message id="%lld %@">
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>कुल %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora
@@ -57,6 +58,10 @@ Rectangle {
         onDismissRequested: root.dismissRequested()
     }
 
+    CourseDetailSummary {
+        id: summary
+        viewModel: root.viewModel
+    }
     FeedBackViewModel {
         id: ownFeedback
     }
@@ -89,103 +94,127 @@ Rectangle {
                 onLeftButton: root.goBack()
             }
 
-            Loader {
-                id: content
-                objectName: "iltEnrolledContent"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-        }
-    }
+            // The course: the feedback card, the tabs and their four pages, which lie side by side,
+            // the selected one in place; they are built once, so each keeps its state across tab
+            // switches, and exist while the screen shows its information.
+            Repeater {
+                model: rules.content === ILTEnrolledDetailRules.Content.course ? 1 : 0
 
-    // The course: the feedback card, the tabs and their four pages, which lie side by side, the
-    // selected one in place; they are built once, so each keeps its state across tab switches.
-    Component {
-        id: courseContent
-        ColumnLayout {
-            objectName: "iltEnrolledCourse"
-            spacing: 0
+                ColumnLayout {
+                    objectName: "iltEnrolledCourse"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
 
-            CourseFeedBackView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-                courseDetail: feedbackEntry.courseDetails
-                feedBackViewModel: root.flowViewModel
-                onFormClosed: root.appeared()
-            }
+                    CourseFeedBackView {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: implicitHeight
+                        courseDetail: feedbackEntry.courseDetails
+                        feedBackViewModel: root.flowViewModel
+                        onFormClosed: root.appeared()
+                    }
 
-            CommonCategorySelector {
-                objectName: "iltEnrolledTabs"
-                Layout.fillWidth: true
-                categories: rules.categories
-                bgColor: Theme.named("backgroundNew")
-                Keys.onLeftPressed: rules.moveTab(-1)
-                Keys.onRightPressed: rules.moveTab(1)
-            }
+                    CommonCategorySelector {
+                        objectName: "iltEnrolledTabs"
+                        Layout.fillWidth: true
+                        categories: rules.categories
+                        bgColor: Theme.named("backgroundNew")
+                        Keys.onLeftPressed: rules.moveTab(-1)
+                        Keys.onRightPressed: rules.moveTab(1)
+                    }
 
-            Item {
-                id: pager
-                objectName: "iltEnrolledPages"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
+                    Item {
+                        id: pager
+                        objectName: "iltEnrolledPages"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
 
-                Repeater {
-                    model: rules.seeInfo ? 4 : 0
-                    Loader {
-                        id: page
-                        required property int index
-                        readonly property int offset: rules.pageOffsets[index] ?? 0
-                        objectName: ["learnPage", "aboutPage", "instructorsPage", "achievementsPage"][index]
-                        width: pager.width
-                        height: pager.height
-                        x: offset * pager.width
-                        // Only the page in place takes the keys.
-                        visible: offset === 0
-                        sourceComponent: [learnPage, aboutPage, instructorsPage, achievementsPage][index]
+                        Repeater {
+                            model: rules.seeInfo ? 1 : 0
+
+                            Item {
+                                width: pager.width
+                                height: pager.height
+
+                                Item {
+                                    id: learnPage
+                                    objectName: "learnPage"
+                                    readonly property int offset: rules.pageOffsets[0] ?? 0
+                                    width: pager.width
+                                    height: pager.height
+                                    x: offset * pager.width
+                                    // Only the page in place takes the keys.
+                                    visible: offset === 0
+
+                                    PrimaryLearnListViewForILT {
+                                        objectName: "iltLearnList"
+                                        // Inset 16 on both sides.
+                                        x: 16
+                                        width: learnPage.width - 32
+                                        height: learnPage.height
+                                        scrolls: true
+                                        courseDetailVM: root.viewModel
+                                        feedBackViewModel: root.flowViewModel
+                                        fromMyCourse: true
+                                        onPushedScreenClosed: root.appeared()
+                                    }
+                                }
+                                Item {
+                                    id: aboutPage
+                                    objectName: "aboutPage"
+                                    readonly property int offset: rules.pageOffsets[1] ?? 0
+                                    width: pager.width
+                                    height: pager.height
+                                    x: offset * pager.width
+                                    visible: offset === 0
+                                    InstructorLedAboutView {
+                                        anchors.fill: parent
+                                        viewModel: root.viewModel
+                                    }
+                                }
+                                Item {
+                                    id: instructorsPage
+                                    objectName: "instructorsPage"
+                                    readonly property int offset: rules.pageOffsets[2] ?? 0
+                                    width: pager.width
+                                    height: pager.height
+                                    x: offset * pager.width
+                                    visible: offset === 0
+                                    InstructorView {
+                                        anchors.fill: parent
+                                        instructors: rules.instructors
+                                    }
+                                }
+                                ScreenLoader {
+                                    objectName: "achievementsPage"
+                                    readonly property int offset: rules.pageOffsets[3] ?? 0
+                                    width: pager.width
+                                    height: pager.height
+                                    x: offset * pager.width
+                                    visible: offset === 0
+                                    kind: ScreenKinds.ScreenKind.achievements
+                                    identifier: summary.courseIdText
+                                    canGoBack: false
+                                    arguments: ({ viewModel: root.viewModel, docVM: root.docVM })
+                                }
+                            }
+                        }
                     }
                 }
             }
-        }
-    }
-    Component {
-        id: learnPage
-        Item {
-            PrimaryLearnListViewForILT {
-                objectName: "iltLearnList"
-                // Inset 16 on both sides.
-                x: 16
-                width: parent.width - 32
-                height: parent.height
-                scrolls: true
-                courseDetailVM: root.viewModel
-                feedBackViewModel: root.flowViewModel
-                fromMyCourse: true
-                onPushedScreenClosed: root.appeared()
+
+            // Any other state's page.
+            Loader {
+                id: content
+                objectName: "iltEnrolledContent"
+                visible: rules.content !== ILTEnrolledDetailRules.Content.course
+                Layout.fillWidth: true
+                Layout.fillHeight: true
             }
         }
     }
-    Component {
-        id: aboutPage
-        InstructorLedAboutView {
-            viewModel: root.viewModel
-        }
-    }
-    Component {
-        id: instructorsPage
-        InstructorView {
-            instructors: rules.instructors
-        }
-    }
-    Component {
-        id: achievementsPage
-        ScreenLoader {
-            kind: ScreenKinds.ScreenKind.achievements
-            identifier: String(rules.courseId)
-            canGoBack: false
-            arguments: ({ viewModel: root.viewModel, docVM: root.docVM })
-        }
-    }
+
 
     property int shownContent: -1
 
@@ -197,7 +226,7 @@ Rectangle {
         root.shownContent = rules.content
         switch (rules.content) {
         case ILTEnrolledDetailRules.Content.course:
-            content.sourceComponent = courseContent
+            content.source = ""
             break
         case ILTEnrolledDetailRules.Content.loading:
             content.setSource("LoadingAnimationView.qml", { objectName: "iltEnrolledLoading" })

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora
@@ -14,7 +15,9 @@ Item {
     required property bool isCompleted
     required property ILTPrimaryLearnList list
 
-    readonly property bool selected: list.selectedPrimaryIndex === primaryIndex
+    // The list goes before its cards when the page does.
+    readonly property bool selected: list !== null && list.selectedPrimaryIndex === primaryIndex
+    readonly property int lowerArea: list !== null ? list.lowerArea : ILTPrimaryLearnList.LowerArea.none
 
     implicitWidth: 343
     implicitHeight: card.implicitHeight
@@ -135,59 +138,50 @@ Item {
             }
         }
 
-        // The open unit's lower area: made for the open card alone.
-        Loader {
-            objectName: "unitLowerArea"
-            width: root.width
-            active: root.selected && root.list.lowerArea !== ILTPrimaryLearnList.LowerArea.none
-            sourceComponent: {
-                switch (root.list.lowerArea) {
-                case ILTPrimaryLearnList.LowerArea.loading: return loadingArea
-                case ILTPrimaryLearnList.LowerArea.items: return itemsArea
-                case ILTPrimaryLearnList.LowerArea.failure: return failureArea
-                case ILTPrimaryLearnList.LowerArea.message: return messageArea
-                default: return null
+        // The open unit's lower area, made for the open card alone: each a repeater of at most one,
+        // which makes its content only while it shows.
+        Repeater {
+            model: root.selected && root.lowerArea === ILTPrimaryLearnList.LowerArea.loading ? 1 : 0
+            Item {
+                objectName: "unitLoading"
+                width: root.width
+                height: 96
+                SystemLoadingAnimationView {
+                    anchors.centerIn: parent
+                    radius: 32
+                    count: 5
+                    color: Theme.accent
                 }
             }
         }
-    }
-
-    Component {
-        id: loadingArea
-        Item {
-            objectName: "unitLoading"
-            implicitHeight: 96
-            SystemLoadingAnimationView {
-                anchors.centerIn: parent
-                radius: 32
-                count: 5
-                color: Theme.accent
+        Repeater {
+            model: root.selected && root.lowerArea === ILTPrimaryLearnList.LowerArea.items ? 1 : 0
+            SecondaryLearnListViewForILT {
+                width: root.width
+                list: root.list
             }
         }
-    }
-    Component {
-        id: itemsArea
-        SecondaryLearnListViewForILT {
-            list: root.list
+        Repeater {
+            model: root.selected && root.lowerArea === ILTPrimaryLearnList.LowerArea.failure ? 1 : 0
+            ErrorView {
+                objectName: "unitFailure"
+                width: root.width
+                height: 340
+                radius: 8
+                title: qsTrId("refresh")
+                heading: qsTrId("somethingWentWrong")
+                message: qsTrId("retyLater")
+                onAction: root.list.retryUnit()
+            }
         }
-    }
-    Component {
-        id: failureArea
-        ErrorView {
-            objectName: "unitFailure"
-            implicitHeight: 340
-            title: qsTrId("refresh")
-            heading: qsTrId("somethingWentWrong")
-            message: qsTrId("retyLater")
-            onAction: root.list.retryUnit()
-        }
-    }
-    Component {
-        id: messageArea
-        ErrorMessageView {
-            objectName: "unitMessage"
-            implicitHeight: 120
-            message: root.list.unitMessage
+        Repeater {
+            model: root.selected && root.lowerArea === ILTPrimaryLearnList.LowerArea.message ? 1 : 0
+            ErrorMessageView {
+                objectName: "unitMessage"
+                width: root.width
+                height: 120
+                message: root.list ? root.list.unitMessage : ""
+            }
         }
     }
 }

@@ -20,7 +20,7 @@ Column {
         objectName: "itemCount"
         width: root.width - root.leftPadding - root.rightPadding
         bottomPadding: 10
-        text: root.list.rows.countLine
+        text: root.list ? root.list.rows.countLine : ""
         textFormat: Text.PlainText
         font: TextStyle.captionSemiBold
         color: Theme.neutralsBase1
@@ -28,7 +28,7 @@ Column {
 
     Repeater {
         objectName: "itemRows"
-        model: root.list.rows
+        model: root.list ? root.list.rows : null
 
         SecondaryLearnItemViewForILT {
             required property int index

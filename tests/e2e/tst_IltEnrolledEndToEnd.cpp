@@ -236,12 +236,11 @@ private slots:
         QVERIFY(m_app.server.addFault(failing));
         QVERIFY(openEntry(159));
         QTRY_VERIFY_WITH_TIMEOUT(inUnit(0, QStringLiteral("unitFailure")), replyTimeoutMs);
-        QQuickItem *retry =
-            ShellScene::find(inUnit(0, QStringLiteral("unitFailure")), QStringLiteral("retryButton"));
-        if (retry)
-            click(retry);
-        else
-            QVERIFY(QMetaObject::invokeMethod(inUnit(0, QStringLiteral("unitFailure")), "action"));
+        QQuickItem *failure = inUnit(0, QStringLiteral("unitFailure"));
+        QQuickItem *retry = ShellScene::find(failure, QStringLiteral("retryButton"));
+        QVERIFY(retry && retry->isVisible());
+        // The retry button's press.
+        QVERIFY(QMetaObject::invokeMethod(failure, "action"));
         QVERIFY(waitItems(3166));
     }
 
