@@ -166,7 +166,7 @@ Item {
             ErrorView {
                 objectName: "unitFailure"
                 width: root.width
-                height: 340
+                height: 400
                 radius: 8
                 title: qsTrId("refresh")
                 heading: qsTrId("somethingWentWrong")

@@ -163,7 +163,13 @@ CourseDetail timelineClass(bool hasFeedback = false, bool submitted = false, boo
         Primary::make(3166, 1, 4, true, QStringLiteral("Sessions"), completed),
         Primary::make(3168, 2, 2, false, QStringLiteral("Signals on the floor"), false),
         Primary::make(3169, 3, 1, false, QStringLiteral("Wrap-up"), false)};
-    detail.lastVisitedUnit = lastVisitData{3166, 71601};
+    detail.categoryName = QStringLiteral("Warehouse");
+    detail.subcategory = QStringLiteral("Safety");
+    detail.levelName = QStringLiteral("Intermediate");
+    detail.enrolledStudents = 1;
+    // The last visited item without its unit: its row is emphasised, and no card reopens a unit by
+    // itself (the tour has no server to ask); the steps open the unit they show.
+    detail.lastVisitedUnit = lastVisitData{std::nullopt, 71601};
     return detail;
 }
 
@@ -203,10 +209,7 @@ TourStep::Prepare enrolledClass(EnrolledScene wanted)
 {
     return [wanted](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
-        CourseDetail detail = wanted.detail;
-        // No reopening in the pictures that show another unit, or none.
-        if (wanted.openUnit != 0)
-            detail.lastVisitedUnit = std::nullopt;
+        const CourseDetail detail = wanted.detail;
         viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
         viewModel->setSelectedMyCourseDetailCategory(wanted.tab);
         if (wanted.openUnit >= 0) {
