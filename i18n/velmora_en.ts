@@ -2356,9 +2356,5 @@ Content Hidden</translation>
         <source>You are enrolled in this course.</source>
         <translation>You are enrolled in this course.</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 </TS>

@@ -2356,9 +2356,5 @@ Contenido oculto</translation>
         <source>You are enrolled in this course.</source>
         <translation>Te has inscrito en este curso.</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 </TS>

@@ -2356,9 +2356,5 @@ Content Hidden</source>
         <source>You are enrolled in this course.</source>
         <translation>आप इस कोर्स में नामांकित हैं।</translation>
     </message>
-    <message id="%lld %@">
-        <source>%1 %2</source>
-        <translation>कुल %1 %2</translation>
-    </message>
 </context>
 </TS>

@@ -106,10 +106,11 @@ QString ILTLearnItems::countLine(int count)
 {
     const QString word = count < 2 ? qtTrId("item") : qtTrId("items");
     const QString built = QString::number(count) + QLatin1Char(' ') + word;
-    // The catalogue's line with its two places; without an entry the id comes back, and the line
-    // shows as built.
-    const QString line = qtTrId("%lld %@");
-    if (line == QLatin1String("%lld %@") || !line.contains(QLatin1String("%1")) ||
+    // The composed line with its two places, where a catalogue has one; the catalogues have none
+    // (the built line reads right in each language), so the id comes back and the line shows as built.
+    static const char *const composedKey = "%lld %@";
+    const QString line = qtTrId(composedKey);
+    if (line == QLatin1String(composedKey) || !line.contains(QLatin1String("%1")) ||
         !line.contains(QLatin1String("%2")))
         return built;
     return line.arg(count).arg(word);
