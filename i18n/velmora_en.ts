@@ -2484,5 +2484,13 @@ Content Hidden</translation>
         <source>LinkedIn could not be reached. Check your connection and try again.</source>
         <translation>LinkedIn could not be reached. Check your connection and try again.</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>This unit is locked for now.</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>You are enrolled in this course.</translation>
+    </message>
 </context>
 </TS>

@@ -2484,5 +2484,13 @@ Contenido oculto</translation>
         <source>LinkedIn could not be reached. Check your connection and try again.</source>
         <translation>No se ha podido conectar con LinkedIn. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>Esta unidad está bloqueada por ahora.</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>Te has inscrito en este curso.</translation>
+    </message>
 </context>
 </TS>

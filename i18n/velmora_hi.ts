@@ -2484,5 +2484,13 @@ Content Hidden</source>
         <source>LinkedIn could not be reached. Check your connection and try again.</source>
         <translation>LinkedIn से संपर्क नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>यह इकाई अभी लॉक है।</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>आप इस कोर्स में नामांकित हैं।</translation>
+    </message>
 </context>
 </TS>

@@ -134,22 +134,16 @@ Item {
             row.takeKeys()
     }
 
-    // The course player on the chosen item and the learning path chosen in a section: each built from
-    // the list's state when its link turns on, and dropped when it turns off.
+    // The course player on the chosen item.
+    LearnPlayerCover {
+        list: learnList
+        feedBackViewModel: root.feedBackViewModel
+    }
+
+    // The learning path chosen in a section: built from the list's state when its link turns on, and
+    // dropped when it turns off.
     Connections {
         target: learnList
-        function onNavigateChanged() {
-            if (learnList.navigate) {
-                playerLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
-                    objectName: "playerScreen",
-                    kind: ScreenKinds.ScreenKind.container,
-                    identifier: String(learnList.selectedSecondaryIndex),
-                    arguments: PlayerScreens.container(learnList.playerStart(), root.feedBackViewModel)
-                })
-            } else {
-                playerLoader.source = ""
-            }
-        }
         function onIsNavigateChanged() {
             if (learnList.isNavigate) {
                 learningPathLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
@@ -166,40 +160,6 @@ Item {
                 learningPathLoader.source = ""
             }
         }
-    }
-
-    Popup {
-        id: playerCover
-        objectName: "playerCover"
-        // The player takes the keys (Tab, Space, Return), not the course beneath it, and gives them back
-        // to the item's row once it closes.
-        focus: true
-        CoverKeys { popup: playerCover }
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        padding: 0
-        visible: learnList.navigate
-
-        Loader {
-            id: playerLoader
-            anchors.fill: parent
-        }
-    }
-    Connections {
-        target: playerLoader.item
-        ignoreUnknownSignals: true
-        function onDismissRequested() { learnList.navigate = false }
-    }
-    // The player writes the unit it moves to back into the list's (the view model's) index.
-    Connections {
-        target: playerLoader.item ? (playerLoader.item as ScreenLoader).screen : null
-        ignoreUnknownSignals: true
-        function onLatestUnitIndexWritten(latestUnitIndex: int) { learnList.selectedPrimaryIndex = latestUnitIndex }
     }
 
     Popup {

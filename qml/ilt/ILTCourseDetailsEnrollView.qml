@@ -225,20 +225,13 @@ Item {
                             font: TextStyle.heading5
                             color: Theme.neutralsBase1
                         }
-                        // The unit list of the enrolled detail takes this place once it is built; until
-                        // then the units' names in order.
-                        Repeater {
-                            model: rules.unitNames
-                            delegate: Text {
-                                textFormat: Text.PlainText
-                                required property string modelData
-                                objectName: "unitName"
-                                Layout.fillWidth: true
-                                text: modelData
-                                font: TextStyle.captionSemiBold
-                                color: Theme.neutralsBase1
-                                wrapMode: Text.Wrap
-                            }
+                        // The course's units as the enrolled detail lists them.
+                        PrimaryLearnListViewForILT {
+                            objectName: "iltUnitOutline"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+                            courseDetailVM: root.viewModel
+                            fromMyCourse: false
                         }
                     }
                 }

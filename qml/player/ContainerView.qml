@@ -228,12 +228,14 @@ HideWithScreenshot {
                         onAction: root.vm.retryUnit()
                     }
 
-                    // In place of an item that dripping still closes.
+                    // In place of an item that dripping still closes, whichever course opened the player:
+                    // an instructor-led unit list opens every item of an open unit, and the lock is
+                    // drawn here, never the item's content.
                     Loader {
                         id: dripLock
                         objectName: "dripLockHolder"
                         anchors.fill: parent
-                        active: root.vm !== null && root.vm.isSecondaryLocked && !root.fromILT
+                        active: root.vm !== null && root.vm.isSecondaryLocked
                         source: "DrippingLockView.qml"
                         Binding {
                             target: dripLock.item

@@ -20,6 +20,8 @@ Item {
     property bool showFeedBackScreen: false
     property bool showScrubbingAlert: false
     property QtObject feedBackViewModel: null
+    // Opened from an instructor-led course.
+    property bool isFromILT: false
     // The opener's drip position (numbers), or undefined for the player to find it.
     property var leastOpenPrimaryIndex: undefined
     property var leastOpenPrimaryId: undefined
@@ -65,6 +67,7 @@ Item {
             showCompletionScreen: root.showCompletionScreen
             showFeedBackScreen: root.showFeedBackScreen
             showScrubbingAlert: root.showScrubbingAlert
+            isFromILT: root.isFromILT
             onDismissRequested: root.dismissRequested()
         }
     }

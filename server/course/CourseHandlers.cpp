@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
@@ -554,6 +555,18 @@ ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
         return Envelope::failed(422, QStringLiteral("You are not enrolled in this course."));
     if (course->enrollmentType.toString() != QLatin1String("self"))
         return Envelope::failed(422, QStringLiteral("An assigned course cannot be left."));
+    // Leaving a course is the learner's own right: the app asks first, the server decides.
+    const QJsonArray permissions =
+        QJsonDocument::fromJson(
+            m_database
+                .scalar(text("SELECT r.permissions FROM users u JOIN roles r ON r.name = u.role"
+                             " WHERE u.id = ?"),
+                        {viewer.userId})
+                .toString()
+                .toUtf8())
+            .array();
+    if (!permissions.contains(QJsonValue(QStringLiteral("self_enroll_courses"))))
+        return Envelope::failed(403, QStringLiteral("You may not leave this course yourself."));
     if (!m_database.run(text("DELETE FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
                         {viewer.userId, course->id}))
         return Envelope::failed(500, QStringLiteral("The enrolment could not be removed."));

@@ -237,6 +237,16 @@ void CourseDetailViewModel::showForPreview(DetailState state)
         emit courseDetailChanged();
 }
 
+void CourseDetailViewModel::showUnitForPreview(PrimaryState state)
+{
+    const PrimaryDetail *unit = state.model();
+    if (unit)
+        m_primaryDetail = *unit;
+    setViewState1(std::move(state));
+    if (unit)
+        emit primaryDetailChanged();
+}
+
 void CourseDetailViewModel::setViewState1(PrimaryState state)
 {
     m_viewState1 = std::move(state);

@@ -179,6 +179,8 @@ public:
     // Shows a state without asking the server, for the tour and screen tests: a state that carries a
     // detail also makes it the loaded detail (as it is, without the dripping rule).
     void showForPreview(DetailState state);
+    // The same for the selected unit's state: a state that carries a unit also publishes it.
+    void showUnitForPreview(PrimaryState state);
 
     // Loads the detail of course `id`; on success applies the dripping rule and reloads the selected
     // unit. The instructor-led form raises its own fetched flag.

@@ -153,10 +153,13 @@ signals:
     void shareFinished(bool success);
     void instagramFileReady(const QUrl &file);
 
+public:
+    // The last share's result, as a share's reply sets it; the tour and screen tests show either.
+    void setShareAlert(ProfileKinds::ShareAlert alert);
+
 private:
     void beginLoading();
     void endLoading();
-    void setShareAlert(ProfileKinds::ShareAlert alert);
 
     int m_loadingCount = 0;
     AlertSelectors::ActiveSheet m_activeSheet = AlertSelectors::ActiveSheet::preview;

@@ -25,9 +25,17 @@ QStringList MyCourseDetailViewModel::textKeys()
 void MyCourseDetailViewModel::fillCategories()
 {
     QList<CategorySelectorModel::Entry> entries;
-    for (MyCourseDetailCategory category : selfPacedCases())
+    for (MyCourseDetailCategory category : m_cases)
         entries.append({title(category), QVariant::fromValue(id(category)), shouldShow(category)});
     m_categories->setEntries(entries);
+}
+
+void MyCourseDetailViewModel::setCases(QList<MyCourseDetailCategory> cases)
+{
+    m_cases = std::move(cases);
+    fillCategories();
+    m_categories->setCurrentIndex(selectedTabIndex());
+    emit tabTitlesChanged();
 }
 
 void MyCourseDetailViewModel::retranslate()
@@ -92,7 +100,7 @@ void MyCourseDetailViewModel::setDocVM(DocumentViewModel *docVM)
 QStringList MyCourseDetailViewModel::tabs() const
 {
     QStringList raw;
-    for (MyCourseDetailCategory category : selfPacedCases())
+    for (MyCourseDetailCategory category : m_cases)
         raw.append(jsonRawValue(category));
     return raw;
 }
@@ -100,7 +108,7 @@ QStringList MyCourseDetailViewModel::tabs() const
 QStringList MyCourseDetailViewModel::tabTitles() const
 {
     QStringList titles;
-    for (MyCourseDetailCategory category : selfPacedCases())
+    for (MyCourseDetailCategory category : m_cases)
         titles.append(title(category));
     return titles;
 }
@@ -146,16 +154,15 @@ int MyCourseDetailViewModel::selectedTabIndex() const
 {
     if (!m_viewModel)
         return 0;
-    const qsizetype index = selfPacedCases().indexOf(m_viewModel->selectedMyCourseDetailCategory());
+    const qsizetype index = m_cases.indexOf(m_viewModel->selectedMyCourseDetailCategory());
     return index < 0 ? 0 : int(index);
 }
 
 void MyCourseDetailViewModel::selectTab(int index)
 {
-    const QList<MyCourseDetailCategory> &cases = selfPacedCases();
-    if (!m_viewModel || index < 0 || index >= cases.size())
+    if (!m_viewModel || index < 0 || index >= m_cases.size())
         return;
-    m_viewModel->setSelectedMyCourseDetailCategory(cases.at(index));
+    m_viewModel->setSelectedMyCourseDetailCategory(m_cases.at(index));
 }
 
 void MyCourseDetailViewModel::alertConfirmed()

@@ -46,6 +46,10 @@ public:
 
     void setAppState(AppState *state) { m_appState = state; }
     void setSettingsStore(SettingsStore *store) { m_store = store; }
+    // The tabs shown, in order (the self-paced ones unless told): an instructor-led course shows
+    // every case.
+    void setCases(QList<MyCourseDetailCategory> cases);
+    const QList<MyCourseDetailCategory> &cases() const { return m_cases; }
 
     // Every text key the alert's title and message can be.
     static QStringList textKeys();
@@ -91,6 +95,7 @@ signals:
 private:
     void fillCategories();
 
+    QList<MyCourseDetailCategory> m_cases = selfPacedCases();
     CategorySelectorModel *m_categories = nullptr;
     QPointer<CourseDetailViewModel> m_viewModel;
     QPointer<DocumentViewModel> m_docVM;

@@ -271,9 +271,15 @@ bool PrimaryLearnList::unitShown() const
     return m_primaryDetail->structurePrimaryId == m_units.at(selected).id;
 }
 
+void PrimaryLearnList::loadUnit(int index)
+{
+    if (m_courseDetailVM)
+        m_courseDetailVM->loadPrimaryDetail(index, courseDetail().id);
+}
+
 void PrimaryLearnList::unitTapped(int index)
 {
-    if (!canOpenUnits() || index < 0 || index >= m_units.size() || !m_courseDetailVM)
+    if (!opensUnits() || index < 0 || index >= m_units.size() || !m_courseDetailVM)
         return;
     if (index == selectedPrimaryIndex()) {
         setSelectedPrimaryIndex(-1);
@@ -282,32 +288,32 @@ void PrimaryLearnList::unitTapped(int index)
     }
     // The view model loads the unit at its own index, so the index is written first.
     setSelectedPrimaryIndex(index);
-    m_courseDetailVM->loadPrimaryDetail(selectedPrimaryIndex(), courseDetail().id);
+    loadUnit(selectedPrimaryIndex());
 }
 
 void PrimaryLearnList::unitAppeared(int index)
 {
-    if (!canOpenUnits() || index < 0 || index >= m_units.size() || !m_courseDetailVM)
+    if (!opensUnits() || index < 0 || index >= m_units.size() || !m_courseDetailVM)
         return;
-    if (m_hasAppeared)
+    if (m_hasAppeared || !setsReopeningOff(m_units.at(index)))
         return;
     setHasAppeared(true);
     const CourseDetail detail = courseDetail();
     if (!detail.lastVisitedUnit || !detail.lastVisitedUnit->lastVisitedStructurePrimaryId)
         return;
     const qint64 primaryId = *detail.lastVisitedUnit->lastVisitedStructurePrimaryId;
-    // The last visited unit itself must be available, whichever row came into view first; of units
-    // sharing the id the last one wins, so one load is sent.
+    // The last visited unit must be one the list reopens (here, an available one), whichever row came
+    // into view first; of units sharing the id the last one wins, so one load is sent.
     int found = -1;
     for (int i = 0; i < m_units.size(); ++i) {
-        if (m_units.at(i).id == primaryId && m_units.at(i).isAvailable)
+        if (m_units.at(i).id == primaryId && reopens(m_units.at(i)))
             found = i;
     }
     if (found < 0)
         return;
     Console::print(lcCourse, QStringLiteral("doneeeee %1").arg(primaryId));
     setSelectedPrimaryIndex(found);
-    m_courseDetailVM->loadPrimaryDetail(found, detail.id);
+    loadUnit(found);
     if (detail.lastVisitedUnit->lastVisitedStructureSecondaryId)
         m_courseDetailVM->setSelectedSecondaryId(*detail.lastVisitedUnit->lastVisitedStructureSecondaryId);
 }

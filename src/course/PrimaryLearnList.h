@@ -109,7 +109,7 @@ public:
     Q_INVOKABLE void unitAppeared(int index);
     // An item row of the open unit was chosen: an open item opens the player on it; a locked one
     // raises the view model's content-lock toast instead. Answers whether the player opens.
-    Q_INVOKABLE bool chooseItem(int secondaryIndex);
+    Q_INVOKABLE virtual bool chooseItem(int secondaryIndex);
     // Asks the view model for the open unit's items again (after a failure).
     Q_INVOKABLE void retryUnit();
     // A section row was chosen: its learning path's id (undefined for none) and then the link.
@@ -118,7 +118,7 @@ public:
     // Where the course player (the registry's `container` kind) starts for the chosen item; the
     // screens open it through PlayerScreens.container. The course detail is left out while the view
     // model has none: the player closes again rather than play a stand-in course.
-    Q_INVOKABLE PlayerRoutes::PlayerStart playerStart() const;
+    Q_INVOKABLE virtual PlayerRoutes::PlayerStart playerStart() const;
     // PlayerRoutes::openContainer's arguments at playerStart().
     QVariantMap playerArguments() const;
     // The arguments of the learning-path screen (the registry's `learningPathData` kind).
@@ -137,10 +137,22 @@ signals:
     void noticesChanged();
     void unitStateChanged();
 
-private:
-    void detailChanged();
+protected:
+    // Whether a tap opens units and a unit card may reopen the last visited one.
+    virtual bool opensUnits() const { return canOpenUnits(); }
+    // Asks the view model for the items of the unit at `index`.
+    virtual void loadUnit(int index);
+    // Whether the card of the unit that came into view may set the reopening off, and whether the
+    // last visited unit may be reopened.
+    virtual bool setsReopeningOff(const Primary &) const { return true; }
+    virtual bool reopens(const Primary &unit) const { return unit.isAvailable; }
+    // The units listed, in the course's order.
+    const QList<Primary> &units() const { return m_units; }
     void setPrimaryDetail(std::optional<PrimaryDetail> detail);
     void setHasAppeared(bool value);
+
+private:
+    void detailChanged();
     void setItemId(std::optional<qint64> value);
 
     QPointer<CourseDetailViewModel> m_courseDetailVM;

@@ -1,12 +1,20 @@
 #include "ilt/ILTEnrolledDetailRules.h"
 
-#include "base/StoredKeys.h"
-#include "base/User.h"
-#include "base/ZvUserDefault.h"
+#include "base/CaseIterable.h"
+#include "base/Clock.h"
 #include "course/CourseBack.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 
-ILTEnrolledDetailRules::ILTEnrolledDetailRules(QObject *parent) : QObject(parent) {}
+ILTEnrolledDetailRules::ILTEnrolledDetailRules(QObject *parent)
+    : QObject(parent), m_tabs(new MyCourseDetailViewModel(this))
+{
+    m_tabs->setCases(tabs());
+    connect(m_tabs, &MyCourseDetailViewModel::alertChanged, this, &ILTEnrolledDetailRules::alertChanged);
+    connect(m_tabs, &MyCourseDetailViewModel::seeInfoChanged, this, &ILTEnrolledDetailRules::seeInfoChanged);
+    connect(m_tabs->categories(), &CategorySelectorModel::currentIndexChanged, this,
+            &ILTEnrolledDetailRules::selectedTabChanged);
+}
 
 ILTEnrolledDetailRules::Content ILTEnrolledDetailRules::contentFor(const CourseDetailViewModel &viewModel)
 {
@@ -29,10 +37,58 @@ ILTEnrolledDetailRules::Content ILTEnrolledDetailRules::contentFor(const CourseD
         case 422:
             return Content::restricted;
         default:
-            return Content::none;
+            // Never a blank page under the bar: the deleted page says why and leads back.
+            return Content::deleted;
         }
     }
     return Content::none;
+}
+
+QList<MyCourseDetailCategory> ILTEnrolledDetailRules::tabs()
+{
+    return allCases(MyCourseDetailCategory{});
+}
+
+QVariantList ILTEnrolledDetailRules::pageOffsetsFor(MyCourseDetailCategory selected)
+{
+    QVariantList offsets;
+    for (MyCourseDetailCategory page : tabs())
+        offsets.append(offsetMultiplier(page, selected));
+    return offsets;
+}
+
+QVariantList ILTEnrolledDetailRules::instructorsOf(const std::optional<CourseDetail> &detail)
+{
+    QVariantList list;
+    if (!detail || !detail->instructors)
+        return list;
+    for (const Instructor &instructor : *detail->instructors)
+        list.append(QVariantMap{{QStringLiteral("name"), instructor.name},
+                                {QStringLiteral("image"), instructor.image.value_or(QString())},
+                                {QStringLiteral("about"), instructor.description.value_or(QString())}});
+    return list;
+}
+
+const BackRule::Kind &ILTEnrolledDetailRules::backKind()
+{
+    static const BackRule::Kind kind = [] {
+        BackRule::Kind back = CourseBack::kind();
+        back.screen = QStringLiteral("instructor-led course");
+        return back;
+    }();
+    return kind;
+}
+
+const BackRule::Kind &ILTEnrolledDetailRules::unenrolledKind()
+{
+    static const BackRule::Kind kind = [] {
+        BackRule::Kind after = backKind();
+        after.screen = QStringLiteral("instructor-led course left");
+        after.rebuildingPushes = {QStringLiteral("course_assigned")};
+        after.copyLinkRebuilds = false;
+        return after;
+    }();
+    return kind;
 }
 
 void ILTEnrolledDetailRules::setViewModel(CourseDetailViewModel *viewModel)
@@ -42,17 +98,25 @@ void ILTEnrolledDetailRules::setViewModel(CourseDetailViewModel *viewModel)
     if (m_viewModel)
         disconnect(m_viewModel, nullptr, this, nullptr);
     m_viewModel = viewModel;
+    m_tabs->setViewModel(viewModel);
     if (viewModel) {
         connect(viewModel, &CourseDetailViewModel::viewStateChanged, this,
                 &ILTEnrolledDetailRules::contentChanged);
-        connect(viewModel, &CourseDetailViewModel::currentAlertChanged, this,
-                &ILTEnrolledDetailRules::alertChanged);
-        connect(viewModel, &CourseDetailViewModel::isAlertPresentedChanged, this,
-                &ILTEnrolledDetailRules::alertChanged);
+        connect(viewModel, &CourseDetailViewModel::courseDetailChanged, this,
+                &ILTEnrolledDetailRules::instructorsChanged);
     }
     emit viewModelChanged();
     emit contentChanged();
-    emit alertChanged();
+    emit instructorsChanged();
+    emit selectedTabChanged();
+}
+
+void ILTEnrolledDetailRules::setDocVM(DocumentViewModel *docVM)
+{
+    if (docVM == m_tabs->docVM())
+        return;
+    m_tabs->setDocVM(docVM);
+    emit docVMChanged();
 }
 
 void ILTEnrolledDetailRules::setCourseDetails(const QVariant &courseDetails)
@@ -77,32 +141,36 @@ ILTEnrolledDetailRules::Content ILTEnrolledDetailRules::content() const
     return m_viewModel ? contentFor(*m_viewModel) : Content::loading;
 }
 
-MyCourseDetailViewModel::AlertContent ILTEnrolledDetailRules::alert() const
+QVariantList ILTEnrolledDetailRules::pageOffsets() const
 {
-    return MyCourseDetailViewModel::alertFor(m_viewModel ? m_viewModel->currentAlert() : CurrentAlert::first,
-                                             Permission::currentList(), ProfileKinds::ShareAlert::success);
+    return pageOffsetsFor(m_viewModel ? m_viewModel->selectedMyCourseDetailCategory()
+                                      : MyCourseDetailCategory::learn);
 }
 
-QString ILTEnrolledDetailRules::alertTitleKey() const
+QVariantList ILTEnrolledDetailRules::instructors() const
 {
-    return alertAsks() ? QStringLiteral("unenrollCourse") : QString();
+    return instructorsOf(m_viewModel ? m_viewModel->courseDetail() : std::nullopt);
 }
 
-QString ILTEnrolledDetailRules::alertMessageKey() const
+void ILTEnrolledDetailRules::moveTab(int step)
 {
-    switch (alert()) {
-    case MyCourseDetailViewModel::noPermission:
-        return QStringLiteral("noPermissionMessage");
-    case MyCourseDetailViewModel::unenrolConfirmation:
-        return QStringLiteral("areYouSureYouWantToUnenrollFromThisCourse");
-    case MyCourseDetailViewModel::unenrolled:
-        return QStringLiteral("unenrolledFromThisCourse");
-    case MyCourseDetailViewModel::shareSucceeded:
-        return QStringLiteral("linkedInShareSuccessMessage");
-    case MyCourseDetailViewModel::shareFailed:
-        return QStringLiteral("linkedInShareFailureMessage");
-    }
-    return {};
+    const int count = int(tabs().size());
+    const int index = selectedTabIndex() + step;
+    if (index >= 0 && index < count)
+        selectTab(index);
+}
+
+void ILTEnrolledDetailRules::appeared()
+{
+    if (!m_viewModel || !m_viewModel->showEnrollToast())
+        return;
+    // The enrolled toast ends 2 s after the screen shows, unless tapped sooner; a screen gone by then
+    // leaves the flag alone.
+    QPointer<CourseDetailViewModel> viewModel = m_viewModel;
+    Clock::shared().singleShot(enrolToastClearMs, this, [viewModel] {
+        if (viewModel)
+            viewModel->setShowEnrollToast(false);
+    });
 }
 
 void ILTEnrolledDetailRules::retry()
@@ -113,7 +181,7 @@ void ILTEnrolledDetailRules::retry()
 
 void ILTEnrolledDetailRules::alertConfirmed()
 {
-    if (!m_viewModel)
+    if (!m_viewModel || m_viewModel->isLoadingEnroll())
         return;
     const bool leaves = alert() == MyCourseDetailViewModel::unenrolConfirmation;
     m_viewModel->setIsAlertPresented(false);
@@ -126,17 +194,21 @@ void ILTEnrolledDetailRules::alertDismissed()
     if (!m_viewModel)
         return;
     const bool left = m_viewModel->isAlertPresented() && alert() == MyCourseDetailViewModel::unenrolled;
+    AppState &state = AppState::shared();
+    if (left)
+        state.toggleLoginChanged();
     m_viewModel->setIsAlertPresented(false);
     if (!left)
         return;
-    // The learner left the course: the lists below reload their own way, the screen closes.
-    AppState::shared().toggleLoginChanged();
-    ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).setWrappedValue(true);
+    // The learner left the course: a course-assignment push goes back to a fresh root, any other
+    // arrival closes the screen.
+    AppStateBack::leave(unenrolledKind(), state, m_store);
     emit dismissRequested();
 }
 
 void ILTEnrolledDetailRules::back()
 {
-    CourseBack::goBack(AppState::shared());
+    AppStateBack::leaveClearingIltCourse(backKind(), AppState::shared(), m_store);
+    m_tabs->setSeeInfo(false);
     emit dismissRequested();
 }

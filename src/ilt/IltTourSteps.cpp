@@ -1,7 +1,11 @@
 #include "app/StandardTour.h"
+#include "base/Auth.h"
 #include "base/LocalizationManager.h"
+#include "base/User.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/DocumentViewModel.h"
 #include "course/RecordTexts.h"
+#include "feedback/FeedBackViewModel.h"
 #include "home/HomeFeedRecords.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourses.h"
@@ -125,6 +129,122 @@ TourStep::Prepare enrolledScreen(CourseDetail detail, std::optional<CurrentAlert
         }
         scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
                             {QStringLiteral("courseDetails"), QVariant::fromValue(detail)}};
+        ready(QString());
+    };
+}
+
+Secondary timelineContent(qint64 id, const char *name, bool completed)
+{
+    Secondary item;
+    item.structureSecondaryId = id;
+    item.order = id;
+    item.type = SecondaryType::content;
+    SecondaryContent content;
+    content.name = QString::fromUtf8(name);
+    content.isCompleted = completed;
+    item.content = content;
+    return item;
+}
+
+// Class 159 as its detail comes for Jonas: three units (the first open, the others closed), four
+// items in the first, his last visit on its second item, two instructors.
+CourseDetail timelineClass(bool hasFeedback = false, bool submitted = false, bool completed = false)
+{
+    CourseDetail detail = sampleDetail(std::nullopt, true);
+    detail.id = 159;
+    detail.name = QStringLiteral("Field class 6: pallet handling");
+    detail.enrollmentType = QStringLiteral("self");
+    detail.isLockedCourse = false;
+    detail.hasLearningPathPrerequisite = false;
+    detail.isCourseCompleted = completed;
+    detail.hasFeedback = hasFeedback;
+    detail.hasFeedbackBeenSubmitted = submitted;
+    detail.structurePrimaryList = {
+        Primary::make(3166, 1, 4, true, QStringLiteral("Sessions"), completed),
+        Primary::make(3168, 2, 2, false, QStringLiteral("Signals on the floor"), false),
+        Primary::make(3169, 3, 1, false, QStringLiteral("Wrap-up"), false)};
+    detail.categoryName = QStringLiteral("Warehouse");
+    detail.subcategory = QStringLiteral("Safety");
+    detail.levelName = QStringLiteral("Intermediate");
+    detail.enrolledStudents = 1;
+    // The last visited item without its unit: its row is emphasised, and no card reopens a unit by
+    // itself (the tour has no server to ask); the steps open the unit they show.
+    detail.lastVisitedUnit = lastVisitData{std::nullopt, 71601};
+    return detail;
+}
+
+PrimaryDetail timelineUnit(qint64 id)
+{
+    PrimaryDetail unit;
+    unit.structurePrimaryId = id;
+    unit.isAvailable = id == 3166;
+    if (id == 3166)
+        unit.secondaries = {timelineContent(71600, "Field day 6", true),
+                            timelineContent(71601, "Pallet truck checks", false),
+                            timelineContent(71602, "Pallet truck quiz", false),
+                            timelineContent(71603, "Plan your first lift", false)};
+    else
+        unit.secondaries = {timelineContent(71604, "Hand signals", false),
+                            timelineContent(71605, "Horn signals", false)};
+    return unit;
+}
+
+// The states of an enrolled class's screen the tour shows.
+struct EnrolledScene {
+    CourseDetail detail = timelineClass();
+    MyCourseDetailCategory tab = MyCourseDetailCategory::learn;
+    std::optional<CurrentAlert> alert;
+    ProfileKinds::ShareAlert share = ProfileKinds::ShareAlert::success;
+    std::optional<QStringList> permissions;
+    // The unit opened, and its state (none: the reopening's own, which waits for the server).
+    int openUnit = -1;
+    std::optional<CourseDetailViewModel::PrimaryState> unitState;
+    bool lockToast = false;
+    bool enrolToast = false;
+    bool feedbackToast = false;
+    bool fromFeedBack = false;
+};
+
+TourStep::Prepare enrolledClass(EnrolledScene wanted)
+{
+    return [wanted](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        const CourseDetail detail = wanted.detail;
+        viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        viewModel->setSelectedMyCourseDetailCategory(wanted.tab);
+        if (wanted.openUnit >= 0) {
+            viewModel->setSelectedPrimaryIndex(wanted.openUnit);
+            viewModel->showUnitForPreview(
+                wanted.unitState.value_or(CourseDetailViewModel::PrimaryState::success(
+                    timelineUnit(detail.structurePrimaryList.at(wanted.openUnit).id))));
+        }
+        if (wanted.alert) {
+            viewModel->setCurrentAlert(*wanted.alert);
+            viewModel->setIsAlertPresented(true);
+        }
+        viewModel->setUnitLockToast(wanted.lockToast);
+        viewModel->setShowEnrollToast(wanted.enrolToast);
+        // The refusal's picture: a stored learner whose list lacks the permission, for this step only.
+        if (wanted.permissions) {
+            const std::optional<User> before = Auth::user();
+            User learner = before.value_or(User());
+            learner.permissions = wanted.permissions;
+            Auth::setUser(learner);
+            QObject::connect(scene.owner(), &QObject::destroyed, [before] { Auth::setUser(before); });
+        }
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("courseDetails"), QVariant::fromValue(detail)},
+                            {QStringLiteral("isFromFeedBack"), wanted.fromFeedBack}};
+        if (wanted.feedbackToast) {
+            auto *feedback = new FeedBackViewModel(scene.owner());
+            feedback->setShowSuccessToast(true);
+            scene.properties.insert(QStringLiteral("feedBackViewModel"), QVariant::fromValue(feedback));
+        }
+        if (wanted.alert == CurrentAlert::third) {
+            auto *docVM = new DocumentViewModel(scene.owner());
+            docVM->setShareAlert(wanted.share);
+            scene.properties.insert(QStringLiteral("docVM"), QVariant::fromValue(docVM));
+        }
         ready(QString());
     };
 }
@@ -260,6 +380,15 @@ QStringList sampleNames()
         QStringLiteral("Leadership review"),
         QStringLiteral("Oslo Training Centre"),
         QStringLiteral("Sessions"),
+        QStringLiteral("Field class 6: pallet handling"),
+        QStringLiteral("Signals on the floor"),
+        QStringLiteral("Wrap-up"),
+        QStringLiteral("Field day 6"),
+        QStringLiteral("Pallet truck checks"),
+        QStringLiteral("Pallet truck quiz"),
+        QStringLiteral("Plan your first lift"),
+        QStringLiteral("Hand signals"),
+        QStringLiteral("Horn signals"),
         QStringLiteral("Warehouse"),
         QStringLiteral("Safety"),
         QStringLiteral("Intermediate"),
@@ -419,6 +548,47 @@ void addIltTourSteps(TourRegistry &registry)
         add({QStringLiteral("ilt-enrolled-unenrolled.png"), QStringLiteral("ILTCourseDetailsEnrolledView"),
              QStringLiteral("An enrolled class after the learner left it"), screens,
              enrolledScreen(unenrol, CurrentAlert::second)});
+        const QString enrolled = QStringLiteral("ILTCourseDetailsEnrolledView");
+        const auto step = [&](const char *file, const char *title, EnrolledScene scene) {
+            add({QString::fromLatin1(file), enrolled, QString::fromUtf8(title), screens,
+                 enrolledClass(std::move(scene))});
+        };
+        using UnitState = CourseDetailViewModel::PrimaryState;
+        step("ilt-enrolled-learn.png", "An enrolled class on its units, the last visited one open",
+             {.openUnit = 0});
+        step("ilt-enrolled-about-tab.png", "An enrolled class on its about tab",
+             {.tab = MyCourseDetailCategory::about});
+        step("ilt-enrolled-instructors.png", "An enrolled class on its instructors",
+             {.tab = MyCourseDetailCategory::instructors});
+        step("ilt-enrolled-achievements.png", "An enrolled class on its achievements",
+             {.tab = MyCourseDetailCategory::myAchievements});
+        step("ilt-enrolled-units-closed.png", "An enrolled class with every unit closed", {});
+        step("ilt-enrolled-unit-loading.png", "A unit loading its items",
+             {.openUnit = 0, .unitState = UnitState::loading()});
+        step("ilt-enrolled-unit-failed.png", "A unit that failed to load, with its retry",
+             {.openUnit = 0, .unitState = UnitState::failure(ServiceError::serverError({}, QString()))});
+        step("ilt-enrolled-unit-locked.png", "A closed unit open: every item locked", {.openUnit = 1});
+        step("ilt-enrolled-unenroll-refused.png", "Un-enrolling without the permission",
+             {.tab = MyCourseDetailCategory::about,
+              .alert = CurrentAlert::first,
+              .permissions = QStringList{QStringLiteral("view_trainings")}});
+        step("ilt-enrolled-share-succeeded.png", "A certificate shared on LinkedIn",
+             {.tab = MyCourseDetailCategory::myAchievements, .alert = CurrentAlert::third});
+        step("ilt-enrolled-share-failed.png", "A certificate that could not be shared on LinkedIn",
+             {.tab = MyCourseDetailCategory::myAchievements,
+              .alert = CurrentAlert::third,
+              .share = ProfileKinds::ShareAlert::failed});
+        step("ilt-enrolled-locked-toast.png", "An item of a closed unit: the locked toast",
+             {.openUnit = 1, .lockToast = true});
+        step("ilt-enrolled-enrolled-toast.png", "Just enrolled: the enrolled toast", {.enrolToast = true});
+        step("ilt-enrolled-feedback-toast.png", "Feedback given: the thank-you toast",
+             {.feedbackToast = true});
+        step("ilt-enrolled-feedback-given.png", "Opened for feedback already given",
+             {.detail = timelineClass(true, true, true), .fromFeedBack = true});
+        step("ilt-enrolled-no-feedback.png", "Opened for feedback on a class without a form",
+             {.detail = timelineClass(false, false, true), .fromFeedBack = true});
+        step("ilt-enrolled-feedback-card.png", "A completed class with feedback to give",
+             {.detail = timelineClass(true, false, true)});
     }
     add({QStringLiteral("ilt-category-chip.png"), QStringLiteral("CourseCategoryView"),
          QStringLiteral("The category chip: primary, 16 by 16, a long path wrapping"), screens,

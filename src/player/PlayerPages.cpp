@@ -34,7 +34,7 @@ ScreenArguments PlayerPages::playerArguments()
             index(Name::secondaryIndex), flag(Name::isDetailActive), flag(Name::isUnitCompleted),
             index(Name::latestUnitIndex), flag(Name::showOverlay), flag(Name::isActiveFromFeed),
             flag(Name::showCompletionScreen), flag(Name::showFeedBackScreen), flag(Name::showScrubbingAlert),
-            ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional),
+            ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional), flag(Name::isFromILT),
             // The course's drip-lock values: a number, or undefined while none is known.
             ScreenArgument::anyValue(Name::leastOpenPrimaryIndex),
             ScreenArgument::anyValue(Name::leastOpenPrimaryId),

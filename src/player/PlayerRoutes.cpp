@@ -31,6 +31,8 @@ ScreenOpen PlayerRoutes::openContainer(const PlayerStart &start)
         arguments.insert(Name::leastOpenPrimaryId, start.leastOpen->primaryId);
         arguments.insert(Name::leastOpenSecondaryIndex, start.leastOpen->secondaryIndex);
     }
+    if (start.isFromILT)
+        arguments.insert(Name::isFromILT, true);
     if (start.feedBackViewModel)
         arguments.insert(Name::feedBackViewModel, QVariant::fromValue(start.feedBackViewModel.data()));
     return {ScreenKind::container, arguments};

@@ -36,6 +36,7 @@ inline constexpr QLatin1String feedBackViewModel("feedBackViewModel");
 inline constexpr QLatin1String leastOpenPrimaryIndex("leastOpenPrimaryIndex");
 inline constexpr QLatin1String leastOpenPrimaryId("leastOpenPrimaryId");
 inline constexpr QLatin1String leastOpenSecondaryIndex("leastOpenSecondaryIndex");
+inline constexpr QLatin1String isFromILT("isFromILT");
 } // namespace ContainerName
 
 // Where the player starts, as its openers place it. A detail that is not known is left out of the
@@ -56,6 +57,8 @@ struct PlayerStart {
     bool showCompletionScreen = false;
     bool showFeedBackScreen = false;
     bool showScrubbingAlert = false;
+    // Opened from an instructor-led course (named only when true).
+    bool isFromILT = false;
     // The course's drip-lock position, where the opener knows the course's detail view model.
     struct LeastOpen {
         int primaryIndex = 0;

@@ -2,6 +2,25 @@
 
 #include "state/AppState.h"
 
+namespace {
+
+BackRule::Outcome leaveWith(const BackRule::Kind &kind, AppState &state, SettingsStore *store,
+                            bool clearsIltCourse)
+{
+    return BackRule::leave(
+        kind, AppStateBack::entryOf(state),
+        [&state, clearsIltCourse] {
+            state.setCourse(std::nullopt);
+            state.setFromPush(std::nullopt);
+            if (clearsIltCourse)
+                state.setIltCourses(std::nullopt);
+            state.setFromCopyLink(false);
+        },
+        store);
+}
+
+} // namespace
+
 BackRule::Entry AppStateBack::entryOf(const AppState &state)
 {
     return {state.fromPush(), state.fromCopyLink()};
@@ -9,12 +28,11 @@ BackRule::Entry AppStateBack::entryOf(const AppState &state)
 
 BackRule::Outcome AppStateBack::leave(const BackRule::Kind &kind, AppState &state, SettingsStore *store)
 {
-    return BackRule::leave(
-        kind, entryOf(state),
-        [&state] {
-            state.setCourse(std::nullopt);
-            state.setFromPush(std::nullopt);
-            state.setFromCopyLink(false);
-        },
-        store);
+    return leaveWith(kind, state, store, false);
+}
+
+BackRule::Outcome AppStateBack::leaveClearingIltCourse(const BackRule::Kind &kind, AppState &state,
+                                                       SettingsStore *store)
+{
+    return leaveWith(kind, state, store, true);
 }

@@ -11,5 +11,8 @@ namespace AppStateBack {
 
 BackRule::Entry entryOf(const AppState &state);
 BackRule::Outcome leave(const BackRule::Kind &kind, AppState &state, SettingsStore *store = nullptr);
+// The same, clearing the pending instructor-led course too (the instructor-led course screens).
+BackRule::Outcome leaveClearingIltCourse(const BackRule::Kind &kind, AppState &state,
+                                         SettingsStore *store = nullptr);
 
 } // namespace AppStateBack

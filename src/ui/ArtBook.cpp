@@ -633,7 +633,8 @@ QHash<QString, Art> makeBook()
                  {stroke("M 2 13 L 6 9 L 9 11 L 14 4", "neutrals700", 1.4),
                   fill("M 12 3 L 15 3 L 15 6 Z", "neutrals700")}});
     // Names the screens give to pictures the book already draws: the instructor-led cards' author,
-    // day, time and venue rows, their seat and registration notices, and the to-do's reopen button.
+    // day, time and venue rows, their seat and registration notices, the to-do's reopen button, and the
+    // instructor-led timeline's completion mark and lock.
     static const std::pair<const char *, const char *> sameArt[] = {
         {"author", "user"},
         {"batchVenue", "eventLocation"},
@@ -647,6 +648,8 @@ QHash<QString, Art> makeBook()
         {"noSeates", "user"},
         {"registrationClosed", "lock"},
         {"reopen", "retry"},
+        {"completed", "checkCompleted"},
+        {"secondariesLock", "lock"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);

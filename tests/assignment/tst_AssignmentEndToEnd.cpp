@@ -363,16 +363,17 @@ private slots:
         QTRY_VERIFY(lock->property("active").toBool());
     }
 
-    void anInstructorLedAssignmentShowsItsContent()
+    // Opened from an instructor-led course, an assignment that dripping still closes shows the drip
+    // lock too: the unit list opens every item of an open unit, and the player keeps the lock.
+    void anInstructorLedLockedAssignmentShowsTheDripLock()
     {
         QVERIFY(open(4702, 1, true));
         QVERIFY(settled());
         QCOMPARE(m_vm->secondaryId(), qint64(47202));
         QVERIFY(m_vm->isSecondaryLocked());
-        QVERIFY(!m_scene->find(QStringLiteral("dripLockHolder"))->property("active").toBool());
-        QTRY_VERIFY(page() != nullptr);
-        QTRY_COMPARE(m_scene->find(QStringLiteral("assignmentTitle"))->property("text").toString(),
-                     QStringLiteral("Bring a call to class"));
+        QQuickItem *lock = m_scene->find(QStringLiteral("dripLockHolder"));
+        QVERIFY(lock);
+        QTRY_VERIFY(lock->property("active").toBool());
     }
 };
 

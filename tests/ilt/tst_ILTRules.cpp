@@ -435,7 +435,7 @@ private slots:
     }
 
     // What the enrolled class shows under its bar for the detail's state; a status the screen has
-    // no page for leaves the area empty under a bar that still goes back.
+    // no page for, and the not-found outcome, show the deleted page, which leads back.
     void enrolledContentByState_data()
     {
         using State = CourseDetailViewModel::DetailState;
@@ -451,7 +451,8 @@ private slots:
         QTest::newRow("400") << State::failureWithStatusCode(400) << Content::archived;
         QTest::newRow("404") << State::failureWithStatusCode(404) << Content::deleted;
         QTest::newRow("422") << State::failureWithStatusCode(422) << Content::restricted;
-        QTest::newRow("500") << State::failureWithStatusCode(500) << Content::none;
+        QTest::newRow("410") << State::failureWithStatusCode(410) << Content::deleted;
+        QTest::newRow("500") << State::failureWithStatusCode(500) << Content::deleted;
     }
     void enrolledContentByState()
     {

@@ -148,8 +148,8 @@ private slots:
         QVERIFY(!m_viewModel->isLoadingEnroll());
     }
 
-    // The entry of a course Jonas is enrolled in lands on the enrolled detail and its about tab; the
-    // un-enrol button there asks first, and "yes" leaves the course by the instructor-led request.
+    // The entry of a course Jonas is enrolled in lands on the enrolled detail; on its about tab the
+    // un-enrol button asks first, and "yes" leaves the course by the instructor-led request.
     void enrolledEntryShowsTheAboutTabAndLeaves()
     {
         m_scene = std::make_unique<ShellScene>();
@@ -161,6 +161,8 @@ private slots:
         entry->setHeight(844);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltCourseDetailsEnrolled")), replyTimeoutMs);
         QTRY_VERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+        // The about tab, beside the units.
+        m_viewModel->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
         QQuickItem *detail = m_scene->find(QStringLiteral("iltCourseDetailsEnrolled"));
         QObject *rules = detail->property("rules").value<QObject *>();
         QCOMPARE(rules->property("title").toString(), QStringLiteral("Cold chain masterclass"));
@@ -201,6 +203,7 @@ private slots:
         QVERIFY(entry);
         entry->setHeight(844);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("instructorLedAboutView")), replyTimeoutMs);
+        m_viewModel->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
         QObject *rules =
             m_scene->find(QStringLiteral("iltCourseDetailsEnrolled"))->property("rules").value<QObject *>();
         DemoFault dropped;
