@@ -13,6 +13,7 @@
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
+#include "server/journal/JournalArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/learningpath/LearningPathArea.h"
 #include "server/localisation/LocalisationArea.h"
@@ -109,6 +110,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<TopicArea>(m_database));
+    // After the to-do area, whose to-dos its entries link.
+    m_areas.push_back(std::make_unique<JournalArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

@@ -17,6 +17,7 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
+#include "journal/JournalViewmodel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
@@ -192,6 +193,8 @@ private:
         LearningPathPreviewDetailViewModel *learningPath = nullptr;
         AppUpdateViewModel *appUpdate = nullptr;
         LastCourseViewModel *lastCourse = nullptr;
+        // The root's journal view model: the cards record the entry whose to-dos they open in it.
+        JournalViewmodel *journal = nullptr;
     };
     // Makes the signed-in side's view models the first time; the root owns them.
     const SignedInSide &signedInSide() const;

@@ -8,6 +8,7 @@
 #include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
 #include "ilt/IltPages.h"
+#include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
@@ -37,5 +38,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     BookPages::registerBookScreen(screens);
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
+    JournalPages::registerJournalScreens(screens);
     LinkLanding::registerScreen(screens);
 }
