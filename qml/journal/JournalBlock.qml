@@ -12,7 +12,7 @@ Item {
     required property var model
     property HostState hostState: null
     property JournalViewmodel journalViewmodel: null
-    readonly property bool hidden: root.model.hidden
+    readonly property bool hidden: root.model ? root.model.hidden : true
     readonly property alias card: card
 
     visible: !root.hidden
@@ -60,7 +60,7 @@ Item {
             objectName: "journalDay"
             textFormat: Text.PlainText
             width: parent.width
-            text: root.model.day
+            text: root.model ? root.model.day : ""
             font: TextStyle.heading5
             color: Theme.neutralsBase1
         }

@@ -13,6 +13,11 @@ Rectangle {
     // The row's roles (journal, authorName, authorImage, isConfidential, description, tagNames,
     // tagCount, showsFooter, footerLabel).
     required property var entry
+    // The roles, or none while the row goes.
+    readonly property var values: root.entry ? root.entry : root.noEntry
+    readonly property var noEntry: ({journal: null, authorName: "", authorImage: "", isConfidential: false,
+                                     description: "", tagNames: [], tagCount: -1, showsFooter: false,
+                                     footerLabel: ""})
     property HostState hostState: null
     property JournalViewmodel journalViewmodel: null
     // Shown after read more from the start (a tour step).
@@ -23,14 +28,14 @@ Rectangle {
 
     JournalCardViewModel {
         id: cardModel
-        tagCount: root.entry.tagCount
+        tagCount: (root.values?.tagCount ?? -1)
         Component.onCompleted: if (root.startsExpanded) toggle()
     }
 
     // The footer's tap: the host's panel shows the to-dos of this entry, recorded in the root's
     // journal view model as it was when tapped.
     function openTodos() {
-        const id = JournalScreens.selectEntry(root.journalViewmodel, root.entry.journal)
+        const id = JournalScreens.selectEntry(root.journalViewmodel, (root.values?.journal ?? null))
         if (!root.hostState)
             return
         root.hostState.journalId = id
@@ -56,7 +61,7 @@ Rectangle {
                 objectName: "authorPicture"
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
-                source: root.entry.authorImage
+                source: (root.values?.authorImage ?? "")
                 placeholderName: ""
                 cornerRadius: 10
                 fillMode: PictureItem.Stretch
@@ -65,7 +70,7 @@ Rectangle {
                 objectName: "authorName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: root.entry.authorName
+                text: (root.values?.authorName ?? "")
                 font: TextStyle.heading5
                 color: Theme.neutralsBase1
                 elide: Text.ElideRight
@@ -74,7 +79,7 @@ Rectangle {
 
         RowLayout {
             objectName: "confidentialNote"
-            visible: root.entry.isConfidential
+            visible: (root.values?.isConfidential ?? false)
             spacing: 2
             AssetImage {
                 Layout.preferredWidth: 20
@@ -104,7 +109,7 @@ Rectangle {
                 height: Math.max(cardModel.height, 1)
                 sourceComponent: SingleWebview {
                     objectName: "entryWebView"
-                    viewModel: WebViewViewModel { fragment: root.entry.description }
+                    viewModel: WebViewViewModel { fragment: (root.values?.description ?? "") }
                     onDynamicHeightChanged: if (dynamicHeight > 0) cardModel.height = dynamicHeight
                 }
             }
@@ -114,13 +119,13 @@ Rectangle {
             objectName: "tagsAtOnce"
             Layout.fillWidth: true
             visible: cardModel.showsTagsAtOnce
-            journalTags: root.entry.tagNames
+            journalTags: (root.values?.tagNames ?? [])
         }
         JournalCapsuleView {
             objectName: "tagsExpanded"
             Layout.fillWidth: true
             visible: cardModel.showsTagsExpanded
-            journalTags: root.entry.tagNames
+            journalTags: (root.values?.tagNames ?? [])
         }
 
         PlainButton {
@@ -136,7 +141,7 @@ Rectangle {
 
         Rectangle {
             objectName: "footerLine"
-            visible: root.entry.showsFooter
+            visible: (root.values?.showsFooter ?? false)
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             color: Theme.neutrals100
@@ -144,7 +149,7 @@ Rectangle {
         Item {
             id: footerButton
             objectName: "todoFooter"
-            visible: root.entry.showsFooter
+            visible: (root.values?.showsFooter ?? false)
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(24, footerText.implicitHeight)
             activeFocusOnTab: visible
@@ -161,7 +166,7 @@ Rectangle {
                 objectName: "footerLabel"
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: root.entry.footerLabel
+                text: (root.values?.footerLabel ?? "")
                 font: TextStyle.captionRegular
                 color: Theme.neutrals700
             }

@@ -19,17 +19,12 @@ Item {
     height: implicitHeight
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: htmlModel.plainText
+    Accessible.name: root.row.titleText
     Accessible.focusable: true
     Accessible.onPressAction: root.openRequested()
     Keys.onReturnPressed: root.openRequested()
     Keys.onEnterPressed: root.openRequested()
     Keys.onSpacePressed: root.openRequested()
-
-    HTMLViewModel {
-        id: htmlModel
-        Component.onCompleted: parseHTML(root.row.title)
-    }
 
     FocusRing { shown: root.activeFocus }
     MouseArea {
@@ -64,8 +59,7 @@ Item {
             AttributedLabelForTodo {
                 objectName: "todoTitle"
                 Layout.fillWidth: true
-                visible: htmlModel.hasAttributedString
-                attributedText: htmlModel.attributedString
+                attributedText: root.row.titleHtml
                 linkColorName: "linkColor"
             }
             RowLayout {

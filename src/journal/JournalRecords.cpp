@@ -24,6 +24,13 @@ VELMORA_JSON_CODING_DEFINED(JournalData)
 VELMORA_JSON_CODING_DEFINED(JournalResult)
 VELMORA_JSON_CODING_DEFINED(JournalTodoData)
 
+JSONValue JSONCoding<JournalTag>::encode(const JournalTag &tag, JSONEncodingContext &context)
+{
+    QJsonObject object = JSONRecordCoding<JournalTag>::encode(tag, context).toObject();
+    object.insert(QStringLiteral("id"), tag.id.toString(QUuid::WithoutBraces).toUpper());
+    return object;
+}
+
 QString JournalData::updatedAtDate() const
 {
     return RecordTexts::localTimestamp(updatedAt, QStringLiteral("dd MMM yyyy"));

@@ -76,6 +76,11 @@ struct JournalTag {
 
 size_t qHash(const JournalTag &tag, size_t seed = 0) noexcept;
 
+// The tag's local id goes out, upper case, with its server fields; it is never read back.
+template <> struct JSONCoding<JournalTag> : JSONRecordCoding<JournalTag> {
+    static JSONValue encode(const JournalTag &tag, JSONEncodingContext &context);
+};
+
 
 // One journal entry. The key list is the server's: "description" fills `textDescription`, and "userID"
 // (an acronym) is filled only by a key spelled exactly so.

@@ -1,6 +1,7 @@
 #include "journal/JournalRules.h"
 
 #include "course/RecordTexts.h"
+#include "ui/HTMLViewModel.h"
 
 #include <QCoreApplication>
 
@@ -49,7 +50,12 @@ QVariantMap JournalTodoRow::of(const JournalTodoData &todo)
 {
     const QString due = dueDate(todo);
     const bool mandatory = todo.isMandatory.value_or(false);
+    // The title's HTML as styled text (no scripts, no pictures fetched), and as words for its name.
+    HTMLViewModel title;
+    title.parseHTMLNow(todo.title.value_or(QString()));
     return {{QStringLiteral("todo"), QVariant::fromValue(todo)},
+            {QStringLiteral("titleHtml"), title.attributedStringHtml()},
+            {QStringLiteral("titleText"), title.plainText()},
             {QStringLiteral("todoId"), todo.id.value_or(0)},
             {QStringLiteral("title"), todo.title.value_or(QString())},
             {QStringLiteral("ringColor"), ringColor(todo.priority)},

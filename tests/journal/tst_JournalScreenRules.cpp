@@ -38,11 +38,6 @@ public:
     void clearBrowseFilterData() override { appearanceCalls.append(QStringLiteral("clearBrowseFilterData")); }
 };
 
-class Permissions : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void getPermissions() { appearanceCalls.append(QStringLiteral("getPermissions")); }
-};
 
 JournalTodoData linkedTodo(std::optional<JournalToDoTypes> type)
 {
@@ -55,7 +50,18 @@ JournalTodoData linkedTodo(std::optional<JournalToDoTypes> type)
 
 using namespace rulesHelpers;
 
-class tst_JournalRules : public QObject {
+namespace {
+
+// The permissions request of the tab, recorded.
+class Permissions : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void getPermissions() { appearanceCalls.append(QStringLiteral("getPermissions")); }
+};
+
+} // namespace
+
+class tst_JournalScreenRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -320,5 +326,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_GUILESS_MAIN(tst_JournalRules)
-#include "tst_JournalRules.moc"
+VELMORA_TEST_GUILESS_MAIN(tst_JournalScreenRules)
+#include "tst_JournalScreenRules.moc"
