@@ -34,15 +34,18 @@ QJsonObject entryRecord(qint64 id)
         {"id", id},
         {"user_id", 1},
         {"created_by", 1},
-        {"description", QStringLiteral("<p>Shadowed a senior on the phones: <b>three</b> calls, one complaint, "
-                                       "and a follow-up for entry %1.</p>")
-                            .arg(id)},
+        {"description",
+         QStringLiteral("<p>Shadowed a senior on the phones: <b>three</b> calls, one complaint, "
+                        "and a follow-up for entry %1.</p>")
+             .arg(id)},
         {"updated_at", "2026-03-05T09:30:00.000Z"},
-        {"created_user", QJsonObject{{"name", "Ana Lindqvist"}, {"image", "https://cdn.example.com/u/1.png"}}},
+        {"created_user",
+         QJsonObject{{"name", "Ana Lindqvist"}, {"image", "https://cdn.example.com/u/1.png"}}},
         {"is_created", true},
         {"is_confidential", id % 5 == 0},
-        {"tags", QJsonArray{QJsonObject{{"type", "course"}, {"type_id", 102}, {"type_name", "Handling complaints"}},
-                            QJsonObject{{"type", "topic"}, {"type_id", 7}, {"type_name", "Customer care"}}}},
+        {"tags",
+         QJsonArray{QJsonObject{{"type", "course"}, {"type_id", 102}, {"type_name", "Handling complaints"}},
+                    QJsonObject{{"type", "topic"}, {"type_id", 7}, {"type_name", "Customer care"}}}},
         {"todo", QJsonObject{{"total", 5}, {"completed", 2}}}};
 }
 
@@ -51,9 +54,13 @@ QJsonObject pageObject(const QList<qint64> &ids, qint64 total)
     QJsonArray data;
     for (qint64 id : ids)
         data.append(entryRecord(id));
-    return QJsonObject{{"current_page", 1}, {"data", data},        {"from", 1},
+    return QJsonObject{{"current_page", 1},
+                       {"data", data},
+                       {"from", 1},
                        {"path", "https://mobile.example.com/api/mobile/learning-journal"},
-                       {"per_page", ids.size()},   {"to", ids.size()}, {"total", total},
+                       {"per_page", ids.size()},
+                       {"to", ids.size()},
+                       {"total", total},
                        {"can", QJsonObject{{"add", true}}}};
 }
 
@@ -107,8 +114,8 @@ const std::vector<JournalResult> &pages()
                 ids = {next - 2, next - 1};
             while (ids.size() < pageSize)
                 ids.append(next++);
-            const QByteArray bytes = QJsonDocument(pageObject(ids, qint64(pageCount) * pageSize))
-                                         .toJson(QJsonDocument::Compact);
+            const QByteArray bytes =
+                QJsonDocument(pageObject(ids, qint64(pageCount) * pageSize)).toJson(QJsonDocument::Compact);
             made.push_back(bench::serverDecoder().decode<JournalResult>(bytes).value());
         }
         return made;
@@ -176,8 +183,10 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "A page of 1,000 journal entries decoded through the coding layer against QJsonDocument::fromJson",
-               "BM_DecodeThousandEntries", "BM_ParseThousandEntries", "ms");
+    printRatio(
+        reporter,
+        "A page of 1,000 journal entries decoded through the coding layer against QJsonDocument::fromJson",
+        "BM_DecodeThousandEntries", "BM_ParseThousandEntries", "ms");
     printRatio(reporter, "The journal's merge of page 50 against page 2 (bound 2.00)", "BM_MergePage50",
                "BM_MergePage2", "us");
     benchmark::Shutdown();

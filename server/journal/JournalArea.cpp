@@ -49,8 +49,9 @@ bool JournalArea::seed(Database &database, const QJsonObject &seed, QString *err
     for (auto it = listings.begin(); it != listings.end(); ++it) {
         qint64 position = 0;
         for (const QJsonValue &id : it.value().toArray())
-            if (!database.run(text("INSERT INTO journal_listing (user_id, position, entry_id) VALUES (?, ?, ?)"),
-                              {it.key().toLongLong(), ++position, id.toInteger()}, error))
+            if (!database.run(
+                    text("INSERT INTO journal_listing (user_id, position, entry_id) VALUES (?, ?, ?)"),
+                    {it.key().toLongLong(), ++position, id.toInteger()}, error))
                 return false;
     }
     return true;
@@ -59,7 +60,8 @@ bool JournalArea::seed(Database &database, const QJsonObject &seed, QString *err
 void JournalArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getJournals"), "GET", Router::mobile(QStringLiteral("/learning-journal")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return page(request); }, true});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return page(request); },
+                true});
     router.add({QStringLiteral("getJournalTodo"), "GET",
                 Router::mobile(QStringLiteral("/learning-journal/{id}/todo")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return todos(request); }, true});
@@ -83,7 +85,8 @@ ServerReply JournalArea::page(const ServerRequest &request) const
         return Envelope::validation(error);
     const qint64 user = request.userId.value_or(0);
     const qint64 total =
-        m_database.scalar(text("SELECT COUNT(*) FROM journal_listing WHERE user_id = ?"), {user}).toLongLong();
+        m_database.scalar(text("SELECT COUNT(*) FROM journal_listing WHERE user_id = ?"), {user})
+            .toLongLong();
     std::optional<Database::Rows> rows = m_database.run(
         text("SELECT entry_id FROM journal_listing WHERE user_id = ? ORDER BY position LIMIT ? OFFSET ?"),
         {user, paging->perPage, (paging->page - 1) * paging->perPage});
@@ -101,7 +104,7 @@ ServerReply JournalArea::page(const ServerRequest &request) const
             for (const QJsonValue &row : linked)
                 completed += row.toObject().value(QLatin1String("is_completed")).toBool() ? 1 : 0;
             shown.insert(QStringLiteral("todo"), QJsonObject{{QStringLiteral("total"), qint64(linked.size())},
-                                                            {QStringLiteral("completed"), completed}});
+                                                             {QStringLiteral("completed"), completed}});
         }
         for (const char *key : seedOnlyKeys)
             shown.remove(QLatin1String(key));
@@ -113,7 +116,8 @@ ServerReply JournalArea::page(const ServerRequest &request) const
         }
         data.append(shown);
     }
-    QJsonObject result = pageObject(data, total, *paging, origin + Router::mobile(QStringLiteral("/learning-journal")));
+    QJsonObject result =
+        pageObject(data, total, *paging, origin + Router::mobile(QStringLiteral("/learning-journal")));
     result.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("add"), true}});
     return Envelope::ok(result);
 }
@@ -134,7 +138,8 @@ std::optional<QJsonObject> JournalArea::todoRow(qint64 todoId) const
                     {QStringLiteral("type"), type},
                     {QStringLiteral("title"), rows->value(2).toString()},
                     {QStringLiteral("due_date"), due.isEmpty() ? QJsonValue() : QJsonValue(due)},
-                    {QStringLiteral("priority"), rows->value(4).isNull() ? QJsonValue() : QJsonValue(rows->value(4).toLongLong())},
+                    {QStringLiteral("priority"),
+                     rows->value(4).isNull() ? QJsonValue() : QJsonValue(rows->value(4).toLongLong())},
                     {QStringLiteral("assigned_user_id"), rows->value(9).toLongLong()},
                     {QStringLiteral("is_mandatory"), rows->value(5).toBool()},
                     {QStringLiteral("is_deadline_mandatory"), rows->value(6).toBool()},

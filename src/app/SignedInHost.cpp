@@ -10,8 +10,8 @@
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
-#include "journal/JournalViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
+#include "journal/JournalViewmodel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
 #include "shell/LinkLanding.h"
@@ -163,7 +163,8 @@ QVariantMap SignedInHost::environment() const
         environment.insert(QStringLiteral("learningPathPreviewDetailVm"),
                            QVariant::fromValue(m_learningPathViewModel.data()));
     if (m_journalViewModel)
-        environment.insert(QStringLiteral("journalViewmodel"), QVariant::fromValue(m_journalViewModel.data()));
+        environment.insert(QStringLiteral("journalViewmodel"),
+                           QVariant::fromValue(m_journalViewModel.data()));
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_eventList)

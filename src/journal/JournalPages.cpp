@@ -19,9 +19,9 @@ ScreenArguments lentToOpenedScreens()
 {
     using Need = ScreenArgument::Need;
     QList<ScreenArgument> taken;
-    for (const char *name : {"mainViewModel", "todoActivityDetailVm", "todoAddActivityVM", "deleteTodoViewModel",
-                             "todoFilterSearchVm", "todoTagsVM", "feedBackViewModel", "coursesViewModel",
-                             "lastCourseVM"})
+    for (const char *name :
+         {"mainViewModel", "todoActivityDetailVm", "todoAddActivityVM", "deleteTodoViewModel",
+          "todoFilterSearchVm", "todoTagsVM", "feedBackViewModel", "coursesViewModel", "lastCourseVM"})
         taken.append(ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional));
     return taken;
 }
@@ -31,10 +31,13 @@ ScreenArguments lentToOpenedScreens()
 ScreenArguments JournalPages::mainArguments()
 {
     using Need = ScreenArgument::Need;
-    ScreenArguments arguments = lentToOpenedScreens();
+    ScreenArguments arguments{
+        ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
+        ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional)};
     arguments.append(ScreenArgument::of<HostState *>(QStringLiteral("hostState")));
     // The root's journal view model, which the cards write the opened entry into.
-    arguments.append(ScreenArgument::of<JournalViewmodel *>(QStringLiteral("journalViewmodel"), Need::optional));
+    arguments.append(
+        ScreenArgument::of<JournalViewmodel *>(QStringLiteral("journalViewmodel"), Need::optional));
     return arguments;
 }
 

@@ -18,7 +18,6 @@ size_t qHash(const JournalTag &tag, size_t seed) noexcept
     return seed;
 }
 
-
 // The codings of the records named in the header as compiled once, here.
 VELMORA_JSON_CODING_DEFINED(JournalData)
 VELMORA_JSON_CODING_DEFINED(JournalResult)

@@ -44,7 +44,8 @@ struct TodoCount {
     bool operator==(const TodoCount &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("total", &TodoCount::total), JSONField("completed", &TodoCount::completed)};
+        return std::tuple{JSONField("total", &TodoCount::total),
+                          JSONField("completed", &TodoCount::completed)};
     }
 };
 
@@ -80,7 +81,6 @@ size_t qHash(const JournalTag &tag, size_t seed = 0) noexcept;
 template <> struct JSONCoding<JournalTag> : JSONRecordCoding<JournalTag> {
     static JSONValue encode(const JournalTag &tag, JSONEncodingContext &context);
 };
-
 
 // One journal entry. The key list is the server's: "description" fills `textDescription`, and "userID"
 // (an acronym) is filled only by a key spelled exactly so.
@@ -139,7 +139,8 @@ struct JournalResult {
     static constexpr auto jsonFields()
     {
         using R = JournalResult;
-        return std::tuple{JSONField("currentPage", &R::currentPage), JSONField("data", &R::data),
+        return std::tuple{JSONField("currentPage", &R::currentPage),
+                          JSONField("data", &R::data),
                           JSONField("from", &R::from),
                           JSONField("path", &R::path),
                           JSONField("perPage", &R::perPage),

@@ -27,7 +27,8 @@ bool showsStatus(const JournalTodoData &todo);
 // badge of its progress, 0 when absent); empty for other kinds.
 QString courseStatus(const JournalTodoData &todo);
 
-// {todo (the record), titleHtml and titleText (the title styled and as words), title, ringColor, icon, showsStatus, courseStatus, progress, activityCompleted,
+// {todo (the record), titleHtml and titleText (the title styled and as words), title, ringColor, icon,
+// showsStatus, courseStatus, progress, activityCompleted,
 //  separator, dueDate, overdue, mandatory}.
 QVariantMap of(const JournalTodoData &todo);
 

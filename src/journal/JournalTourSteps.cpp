@@ -32,7 +32,8 @@ QList<JournalData> entries()
 {
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const Result<QList<JournalData>, AnyError> result = decoder.decode<QList<JournalData>>(QByteArray(entriesJson));
+    const Result<QList<JournalData>, AnyError> result =
+        decoder.decode<QList<JournalData>>(QByteArray(entriesJson));
     return result.isSuccess() ? result.value() : QList<JournalData>();
 }
 
@@ -80,10 +81,14 @@ TourStep::Prepare journalTab(ListState state)
         journal->getJournalDetails();
         if (state == ListState::pageFailed)
             journal->fetchMoreJounals();
-        scene.properties = {{QStringLiteral("journalVm"), QVariant::fromValue(journal)},
-                            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
-                            {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(scene.owner()))},
-                            {QStringLiteral("loadsOnAppear"), false}};
+        // The top bar as the journal tab shows it: its title.
+        auto *main = new MainViewModel(scene.owner());
+        main->setSelectedMainTabBarItem(MainTabBarItem::myJournal);
+        scene.properties = {
+            {QStringLiteral("journalVm"), QVariant::fromValue(journal)},
+            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
+            {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
+            {QStringLiteral("loadsOnAppear"), false}};
         ready(QString());
     };
 }
@@ -100,9 +105,10 @@ TourStep::Prepare card(int index, bool expanded = false)
         JournalData entry = all.at(index);
         if (index == 0 && expanded)
             entry.createdUser.reset();
-        scene.properties = {{QStringLiteral("entry"), JournalListKind::rowMap(entry)},
-                            {QStringLiteral("startsExpanded"), expanded},
-                            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))}};
+        scene.properties = {
+            {QStringLiteral("entry"), JournalListKind::rowMap(entry)},
+            {QStringLiteral("startsExpanded"), expanded},
+            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))}};
         ready(QString());
     };
 }
@@ -114,7 +120,8 @@ QList<JournalTodoData> linkedTodos()
       {"id": 1001, "type": "todo_learning_activity", "title": "<p>Shadow a senior on the <b>phones</b></p>",
        "due_date": "2026-03-02", "priority": 2, "is_mandatory": true, "is_completed": false, "is_overdue": true},
       {"id": 1003, "type": "todo_learning_activity", "title": "Walk the depot with the safety officer",
-       "due_date": ")" + today.toLatin1() + R"(", "priority": 0, "is_completed": true},
+       "due_date": ")" + today.toLatin1() +
+                            R"(", "priority": 0, "is_completed": true},
       {"id": 1004, "type": "todo_course", "type_id": 102, "title": "Finish Handling complaints",
        "due_date": "2026-04-20", "priority": 1, "course_progress": 40, "is_completed": false},
       {"id": 1005, "type": "todo_course", "type_id": 107, "title": "Take Fire warden duties",
@@ -157,10 +164,11 @@ TourStep::Prepare panel(PanelState state)
             }
         });
         journal->getJournalTodo(1);
-        scene.properties = {{QStringLiteral("journalVm"), QVariant::fromValue(journal)},
-                            {QStringLiteral("journalId"), 1.0},
-                            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
-                            {QStringLiteral("loadsOnAppear"), false}};
+        scene.properties = {
+            {QStringLiteral("journalVm"), QVariant::fromValue(journal)},
+            {QStringLiteral("journalId"), 1.0},
+            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
+            {QStringLiteral("loadsOnAppear"), false}};
         ready(QString());
     };
 }
@@ -169,22 +177,27 @@ TourStep::Prepare panel(PanelState state)
 
 void addJournalTourSteps(TourRegistry &registry)
 {
-    const auto add = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare,
-                         QStringList names = {}) {
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare, QStringList names = {}) {
         registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"), std::move(prepare)},
                      names);
     };
     const QStringList authors{QStringLiteral("Ana Lindqvist"), QStringLiteral("Ravi Menon")};
-    const QStringList tags{QStringLiteral("Handling complaints"), QStringLiteral("Customer care"),
-                           QStringLiteral("Safety"), QStringLiteral("Depot"), QStringLiteral("Forklift"),
-                           QStringLiteral("First aid"), QStringLiteral("Fire doors")};
+    const QStringList tags{QStringLiteral("Handling complaints"),
+                           QStringLiteral("Customer care"),
+                           QStringLiteral("Safety"),
+                           QStringLiteral("Depot"),
+                           QStringLiteral("Forklift"),
+                           QStringLiteral("First aid"),
+                           QStringLiteral("Fire doors")};
     add("journal-loading.png", "JournalMainView", "The journal tab while its first page loads",
         journalTab(ListState::loading));
     add("journal-list.png", "JournalMainView",
         "The journal tab: entries with their days, authors, notes, tags and to-do footers",
         journalTab(ListState::list), authors + tags);
-    add("journal-empty.png", "JournalMainView", "The journal tab without entries", journalTab(ListState::empty));
+    add("journal-empty.png", "JournalMainView", "The journal tab without entries",
+        journalTab(ListState::empty));
     add("journal-error.png", "JournalMainView", "The journal tab after a failed load, with retry",
         journalTab(ListState::error));
     add("journal-page-failed.png", "JournalMainView",
@@ -200,12 +213,13 @@ void addJournalTourSteps(TourRegistry &registry)
         tags);
     add("journal-card-expanded.png", "JournalCardView", "The long entry after read more: all of it, its tags",
         card(2, true), tags);
-    add("journal-card-no-author.png", "JournalCardView", "An entry without an author, expanded", card(0, true),
-        tags);
+    add("journal-card-no-author.png", "JournalCardView", "An entry without an author, expanded",
+        card(0, true), tags);
 
     const QStringList titles{QStringLiteral("Shadow a senior on the phones"),
                              QStringLiteral("Walk the depot with the safety officer"),
-                             QStringLiteral("Finish Handling complaints"), QStringLiteral("Take Fire warden duties"),
+                             QStringLiteral("Finish Handling complaints"),
+                             QStringLiteral("Take Fire warden duties"),
                              QStringLiteral("Attend the Negotiation workshop")};
     add("journal-todos-loading.png", "JournalTodoListingMainView", "The linked to-dos panel while it loads",
         panel(PanelState::loading));
@@ -216,6 +230,6 @@ void addJournalTourSteps(TourRegistry &registry)
         panel(PanelState::empty));
     add("journal-todos-error.png", "JournalTodoListingMainView", "The linked to-dos after a failed load",
         panel(PanelState::error));
-    add("journal-todos-deleted.png", "JournalTodoListingMainView", "The linked to-dos of an entry that is gone",
-        panel(PanelState::deleted));
+    add("journal-todos-deleted.png", "JournalTodoListingMainView",
+        "The linked to-dos of an entry that is gone", panel(PanelState::deleted));
 }

@@ -248,8 +248,9 @@ QVariant JournalViewmodel::selectedJournalDataValue() const
 
 void JournalViewmodel::setSelectedJournalDataValue(const QVariant &entry)
 {
-    setSelectedJournalData(entry.canConvert<JournalData>() ? std::optional<JournalData>(entry.value<JournalData>())
-                                                           : std::nullopt);
+    setSelectedJournalData(entry.canConvert<JournalData>()
+                               ? std::optional<JournalData>(entry.value<JournalData>())
+                               : std::nullopt);
 }
 
 void JournalViewmodel::setViewStateOne(TodoViewState state)

@@ -29,7 +29,10 @@ struct JournalListKind {
     static constexpr qint64 pageSize = 0;
     static constexpr bool hasFilter = false;
     static constexpr Console::Area logArea = lcJournal;
-    static QString droppedPageTrace() { return QStringLiteral("journal page dropped: the list started again"); }
+    static QString droppedPageTrace()
+    {
+        return QStringLiteral("journal page dropped: the list started again");
+    }
     static QString path() { return QStringLiteral("/learning-journal"); }
     static QString emptyText();
     static QList<RowRole<JournalData>> roles();

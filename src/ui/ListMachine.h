@@ -298,8 +298,8 @@ protected:
         updateLoading();
     }
 
-    // Rows a list asked for outside its paging (Pager::merge), shown as a success once any are held;
-    // the paging stays where it stands.
+    // Rows a list asked for outside its paging (Pager::merge: held ones brought up to date, new ones
+    // added), shown as a success once any are held; the paging stays where it stands.
     void mergeRows(const QList<Row> &rows)
     {
         ListViewState held = std::exchange(m_viewState, ListViewState::loading());

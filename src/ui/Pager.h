@@ -99,8 +99,9 @@ public:
         return PageAnswer{true, added, last};
     }
 
-    // Rows from outside the paging (a first page asked for again while later pages are held), added
-    // after the rows held; with de-duplication only those whose id is new. The paging states stay as
+    // Rows from outside the paging (a first page asked for again while later pages are held): with
+    // de-duplication a row whose id is held replaces the held one where it stands (the page is newer
+    // than what was paged in), and the others are added after the rows held. The paging states stay as
     // they are. Returns how many were added.
     qsizetype merge(const QList<Row> &rows)
     {
@@ -110,8 +111,17 @@ public:
             const bool seen = m_seen.contains(id);
             if (!seen)
                 m_seen.insert(id);
-            if (!seen || !m_deduplicate)
-                appended.append(row);
+            if (seen && m_deduplicate) {
+                for (qsizetype at = 0; at < m_rows.size(); ++at) {
+                    if (m_idOf(m_rows.at(at)) == id) {
+                        m_rows[at] = row;
+                        emit dataChanged(index(int(at)), index(int(at)));
+                        break;
+                    }
+                }
+                continue;
+            }
+            appended.append(row);
         }
         const qsizetype added = appended.size();
         if (added > 0) {

@@ -165,9 +165,11 @@ class tst_JournalEndToEnd : public QObject {
         shown->host->setHostChecks(nullptr, shown->lastCourse.get());
         shown->host->setJournalViewModel(shown->rootJournal.get());
         shown->engine->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(shown->engine.get(), QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
+        QQmlComponent component(shown->engine.get(),
+                                QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
         shown->view.reset(component.createWithInitialProperties(
-            {{QStringLiteral("host"), QVariant::fromValue(shown->host.get())}, {QStringLiteral("runsStartUp"), false}}));
+            {{QStringLiteral("host"), QVariant::fromValue(shown->host.get())},
+             {QStringLiteral("runsStartUp"), false}}));
         QQuickItem *item = shown->root();
         if (!item) {
             qWarning() << component.errorString();
@@ -183,7 +185,8 @@ class tst_JournalEndToEnd : public QObject {
 
     static bool listShown(const Shown &shown)
     {
-        return shown.journal() && shown.journal()->viewStateCase() == ViewStateCase::success && shown.block(101);
+        return shown.journal() && shown.journal()->viewStateCase() == ViewStateCase::success &&
+               shown.block(101);
     }
 
     QStringList pagesAsked()
@@ -226,9 +229,10 @@ private slots:
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         JournalPages::registerJournalScreens(*m_registry);
         TodoPages::registerActivityDetail(*m_registry);
-        m_registry->registerKind(ScreenKind::selfPacedMain,
-                                 QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/SelfPacedMainDouble.qml")),
-                                 {QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
+        m_registry->registerKind(
+            ScreenKind::selfPacedMain,
+            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/SelfPacedMainDouble.qml")),
+            {QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
     }
     void cleanup()
     {
@@ -267,14 +271,17 @@ private slots:
         QQuickItem *web = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((web = findIn(found, QStringLiteral("entryWebView"))) != nullptr, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            evaluateInPage(web, QStringLiteral("document.body.innerText.indexOf('Tap here') >= 0"), appScriptWorld)
+            evaluateInPage(web, QStringLiteral("document.body.innerText.indexOf('Tap here') >= 0"),
+                           appScriptWorld)
                 .toBool(),
             20000);
-        evaluateInPage(web, QStringLiteral("(document.querySelector('p[onclick]').click(), "
-                                           "document.querySelector('a[href^=\"javascript\"]').click(), 0)"),
+        evaluateInPage(web,
+                       QStringLiteral("(document.querySelector('p[onclick]').click(), "
+                                      "document.querySelector('a[href^=\"javascript\"]').click(), 0)"),
                        appScriptWorld);
-        QCOMPARE(evaluateInPage(web, QStringLiteral("document.body.getAttribute('data-ran')"), appScriptWorld),
-                 QJsonValue(QJsonValue::Null));
+        QCOMPARE(
+            evaluateInPage(web, QStringLiteral("document.body.getAttribute('data-ran')"), appScriptWorld),
+            QJsonValue(QJsonValue::Null));
     }
 
     void readMoreOpensAndClosesALongCard()
@@ -286,10 +293,11 @@ private slots:
         QQuickItem *text = findIn(found, QStringLiteral("entryText"));
         QQuickItem *readMore = findIn(found, QStringLiteral("readMoreButton"));
         QTRY_VERIFY_WITH_TIMEOUT(readMore->isVisible() && text->height() == 130, 20000);
-        shown->click(readMore);
+        readMore->forceActiveFocus();
+        QTest::keyClick(shown->window.get(), Qt::Key_Return);
         QTRY_VERIFY(text->height() > 130);
         QVERIFY(findIn(found, QStringLiteral("tagsExpanded"))->isVisible());
-        shown->click(readMore);
+        QTest::keyClick(shown->window.get(), Qt::Key_Space);
         QTRY_COMPARE(text->height(), 130.0);
     }
 
@@ -385,20 +393,22 @@ private slots:
     {
         DemoFault dropped = DemoFault::droppedConnection(pageRoute);
         dropped.query = QStringLiteral("page=2");
-        dropped.times = 1;
         QVERIFY(m_app.server.addFault(dropped));
         const std::unique_ptr<Shown> shown = showJournalTab();
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
-        QQuickItem *retry = nullptr;
-        for (int step = 0; step < 60 && !(retry = shown->find(QStringLiteral("pageRetry"))); ++step) {
+        for (int step = 0; step < 60 && !shown->shown(QStringLiteral("pageRetry")); ++step) {
             QMetaObject::invokeMethod(shown->listView(), "positionViewAtEnd");
             QTest::qWait(60);
         }
-        QTRY_VERIFY_WITH_TIMEOUT((retry = shown->find(QStringLiteral("pageRetry"))) && retry->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("pageRetry")), 15000);
         QCOMPARE(shown->journal()->journalEntries().size(), 5);
-        shown->click(retry);
-        QTRY_VERIFY_WITH_TIMEOUT(shown->journal()->journalEntries().size() > 5, 15000);
+        QVERIFY(shown->journal()->pageFailed());
         QVERIFY(m_app.server.clearFaults());
+        // The retry of the page (found again: the row's footer is made anew as the state changes).
+        QQuickItem *retry = shown->find(QStringLiteral("pageRetry"));
+        QVERIFY(retry);
+        QVERIFY(QMetaObject::invokeMethod(retry, "action"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->journal()->journalEntries().size() > 5, 15000);
     }
 
     // Enter on a card's footer opens the panel, Tab reaches its first row, Enter opens it, Escape

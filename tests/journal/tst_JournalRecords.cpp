@@ -65,16 +65,17 @@ private slots:
         QTest::addColumn<bool>("hasCount");
         const QByteArray head = R"({"id": 7, "updated_at": "2026-03-05T09:30:00.000Z")";
         QTest::newRow("snake user_id leaves userID empty")
-            << QByteArray(head + R"(, "user_id": 4, "description": "<p>x</p>"})") << false << true << false << false;
-        QTest::newRow("userID as spelled fills it") << QByteArray(head + R"(, "userID": 4})") << true << false
-                                                    << false << false;
+            << QByteArray(head + R"(, "user_id": 4, "description": "<p>x</p>"})") << false << true << false
+            << false;
+        QTest::newRow("userID as spelled fills it")
+            << QByteArray(head + R"(, "userID": 4})") << true << false << false << false;
         QTest::newRow("textDescription is no key")
             << QByteArray(head + R"(, "textDescription": "<p>x</p>"})") << false << false << false << false;
-        QTest::newRow("tags null, todo null") << QByteArray(head + R"(, "tags": null, "todo": null})") << false
-                                              << false << false << false;
+        QTest::newRow("tags null, todo null")
+            << QByteArray(head + R"(, "tags": null, "todo": null})") << false << false << false << false;
         QTest::newRow("empty tags, a count")
-            << QByteArray(head + R"(, "tags": [], "todo": {"total": 5, "completed": 2}})") << false << false << true
-            << true;
+            << QByteArray(head + R"(, "tags": [], "todo": {"total": 5, "completed": 2}})") << false << false
+            << true << true;
     }
     void entryKeys()
     {
@@ -123,7 +124,8 @@ private slots:
         QTest::newRow("entry without id") << QByteArray(R"({"data": [{"updated_at": "x"}]})") << false;
         QTest::newRow("entry without updatedAt") << QByteArray(R"({"data": [{"id": 1}]})") << false;
         QTest::newRow("author without image")
-            << QByteArray(R"({"data": [{"id": 1, "updated_at": "x", "created_user": {"name": "A"}}]})") << false;
+            << QByteArray(R"({"data": [{"id": 1, "updated_at": "x", "created_user": {"name": "A"}}]})")
+            << false;
         QTest::newRow("count without completed")
             << QByteArray(R"({"data": [{"id": 1, "updated_at": "x", "todo": {"total": 1}}]})") << false;
         QTest::newRow("can without add") << QByteArray(R"({"data": [], "can": {}})") << false;
@@ -166,8 +168,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
-        QTest::newRow("course row") << QByteArray(
-            R"([{"id": 7, "type": "todo_course", "type_id": 12, "course_progress": 40}])") << true;
+        QTest::newRow("course row")
+            << QByteArray(R"([{"id": 7, "type": "todo_course", "type_id": 12, "course_progress": 40}])")
+            << true;
         QTest::newRow("null type") << QByteArray(R"([{"id": 7, "type": null}])") << true;
         QTest::newRow("missing type") << QByteArray(R"([{"id": 7}])") << true;
         QTest::newRow("event kind fails the list")

@@ -38,7 +38,6 @@ public:
     void clearBrowseFilterData() override { appearanceCalls.append(QStringLiteral("clearBrowseFilterData")); }
 };
 
-
 JournalTodoData linkedTodo(std::optional<JournalToDoTypes> type)
 {
     JournalTodoData data;
@@ -167,7 +166,8 @@ private slots:
     {
         QFETCH(int, priority);
         QFETCH(QString, ring);
-        QCOMPARE(JournalTodoRow::ringColor(priority < 0 ? std::nullopt : std::optional<qint64>(priority)), ring);
+        QCOMPARE(JournalTodoRow::ringColor(priority < 0 ? std::nullopt : std::optional<qint64>(priority)),
+                 ring);
         QCOMPARE(JournalTodoRow::icon(JournalToDoTypes::course), QStringLiteral("todoCourse"));
         QCOMPARE(JournalTodoRow::icon(JournalToDoTypes::activity), QStringLiteral("todoActivity"));
         QCOMPARE(JournalTodoRow::icon(std::nullopt), QStringLiteral("todoActivity"));
@@ -189,9 +189,10 @@ private slots:
         QTest::newRow("course 100") << 1 << 100 << 0 << "" << 0 << true << "completed" << false << false;
         QTest::newRow("course 0") << 1 << 0 << 0 << "" << 0 << true << "yetToStart" << false << false;
         QTest::newRow("course 40") << 1 << 40 << 0 << "" << 0 << true << "progress" << false << false;
-        QTest::newRow("course bare, not done") << 1 << -1 << 0 << "" << 0 << false << "progress" << false << false;
-        QTest::newRow("course bare, done absent") << 1 << -1 << 0 << "" << -1 << true << "progress" << false
-                                                  << false;
+        QTest::newRow("course bare, not done")
+            << 1 << -1 << 0 << "" << 0 << false << "progress" << false << false;
+        QTest::newRow("course bare, done absent")
+            << 1 << -1 << 0 << "" << -1 << true << "progress" << false << false;
         QTest::newRow("course mandatory") << 1 << -1 << 1 << "" << 0 << true << "progress" << false << true;
         QTest::newRow("activity done with date")
             << 0 << -1 << 0 << "2024-03-05" << 1 << true << "" << true << true;
@@ -212,9 +213,10 @@ private slots:
         QFETCH(QString, courseStatus);
         QFETCH(bool, activityCompleted);
         QFETCH(bool, separator);
-        JournalTodoData row = linkedTodo(kind < 0 ? std::nullopt
-                                            : std::optional<JournalToDoTypes>(kind == 0 ? JournalToDoTypes::activity
-                                                                                        : JournalToDoTypes::course));
+        JournalTodoData row =
+            linkedTodo(kind < 0 ? std::nullopt
+                                : std::optional<JournalToDoTypes>(kind == 0 ? JournalToDoTypes::activity
+                                                                            : JournalToDoTypes::course));
         if (progress >= 0)
             row.courseProgress = progress;
         if (mandatory >= 0)
@@ -240,7 +242,8 @@ private slots:
         QVERIFY(JournalTodoRow::of(row).value(QStringLiteral("overdue")).toBool());
         row.isOverdue.reset();
         QVERIFY(!JournalTodoRow::of(row).value(QStringLiteral("overdue")).toBool());
-        QCOMPARE(JournalTodoRow::of(row).value(QStringLiteral("dueDate")).toString(), QStringLiteral("05 Mar 2024"));
+        QCOMPARE(JournalTodoRow::of(row).value(QStringLiteral("dueDate")).toString(),
+                 QStringLiteral("05 Mar 2024"));
     }
 
     // A tap opens from the record itself: an activity's detail by id, the course by typeId named by
@@ -269,9 +272,11 @@ private slots:
         QCOMPARE(opened.progress, 0);
 
         activity.id.reset();
-        QCOMPARE(int(JournalRoutes::openTodo(activity).outcome), int(JournalRoutes::TodoOpen::Outcome::missingId));
+        QCOMPARE(int(JournalRoutes::openTodo(activity).outcome),
+                 int(JournalRoutes::TodoOpen::Outcome::missingId));
         course.typeId = 0;
-        QCOMPARE(int(JournalRoutes::openTodo(course).outcome), int(JournalRoutes::TodoOpen::Outcome::missingId));
+        QCOMPARE(int(JournalRoutes::openTodo(course).outcome),
+                 int(JournalRoutes::TodoOpen::Outcome::missingId));
         QCOMPARE(int(JournalRoutes::openTodo(linkedTodo(std::nullopt)).outcome),
                  int(JournalRoutes::TodoOpen::Outcome::nothing));
 
@@ -311,8 +316,8 @@ private slots:
         appearanceCalls.clear();
         JournalScreens::mainAppeared(&journal, &permissions);
         QCOMPARE(appearanceCalls, (QStringList{QStringLiteral("page 1"), QStringLiteral("getPermissions"),
-                                     QStringLiteral("counts courses,snippets,events,learningPath"),
-                                     QStringLiteral("clearBrowseFilterData")}));
+                                               QStringLiteral("counts courses,snippets,events,learningPath"),
+                                               QStringLiteral("clearBrowseFilterData")}));
     }
 
     void selectingAnEntry()

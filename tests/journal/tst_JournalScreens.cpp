@@ -14,8 +14,8 @@
 #include "journal/JournalRules.h"
 #include "journal/JournalViewmodel.h"
 #include "kit/Console.h"
-#include "media/WebEngineStart.h"
 #include "kit/JSONCoding.h"
+#include "media/WebEngineStart.h"
 #include "shell/HostState.h"
 
 #include <QQuickItem>
@@ -105,7 +105,8 @@ class tst_JournalScreens : public QObject {
         for (QQuickItem *row : content ? content->childItems() : QList<QQuickItem *>())
             for (QQuickItem *slot : row->childItems())
                 for (QQuickItem *card : slot->childItems())
-                    if (card->objectName() == QLatin1String("journalBlock") && card->property("index").toInt() == index)
+                    if (card->objectName() == QLatin1String("journalBlock") &&
+                        card->property("index").toInt() == index)
                         return card;
         return nullptr;
     }
@@ -156,13 +157,15 @@ private slots:
                 break;
             case TabState::pageFailed:
                 if (number == 1) {
-                    reply(Result<JournalResult, ServiceError>::success(screenPage(screenEntries().mid(0, 2), 8)),
+                    reply(Result<JournalResult, ServiceError>::success(
+                              screenPage(screenEntries().mid(0, 2), 8)),
                           200);
                     return;
                 }
                 break;
             }
-            reply(Result<JournalResult, ServiceError>::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+            reply(Result<JournalResult, ServiceError>::failure(
+                      ServiceError::noInternetConnection(AnyError(), QString())),
                   std::nullopt);
         });
         journal.getJournalDetails();
@@ -187,12 +190,16 @@ private slots:
         journal.getJournalDetails();
         QVERIFY(showTab(journal));
         QTRY_VERIFY(block(3));
-        const auto in = [](QQuickItem *under, const char *name) { return ShellScene::find(under, QLatin1String(name)); };
-        QCOMPARE(in(block(0), "journalDay")->property("text").toString(), journal.journalEntries().at(0).updatedAtDate());
+        const auto in = [](QQuickItem *under, const char *name) {
+            return ShellScene::find(under, QLatin1String(name));
+        };
+        QCOMPARE(in(block(0), "journalDay")->property("text").toString(),
+                 journal.journalEntries().at(0).updatedAtDate());
         QCOMPARE(in(block(0), "authorName")->property("text").toString(), QStringLiteral("Ana Lindqvist"));
         QVERIFY(!in(block(0), "confidentialNote")->isVisible());
         QVERIFY(in(block(1), "confidentialNote")->isVisible());
-        QCOMPARE(in(block(0), "footerLabel")->property("text").toString(), QStringLiteral("Linked to-dos (2/5)"));
+        QCOMPARE(in(block(0), "footerLabel")->property("text").toString(),
+                 QStringLiteral("Linked to-dos (2/5)"));
         QVERIFY(!in(block(1), "todoFooter")->isVisible());
         QVERIFY(in(block(2), "todoFooter")->isVisible());
         QCOMPARE(in(block(2), "footerLabel")->property("text").toString(), QString());
@@ -207,10 +214,11 @@ private slots:
     {
         JournalViewmodel shared;
         const JournalData entry = screenEntries().at(0);
-        QQuickItem *card = m_scene->show(QStringLiteral("JournalCardView"),
-                                         {{QStringLiteral("entry"), JournalListKind::rowMap(entry)},
-                                          {QStringLiteral("hostState"), QVariant::fromValue(m_host.get())},
-                                          {QStringLiteral("journalViewmodel"), QVariant::fromValue(&shared)}});
+        QQuickItem *card =
+            m_scene->show(QStringLiteral("JournalCardView"),
+                          {{QStringLiteral("entry"), JournalListKind::rowMap(entry)},
+                           {QStringLiteral("hostState"), QVariant::fromValue(m_host.get())},
+                           {QStringLiteral("journalViewmodel"), QVariant::fromValue(&shared)}});
         QVERIFY(card);
         auto *cardVm = card->property("cardVm").value<JournalCardViewModel *>();
         QVERIFY(cardVm);
@@ -245,25 +253,30 @@ private slots:
     void entryScriptsDoNotRun()
     {
         JournalData entry = screenEntries().at(2);
-        entry.textDescription =
-            QStringLiteral("<p>Before</p><script>document.body.setAttribute('data-ran', 'script')</script>"
-                           "<p id=\"tap\" onclick=\"document.body.setAttribute('data-ran', 'click')\">Tap here</p>"
-                           "<a id=\"go\" href=\"javascript:document.body.setAttribute('data-ran', 'link')\">Go</a>");
+        entry.textDescription = QStringLiteral(
+            "<p>Before</p><script>document.body.setAttribute('data-ran', 'script')</script>"
+            "<p id=\"tap\" onclick=\"document.body.setAttribute('data-ran', 'click')\">Tap here</p>"
+            "<a id=\"go\" href=\"javascript:document.body.setAttribute('data-ran', 'link')\">Go</a>");
         QVERIFY(m_scene->show(QStringLiteral("JournalCardView"),
                               {{QStringLiteral("entry"), JournalListKind::rowMap(entry)},
                                {QStringLiteral("hostState"), QVariant::fromValue(m_host.get())}}));
         QQuickItem *web = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((web = m_scene->find(QStringLiteral("entryWebView"))) != nullptr, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool() && web->property("loadProgress").toInt() == 100,
-                                 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(evaluateInPage(web, QStringLiteral("document.body.innerText.indexOf('Tap here') >= 0"),
-                                                 appScriptWorld)
-                                      .toBool(),
-                                  true, 20000);
-        evaluateInPage(web, QStringLiteral("(document.getElementById('tap').click(), document.getElementById('go').click(), 0)"),
-                       appScriptWorld);
-        QCOMPARE(evaluateInPage(web, QStringLiteral("document.body.getAttribute('data-ran')"), appScriptWorld),
-                 QJsonValue(QJsonValue::Null));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluateInPage(web, QStringLiteral("document.body.innerText.indexOf('Tap here') >= 0"),
+                           appScriptWorld)
+                .toBool(),
+            true, 20000);
+        evaluateInPage(
+            web,
+            QStringLiteral(
+                "(document.getElementById('tap').click(), document.getElementById('go').click(), 0)"),
+            appScriptWorld);
+        QCOMPARE(
+            evaluateInPage(web, QStringLiteral("document.body.getAttribute('data-ran')"), appScriptWorld),
+            QJsonValue(QJsonValue::Null));
     }
 
     void panelStates_data()
@@ -327,8 +340,11 @@ private slots:
                 collect(column);
             return rows.size() == 3;
         }());
-        const auto in = [](QQuickItem *under, const char *name) { return ShellScene::find(under, QLatin1String(name)); };
-        QCOMPARE(in(rows.at(0), "priorityRing")->property("todoColor").toString(), QStringLiteral("priorityHigh"));
+        const auto in = [](QQuickItem *under, const char *name) {
+            return ShellScene::find(under, QLatin1String(name));
+        };
+        QCOMPARE(in(rows.at(0), "priorityRing")->property("todoColor").toString(),
+                 QStringLiteral("priorityHigh"));
         QCOMPARE(in(rows.at(1), "kindIcon")->property("todoImage").toString(), QStringLiteral("todoCourse"));
         QVERIFY(in(rows.at(0), "mandatoryTag")->isVisible());
         QCOMPARE(in(rows.at(0), "dueDate")->property("text").toString(), QStringLiteral("02 Mar 2026"));

@@ -236,8 +236,8 @@ private slots:
         QVERIFY(!model.isLoading());
     }
 
-    // Coming on screen again asks for page 1 and merges its new entries after those shown; the paging
-    // stays where it stood.
+    // Coming on screen again (or a to-do marked as done) asks for page 1 and merges it: new entries after
+    // those shown, held ones brought up to date where they stand; the paging stays where it stood.
     void appearanceMergesPageOne()
     {
         JournalViewmodel model;
@@ -250,8 +250,12 @@ private slots:
         model.fetchDatas();
         QCOMPARE(pages.asked.size(), 1);
         QCOMPARE(front.asked, (QList<int>{1}));
-        front.answer(0, pageOf({0, 1}, 7));
+        JournalResult again = pageOf({0, 1}, 7);
+        again.data[1].todo = TodoCount{5, 3};
+        front.answer(0, again);
         QCOMPARE(idsOf(model.journalEntries()), (QList<qint64>{1, 2, 0}));
+        // A held entry comes up to date where it stands (a to-do of it was marked as done).
+        QCOMPARE(model.journalEntries().at(0).todo->completed, 3);
         QCOMPARE(model.viewStateCase(), ViewStateCase::success);
         model.fetchMoreJounals();
         QCOMPARE(pages.asked.last(), 2);
@@ -289,7 +293,8 @@ private slots:
         model.fetchDatas();
         JournalResult first;
         for (int i = 0; i < 4; ++i)
-            first.data.append(journalEntry(i + 1, reviewAt.contains(i) ? std::optional<qint64>(9) : std::nullopt));
+            first.data.append(
+                journalEntry(i + 1, reviewAt.contains(i) ? std::optional<qint64>(9) : std::nullopt));
         first.total = 8;
         pages.answer(0, first);
         QCOMPARE(model.isPagingTrigger(index), triggers);
