@@ -7,16 +7,7 @@
 
 QString JournalTodoRow::ringColor(const std::optional<qint64> &priority)
 {
-    switch (priority.value_or(-1)) {
-    case 2:
-        return QStringLiteral("priorityHigh");
-    case 1:
-        return QStringLiteral("priorityMedium");
-    case 0:
-        return QStringLiteral("priorityLow");
-    default:
-        return QStringLiteral("neutrals100");
-    }
+    return priorityRingColor(priority);
 }
 
 QString JournalTodoRow::icon(const std::optional<JournalToDoTypes> &type)
