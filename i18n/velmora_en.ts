@@ -2376,5 +2376,13 @@ Content Hidden</translation>
         <source>Show the linked to-dos</source>
         <translation>Show the linked to-dos</translation>
     </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>No journal entries added yet!!</translation>
+    </message>
+    <message id="No Data">
+        <source>No Data</source>
+        <translation>No Data</translation>
+    </message>
 </context>
 </TS>

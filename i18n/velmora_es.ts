@@ -2376,5 +2376,13 @@ Contenido oculto</translation>
         <source>Show the linked to-dos</source>
         <translation>Mostrar las tareas vinculadas</translation>
     </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>Aún no se han añadido entradas al diario</translation>
+    </message>
+    <message id="No Data">
+        <source>No Data</source>
+        <translation>No hay datos</translation>
+    </message>
 </context>
 </TS>

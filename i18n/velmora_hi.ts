@@ -2376,5 +2376,13 @@ Content Hidden</source>
         <source>Show the linked to-dos</source>
         <translation>जुड़े हुए कार्य दिखाएँ</translation>
     </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>अभी तक कोई जर्नल प्रविष्टि नहीं जोड़ी गई</translation>
+    </message>
+    <message id="No Data">
+        <source>No Data</source>
+        <translation>कोई डेटा नहीं</translation>
+    </message>
 </context>
 </TS>

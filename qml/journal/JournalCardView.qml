@@ -70,6 +70,8 @@ Rectangle {
                 objectName: "authorName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
+                // Blank without an author.
+                opacity: text !== "" ? 1 : 0
                 text: (root.values?.authorName ?? "")
                 font: TextStyle.heading5
                 color: Theme.neutralsBase1
@@ -103,14 +105,22 @@ Rectangle {
             Layout.preferredHeight: cardModel.textHeight
             clip: true
             Loader {
+                id: textLoader
                 // Made only for a shown card.
                 active: root.visible
                 width: parent.width
                 height: Math.max(cardModel.height, 1)
                 sourceComponent: SingleWebview {
                     objectName: "entryWebView"
-                    viewModel: WebViewViewModel { fragment: (root.values?.description ?? "") }
-                    onDynamicHeightChanged: if (dynamicHeight > 0) cardModel.height = dynamicHeight
+                    viewModel: WebViewViewModel {}
+                }
+                onLoaded: {
+                    const web = textLoader.item
+                    web.viewModel.fragment = Qt.binding(() => root.values?.description ?? "")
+                    web.dynamicHeightChanged.connect(() => {
+                        if (web.dynamicHeight > 0)
+                            cardModel.height = web.dynamicHeight
+                    })
                 }
             }
         }
