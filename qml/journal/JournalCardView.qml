@@ -26,6 +26,11 @@ Rectangle {
     readonly property alias readMore: readMore
     readonly property alias footer: footerButton
 
+    WebViewViewModel {
+        id: entryModel
+        fragment: (root.values?.description ?? "")
+    }
+
     JournalCardViewModel {
         id: cardModel
         tagCount: (root.values?.tagCount ?? -1)
@@ -107,20 +112,25 @@ Rectangle {
             Loader {
                 id: textLoader
                 // Made only for a shown card.
-                active: root.visible
+                readonly property bool wanted: root.visible
                 width: parent.width
                 height: Math.max(cardModel.height, 1)
-                sourceComponent: SingleWebview {
-                    objectName: "entryWebView"
-                    viewModel: WebViewViewModel {}
+                function load() {
+                    if (textLoader.wanted && !textLoader.item)
+                        textLoader.setSource(Qt.resolvedUrl("SingleWebview.qml"),
+                                             { objectName: "entryWebView", viewModel: entryModel })
                 }
-                onLoaded: {
-                    const web = textLoader.item
-                    web.viewModel.fragment = Qt.binding(() => root.values?.description ?? "")
-                    web.dynamicHeightChanged.connect(() => {
-                        if (web.dynamicHeight > 0)
-                            cardModel.height = web.dynamicHeight
-                    })
+                onWantedChanged: textLoader.load()
+                Component.onCompleted: textLoader.load()
+            }
+            Connections {
+                target: textLoader.item
+                ignoreUnknownSignals: true
+                function onDynamicHeightChanged() {
+                    const web = textLoader.item as SingleWebview
+                    const measured = web ? web.dynamicHeight : 0
+                    if (measured > 0)
+                        cardModel.height = measured
                 }
             }
         }

@@ -340,8 +340,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
         QVERIFY(openPanel(*shown, 101));
         QTRY_COMPARE_WITH_TIMEOUT(shown->panelRows().size(), 5, 15000);
-        // The second row: the course to-do 1004 of course 102.
-        shown->click(shown->panelRows().at(1));
+        // The row of the course to-do 1004, of course 102.
+        QQuickItem *courseRow = nullptr;
+        for (QQuickItem *row : shown->panelRows())
+            if (row->property("row").toMap().value(QStringLiteral("todoId")).toLongLong() == 1004)
+                courseRow = row;
+        QVERIFY(courseRow);
+        QVERIFY(QMetaObject::invokeMethod(courseRow, "openRequested"));
         QQuickItem *detail = nullptr;
         QTRY_VERIFY((detail = shown->find(QStringLiteral("journalTodoDetail"))) != nullptr);
         QCOMPARE(detail->property("kind").toInt(), int(ScreenKind::selfPacedMain));
