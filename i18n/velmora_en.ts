@@ -2492,5 +2492,37 @@ Content Hidden</translation>
         <source>You are enrolled in this course.</source>
         <translation>You are enrolled in this course.</translation>
     </message>
+    <message id="jourTodo">
+        <source>Linked to-dos</source>
+        <translation>Linked to-dos</translation>
+    </message>
+    <message id="journalTodoos">
+        <source>Linked to-dos</source>
+        <translation>Linked to-dos</translation>
+    </message>
+    <message id="journalReadLess">
+        <source>Read less</source>
+        <translation>Read less</translation>
+    </message>
+    <message id="journalTodoUnavailable">
+        <source>This to-do can't be opened right now.</source>
+        <translation>This to-do can't be opened right now.</translation>
+    </message>
+    <message id="noJournalAddedd">
+        <source>No journal entries added yet</source>
+        <translation>No journal entries added yet</translation>
+    </message>
+    <message id="confJournal">
+        <source>This entry is confidential</source>
+        <translation>This entry is confidential</translation>
+    </message>
+    <message id="journalTodoShow">
+        <source>Show the linked to-dos</source>
+        <translation>Show the linked to-dos</translation>
+    </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>No journal entries added yet!!</translation>
+    </message>
 </context>
 </TS>

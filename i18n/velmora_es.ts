@@ -2492,5 +2492,37 @@ Contenido oculto</translation>
         <source>You are enrolled in this course.</source>
         <translation>Te has inscrito en este curso.</translation>
     </message>
+    <message id="jourTodo">
+        <source>Linked to-dos</source>
+        <translation>Tareas vinculadas</translation>
+    </message>
+    <message id="journalTodoos">
+        <source>Linked to-dos</source>
+        <translation>Tareas vinculadas</translation>
+    </message>
+    <message id="journalReadLess">
+        <source>Read less</source>
+        <translation>Leer menos</translation>
+    </message>
+    <message id="journalTodoUnavailable">
+        <source>This to-do can't be opened right now.</source>
+        <translation>Esta tarea no se puede abrir ahora.</translation>
+    </message>
+    <message id="noJournalAddedd">
+        <source>No journal entries added yet</source>
+        <translation>Aún no hay entradas en tu diario</translation>
+    </message>
+    <message id="confJournal">
+        <source>This entry is confidential</source>
+        <translation>Esta entrada es confidencial</translation>
+    </message>
+    <message id="journalTodoShow">
+        <source>Show the linked to-dos</source>
+        <translation>Mostrar las tareas vinculadas</translation>
+    </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>Aún no se han añadido entradas al diario</translation>
+    </message>
 </context>
 </TS>

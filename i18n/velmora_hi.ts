@@ -2492,5 +2492,37 @@ Content Hidden</source>
         <source>You are enrolled in this course.</source>
         <translation>आप इस कोर्स में नामांकित हैं।</translation>
     </message>
+    <message id="jourTodo">
+        <source>Linked to-dos</source>
+        <translation>जुड़े हुए कार्य</translation>
+    </message>
+    <message id="journalTodoos">
+        <source>Linked to-dos</source>
+        <translation>जुड़े हुए कार्य</translation>
+    </message>
+    <message id="journalReadLess">
+        <source>Read less</source>
+        <translation>कम पढ़ें</translation>
+    </message>
+    <message id="journalTodoUnavailable">
+        <source>This to-do can't be opened right now.</source>
+        <translation>यह कार्य अभी नहीं खोला जा सकता।</translation>
+    </message>
+    <message id="noJournalAddedd">
+        <source>No journal entries added yet</source>
+        <translation>अभी तक कोई जर्नल प्रविष्टि नहीं जोड़ी गई</translation>
+    </message>
+    <message id="confJournal">
+        <source>This entry is confidential</source>
+        <translation>यह प्रविष्टि गोपनीय है</translation>
+    </message>
+    <message id="journalTodoShow">
+        <source>Show the linked to-dos</source>
+        <translation>जुड़े हुए कार्य दिखाएँ</translation>
+    </message>
+    <message id="No journal entries added yet!!">
+        <source>No journal entries added yet!!</source>
+        <translation>अभी तक कोई जर्नल प्रविष्टि नहीं जोड़ी गई</translation>
+    </message>
 </context>
 </TS>

@@ -201,7 +201,12 @@ Item {
             id: journalFrame
             bottomPadding: 0
             cornerRadius: 16
-            draggable: false
+            // A downward drag closes it.
+            draggable: true
+            onDragFinished: translationY => {
+                if (JournalScreens.closesOnDrag(translationY))
+                    root.hostState.showJournalSheet = false
+            }
             // The height its contents report, at most half the screen.
             readonly property real cap: root.hostState.screenSize > 0 ? root.hostState.screenSize : root.height / 2
             panelHeight: root.hostState.sheetHeight > 0 ? Math.min(journalFrame.cap, root.hostState.sheetHeight) : journalFrame.cap

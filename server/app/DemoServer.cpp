@@ -13,6 +13,7 @@
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
+#include "server/journal/JournalArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/learningpath/LearningPathArea.h"
 #include "server/localisation/LocalisationArea.h"
@@ -116,6 +117,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::move(topics));
     // After every area whose rows it searches.
     m_areas.push_back(std::make_unique<SearchArea>(m_database, m_pageRepeat));
+    // After the to-do area, whose to-dos its entries link.
+    m_areas.push_back(std::make_unique<JournalArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

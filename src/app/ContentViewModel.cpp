@@ -117,6 +117,7 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.appUpdate = new AppUpdateViewModel(self);
     UpdateCheck::setShared(side.appUpdate);
     side.lastCourse = new LastCourseViewModel(self);
+    side.journal = new JournalViewmodel(self);
     ResumeCheck::setShared(side.lastCourse);
     return m_signedInSide;
 }
@@ -186,6 +187,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);
         m_signedInHost->setLearningPathViewModel(side.learningPath);
+        m_signedInHost->setJournalViewModel(side.journal);
     }
     emit contentChanged();
 }

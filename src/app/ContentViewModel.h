@@ -19,6 +19,7 @@
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "journal/JournalViewmodel.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
@@ -207,6 +208,8 @@ private:
         LearningPathPreviewDetailViewModel *learningPath = nullptr;
         AppUpdateViewModel *appUpdate = nullptr;
         LastCourseViewModel *lastCourse = nullptr;
+        // The root's journal view model: the cards record the entry whose to-dos they open in it.
+        JournalViewmodel *journal = nullptr;
     };
     // Makes the signed-in side's view models the first time; the root owns them.
     const SignedInSide &signedInSide() const;

@@ -9,6 +9,7 @@
 #include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
 #include "ilt/IltPages.h"
+#include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
@@ -39,5 +40,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
     AchievementsPages::registerAchievementScreens(screens);
+    JournalPages::registerJournalScreens(screens);
     LinkLanding::registerScreen(screens);
 }

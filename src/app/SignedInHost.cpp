@@ -11,6 +11,7 @@
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
+#include "journal/JournalViewmodel.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "search/GlobalSearchViewModel.h"
 #include "shell/FirebaseService.h"
@@ -150,6 +151,12 @@ void SignedInHost::setBrowseLists(CoursesViewModel *courses, InstructorLedCourse
     emit environmentChanged();
 }
 
+void SignedInHost::setJournalViewModel(JournalViewmodel *viewModel)
+{
+    m_journalViewModel = viewModel;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLearningPathViewModel(QObject *viewModel)
 {
     m_learningPathViewModel = viewModel;
@@ -169,6 +176,9 @@ QVariantMap SignedInHost::environment() const
     if (m_learningPathViewModel)
         environment.insert(QStringLiteral("learningPathPreviewDetailVm"),
                            QVariant::fromValue(m_learningPathViewModel.data()));
+    if (m_journalViewModel)
+        environment.insert(QStringLiteral("journalViewmodel"),
+                           QVariant::fromValue(m_journalViewModel.data()));
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_eventList)

@@ -30,6 +30,7 @@
 class EventViewmodel;
 class GlobalSearchViewModel;
 class BrowseLearningPathViewModel;
+class JournalViewmodel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 class PushTargets;
@@ -118,6 +119,9 @@ public:
     // The root's learning-path view model ("learningPathPreviewDetailVm"), which the path pages a push
     // opens share.
     void setLearningPathViewModel(QObject *viewModel);
+    // The root's journal view model, which the journal cards write the opened entry into
+    // ("journalViewmodel").
+    void setJournalViewModel(JournalViewmodel *viewModel);
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
@@ -183,6 +187,7 @@ private:
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;
+    QPointer<JournalViewmodel> m_journalViewModel;
     QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;
     QPointer<TodoAddCourseViewModel> m_todoAddCourseVM;
     QPointer<TodoKnowledgeAreaTagViewModal> m_todoTagsVM;

@@ -70,6 +70,9 @@ void addBookTourSteps(TourRegistry &registry);
 // The home feed's cards: course, journal, badge and knowledge area (src/home/).
 void addHomeTourSteps(TourRegistry &registry);
 void addEventTourSteps(TourRegistry &registry);
+// The journal tab in each state, its cards (short, long, expanded, confidential, without author, each
+// footer) and the linked to-dos panel in each state.
+void addJournalTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);

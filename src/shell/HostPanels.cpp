@@ -9,6 +9,7 @@
 #include "base/StoredKeys.h"
 #include "base/User.h"
 #include "course/CourseDetailViewModel.h"
+#include "journal/JournalRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenKinds.h"
@@ -265,7 +266,7 @@ QVariantMap HostPanels::sheetArguments(int kind) const
 {
     switch (ScreenKind(kind)) {
     case ScreenKind::journalTodoListingMain:
-        return {{QStringLiteral("journalId"), m_state.journalId()}};
+        return JournalRoutes::openTodoListing(m_state.journalId()).arguments;
     case ScreenKind::todoEidtCourse:
     case ScreenKind::todoEidtActivity:
         return {{QStringLiteral("idForTodoCourse"), m_state.idForTodoCourse()}};

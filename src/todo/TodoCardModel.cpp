@@ -60,16 +60,7 @@ TodoCard TodoCard::of(const TodoData &todo, bool upcoming, bool isCompleted, boo
 
 QString TodoCard::ringColorFor(const std::optional<qint64> &priority)
 {
-    switch (priority.value_or(-1)) {
-    case 2:
-        return QStringLiteral("priorityHigh");
-    case 1:
-        return QStringLiteral("priorityMedium");
-    case 0:
-        return QStringLiteral("priorityLow");
-    default:
-        return QStringLiteral("neutrals100");
-    }
+    return priorityRingColor(priority);
 }
 
 QString TodoCard::iconFor(ToDoTypes type)

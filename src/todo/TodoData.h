@@ -30,6 +30,9 @@ QString typeText(ToDoTypes kind);
 QString placeHolderString(ToDoTypes kind);
 // Exact, case-sensitive match of a wire value.
 std::optional<ToDoTypes> toDoTypeFromWire(const QString &wireValue);
+// The colour asset of a to-do's priority ring, for every to-do row (the cards, the journal's linked
+// to-dos): 2 "priorityHigh", 1 "priorityMedium", 0 "priorityLow", any other or none "neutrals100".
+QString priorityRingColor(const std::optional<qint64> &priority);
 
 // The kind of a to-do linked to a learning-journal entry.
 enum class JournalToDoTypes { activity, course };

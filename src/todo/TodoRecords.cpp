@@ -301,3 +301,17 @@ VELMORA_JSON_CODING_DEFINED(TodoData)
 VELMORA_JSON_CODING_DEFINED(TodoResult)
 VELMORA_JSON_CODING_DEFINED(TodoCourses)
 VELMORA_JSON_CODING_DEFINED(TodoKnowledgeAreaTag)
+
+QString priorityRingColor(const std::optional<qint64> &priority)
+{
+    switch (priority.value_or(-1)) {
+    case 2:
+        return QStringLiteral("priorityHigh");
+    case 1:
+        return QStringLiteral("priorityMedium");
+    case 0:
+        return QStringLiteral("priorityLow");
+    default:
+        return QStringLiteral("neutrals100");
+    }
+}

@@ -527,6 +527,11 @@ QHash<QString, Art> makeBook()
                  {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
                   stroke("M 10 5.5 L 10 11", "neutrals700", 1.8),
                   fill("M 10 13 A 1.2 1.2 0 1 1 9.99 13 Z", "neutrals700")}});
+    // The journal card's confidentiality note: an "i" in a ring.
+    book.insert(QStringLiteral("info"), {{20, 20},
+                                         {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "priorityMedium", 1.5),
+                                          fill("M 10 5 A 1.2 1.2 0 1 1 9.99 5 Z", "priorityMedium"),
+                                          stroke("M 10 9 L 10 14.5", "priorityMedium", 1.8)}});
     book.insert(QStringLiteral("calenderRegistered"),
                 {{14, 14},
                  {stroke("M 1.5 3 L 12.5 3 L 12.5 12.5 L 1.5 12.5 Z", "base0", 1.2),

@@ -322,6 +322,20 @@ protected:
         updateLoading();
     }
 
+    // Rows a list asked for outside its paging (Pager::merge: held ones brought up to date, new ones
+    // added), shown as a success once any are held; the paging stays where it stands.
+    void mergeRows(const QList<Row> &rows)
+    {
+        ListViewState held = std::exchange(m_viewState, ListViewState::loading());
+        m_pager.merge(rows);
+        if (m_pager.rows().isEmpty()) {
+            m_viewState = std::move(held);
+            return;
+        }
+        setViewState(ListViewState::success(m_pager.rows()));
+        pageApplied();
+    }
+
     void setViewState(ListViewState state)
     {
         // Screens compare states by case only; every new state is announced.

@@ -99,6 +99,41 @@ public:
         return PageAnswer{true, added, last};
     }
 
+    // Rows from outside the paging (a first page asked for again while later pages are held): with
+    // de-duplication a row whose id is held replaces the held one where it stands (the page is newer
+    // than what was paged in), and the others are added after the rows held. The paging states stay as
+    // they are. Returns how many were added.
+    qsizetype merge(const QList<Row> &rows)
+    {
+        QList<Row> appended;
+        for (const Row &row : rows) {
+            const Id id = m_idOf(row);
+            const bool seen = m_seen.contains(id);
+            if (!seen)
+                m_seen.insert(id);
+            if (seen && m_deduplicate) {
+                for (qsizetype at = 0; at < m_rows.size(); ++at) {
+                    if (m_idOf(m_rows.at(at)) == id) {
+                        m_rows[at] = row;
+                        emit dataChanged(index(int(at)), index(int(at)));
+                        break;
+                    }
+                }
+                continue;
+            }
+            appended.append(row);
+        }
+        const qsizetype added = appended.size();
+        if (added > 0) {
+            const int first = int(m_rows.size());
+            beginInsertRows(QModelIndex(), first, first + int(added) - 1);
+            m_rows.append(std::move(appended));
+            endInsertRows();
+        }
+        finishReply(added);
+        return added;
+    }
+
     // The same for a reply in the platform's paged form.
     template <PagedReplyOf<Row> Reply> PageAnswer acceptReply(const PageRequest &request, const Reply &reply)
     {

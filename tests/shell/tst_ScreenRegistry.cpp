@@ -28,6 +28,7 @@
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "journal/JournalRoutes.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathPages.h"
 #include "learningpath/LearningPathRoutes.h"
@@ -231,6 +232,9 @@ class TestScreenRegistry : public QObject {
         todo.type = ToDoTypes::activity;
         add(TodoRoutes::openActivityDetail(1001, todo),
             {{QStringLiteral("todoActivityDetailVm"), object(player)}});
+
+        add(JournalRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(JournalRoutes::openTodoListing(101));
 
         add(FeedbackRoutes::openAttendance(8101));
         add(FeedbackRoutes::openDiscussionList({}));

@@ -1,0 +1,132 @@
+#include "journal/JournalRules.h"
+
+#include "course/RecordTexts.h"
+#include "ui/HTMLViewModel.h"
+
+#include <QCoreApplication>
+
+QString JournalTodoRow::ringColor(const std::optional<qint64> &priority)
+{
+    return priorityRingColor(priority);
+}
+
+QString JournalTodoRow::icon(const std::optional<JournalToDoTypes> &type)
+{
+    return type == JournalToDoTypes::course ? QStringLiteral("todoCourse") : QStringLiteral("todoActivity");
+}
+
+QString JournalTodoRow::dueDate(const JournalTodoData &todo)
+{
+    return RecordTexts::calendarDay(todo.dueDate.value_or(QString()));
+}
+
+bool JournalTodoRow::showsStatus(const JournalTodoData &todo)
+{
+    return todo.courseProgress.has_value() || todo.isMandatory.value_or(false) || !dueDate(todo).isEmpty() ||
+           todo.isCompleted.value_or(true);
+}
+
+QString JournalTodoRow::courseStatus(const JournalTodoData &todo)
+{
+    if (todo.type != JournalToDoTypes::course)
+        return QString();
+    if (todo.courseProgress == 100)
+        return QStringLiteral("completed");
+    if (todo.courseProgress == 0)
+        return QStringLiteral("yetToStart");
+    return QStringLiteral("progress");
+}
+
+QVariantMap JournalTodoRow::of(const JournalTodoData &todo)
+{
+    const QString due = dueDate(todo);
+    const bool mandatory = todo.isMandatory.value_or(false);
+    // The title's HTML as styled text (no scripts, no pictures fetched), and as words for its name.
+    HTMLViewModel title;
+    title.parseHTMLNow(todo.title.value_or(QString()));
+    return {{QStringLiteral("todo"), QVariant::fromValue(todo)},
+            {QStringLiteral("titleHtml"), title.attributedStringHtml()},
+            {QStringLiteral("titleText"), title.plainText()},
+            {QStringLiteral("todoId"), todo.id.value_or(0)},
+            {QStringLiteral("title"), todo.title.value_or(QString())},
+            {QStringLiteral("ringColor"), ringColor(todo.priority)},
+            {QStringLiteral("icon"), icon(todo.type)},
+            {QStringLiteral("showsStatus"), showsStatus(todo)},
+            {QStringLiteral("courseStatus"), courseStatus(todo)},
+            {QStringLiteral("progress"), todo.courseProgress.value_or(0)},
+            {QStringLiteral("activityCompleted"),
+             todo.type == JournalToDoTypes::activity && todo.isCompleted.value_or(false)},
+            {QStringLiteral("separator"), mandatory || !due.isEmpty()},
+            {QStringLiteral("dueDate"), due},
+            {QStringLiteral("overdue"), todo.isOverdue.value_or(false)},
+            {QStringLiteral("mandatory"), mandatory}};
+}
+
+double JournalCardRules::textHeight(double measured, bool expanded)
+{
+    return !expanded && measured >= 120 ? 130 : measured;
+}
+
+bool JournalCardRules::showsReadMore(double measured, const std::optional<qsizetype> &tagCount)
+{
+    return measured > 100 || (tagCount && *tagCount >= 3);
+}
+
+bool JournalCardRules::showsTagsAtOnce(double measured, const std::optional<qsizetype> &tagCount)
+{
+    return tagCount && measured <= 100 && *tagCount <= 2;
+}
+
+bool JournalCardRules::showsTagsExpanded(bool expanded, const std::optional<qsizetype> &tagCount)
+{
+    return expanded && tagCount.has_value();
+}
+
+bool JournalCardRules::showsFooter(const std::optional<TodoCount> &count)
+{
+    return !count || count->total != 0;
+}
+
+QString JournalCardRules::footerLabel(const std::optional<TodoCount> &count)
+{
+    if (!count)
+        return QString();
+    //% "Linked to-dos"
+    return qtTrId("jourTodo") + QStringLiteral(" (%1/%2)").arg(count->completed).arg(count->total);
+}
+
+JournalCardViewModel::JournalCardViewModel(QObject *parent) : QObject(parent) {}
+
+void JournalCardViewModel::setHeight(double height)
+{
+    if (qFuzzyCompare(m_height, height))
+        return;
+    m_height = height;
+    emit layoutChanged();
+}
+
+void JournalCardViewModel::setTagCount(int count)
+{
+    const std::optional<qsizetype> next = count < 0 ? std::nullopt : std::optional<qsizetype>(count);
+    if (m_tagCount == next)
+        return;
+    m_tagCount = next;
+    emit layoutChanged();
+}
+
+QString JournalCardViewModel::readMoreLabel() const
+{
+    if (m_hideButton)
+        //% "Read less"
+        return qtTrId("journalReadLess");
+    return qtTrId("readMore");
+}
+
+void JournalCardViewModel::toggle()
+{
+    m_expanded = !m_expanded;
+    m_showView = !m_showView;
+    m_hideButton = !m_hideButton;
+    emit toggled();
+    emit layoutChanged();
+}
