@@ -37,9 +37,9 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <functional>
 #include <memory>
-#include <TestPaths.h>
 
 namespace journalEndToEnd {
 
@@ -230,10 +230,9 @@ private slots:
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         JournalPages::registerJournalScreens(*m_registry);
         TodoPages::registerActivityDetail(*m_registry);
-        m_registry->registerKind(
-            ScreenKind::selfPacedMain,
-            QUrl::fromLocalFile(VELMORA_TEST_DATA("/SelfPacedMainDouble.qml")),
-            {QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
+        m_registry->registerKind(ScreenKind::selfPacedMain,
+                                 QUrl::fromLocalFile(VELMORA_TEST_DATA("/SelfPacedMainDouble.qml")),
+                                 {QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
     }
     void cleanup()
     {
