@@ -161,9 +161,16 @@ private slots:
         QVERIFY(root);
         QVERIFY(activate());
         QTRY_COMPARE(keys(), m_scene->find(QStringLiteral("viewMyCertificate")));
+        // The refused connection may answer before the next look, so the layer's showing is
+        // watched rather than looked for.
+        QQuickItem *layer = m_scene->find(QStringLiteral("loadingLayer"));
+        QVERIFY(layer);
+        QList<bool> shownStates;
+        connect(layer, &QQuickItem::visibleChanged, this, [&] { shownStates.append(layer->isVisible()); });
         press(Qt::Key_Space);
-        QVERIFY(m_scene->shown(QStringLiteral("loadingLayer")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("loadingLayer")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownStates.size() >= 2, 20000);
+        QCOMPARE(shownStates.first(), true);
+        QVERIFY(!m_scene->shown(QStringLiteral("loadingLayer")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("certificateFailure")));
         QVERIFY(!m_scene->find(QStringLiteral("certificateViewer")));
     }
