@@ -2348,5 +2348,25 @@ Content Hidden</translation>
         <source>Hide the video controls</source>
         <translation>Hide the video controls</translation>
     </message>
+    <message id="learningPath">
+        <source>Learning path</source>
+        <translation>Learning path</translation>
+    </message>
+    <message id="book">
+        <source>Book</source>
+        <translation>Book</translation>
+    </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>Link copied to clipboard</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>There is nothing to show for this topic yet.</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>Topic tabs</translation>
+    </message>
 </context>
 </TS>

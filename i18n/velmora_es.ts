@@ -2348,5 +2348,25 @@ Contenido oculto</translation>
         <source>Hide the video controls</source>
         <translation>Ocultar los controles del video</translation>
     </message>
+    <message id="learningPath">
+        <source>Learning path</source>
+        <translation>Ruta de aprendizaje</translation>
+    </message>
+    <message id="book">
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>Enlace copiado al portapapeles</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>Todavía no hay nada que mostrar sobre este tema.</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>Pestañas del tema</translation>
+    </message>
 </context>
 </TS>

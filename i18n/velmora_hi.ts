@@ -2348,5 +2348,25 @@ Content Hidden</source>
         <source>Hide the video controls</source>
         <translation>वीडियो के नियंत्रण छिपाएँ</translation>
     </message>
+    <message id="learningPath">
+        <source>Learning path</source>
+        <translation>लर्निंग पाथ</translation>
+    </message>
+    <message id="book">
+        <source>Book</source>
+        <translation>पुस्तक</translation>
+    </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>लिंक क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>इस विषय के लिए अभी दिखाने को कुछ नहीं है।</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>विषय टैब</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "todo/TodoPages.h"
+#include "topic/TopicPages.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 
@@ -37,5 +38,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     BookPages::registerBookScreen(screens);
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
+    TopicPages::registerTopicPage(screens);
     LinkLanding::registerScreen(screens);
 }

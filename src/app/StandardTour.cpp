@@ -33,6 +33,7 @@ const TourRegistry &standardTour()
         addBookTourSteps(built);
         addHomeTourSteps(built);
         addEventTourSteps(built);
+        addTopicTourSteps(built);
         addTodoTourSteps(built);
         addIltTourSteps(built);
         addLearningPathTourSteps(built);

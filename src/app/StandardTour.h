@@ -70,6 +70,9 @@ void addBookTourSteps(TourRegistry &registry);
 // The home feed's cards: course, journal, badge and knowledge area (src/home/).
 void addHomeTourSteps(TourRegistry &registry);
 void addEventTourSteps(TourRegistry &registry);
+// The topic page: each tab (stood in for), both headers followed and not, the option sheet with three,
+// two and one entries, the report sheet and each toast.
+void addTopicTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);
