@@ -80,7 +80,6 @@ FocusScope {
 
         TopicCategorySelectorView {
             id: strip
-            objectName: "topicTabs"
             width: column.width
             selector: root.page.tabs
         }
@@ -100,8 +99,8 @@ FocusScope {
 
                 // The arguments first, then the kind, whose change opens the tab with them.
                 function showSelected() {
-                    arguments = root.page.tabArguments()
-                    kind = root.page.tabKind
+                    tabLoader.arguments = root.page.tabArguments()
+                    tabLoader.kind = root.page.tabKind
                     root.page.tabAppeared()
                 }
                 Component.onCompleted: showSelected()
@@ -115,20 +114,20 @@ FocusScope {
             LoadingAnimationView {
                 objectName: "topicSummaryLoading"
                 anchors.fill: parent
-                visible: root.page.summaryPage === TopicLandingMainContentModel.showsLoading
+                visible: root.page.summaryLoadingShown
                 loadingText: ""
             }
             ErrorView {
                 objectName: "topicSummaryFailure"
                 anchors.fill: parent
-                visible: root.page.summaryPage === TopicLandingMainContentModel.showsFailure
+                visible: root.page.summaryFailureShown
                 error: root.page.topicLandingMainViewModel.viewStateMessage
                 onAction: root.page.retrySummary()
             }
             EmptyDataErrorView {
                 objectName: "topicSummaryEmpty"
                 anchors.fill: parent
-                visible: root.page.summaryPage === TopicLandingMainContentModel.showsEmpty
+                visible: root.page.summaryEmptyShown
                 //% "There is nothing to show for this topic yet."
                 heading: qsTrId("topicNothingToShow")
             }

@@ -54,7 +54,9 @@ class TopicLandingMainContentModel : public QObject {
     Q_PROPERTY(QStringList copyLinkKinds READ copyLinkKinds CONSTANT)
     // What the page shows of the summary in place of the summary tab, while no summary tab is
     // registered: nothing (the tab), its loading, its failure with retry, or its empty page.
-    Q_PROPERTY(SummaryPage summaryPage READ summaryPage NOTIFY summaryPageChanged)
+    Q_PROPERTY(bool summaryLoadingShown READ summaryLoadingShown NOTIFY summaryPageChanged)
+    Q_PROPERTY(bool summaryFailureShown READ summaryFailureShown NOTIFY summaryPageChanged)
+    Q_PROPERTY(bool summaryEmptyShown READ summaryEmptyShown NOTIFY summaryPageChanged)
 
 public:
     enum SummaryPage { showsTab, showsLoading, showsFailure, showsEmpty };
@@ -93,6 +95,9 @@ public:
     int tabKind() const;
     static QStringList copyLinkKinds();
     SummaryPage summaryPage() const;
+    bool summaryLoadingShown() const { return summaryPage() == showsLoading; }
+    bool summaryFailureShown() const { return summaryPage() == showsFailure; }
+    bool summaryEmptyShown() const { return summaryPage() == showsEmpty; }
     // The summary's page for a state of the summary: loading, the failure with retry, or the empty
     // page for a reply without payload and for every status page (the header's back is the way out).
     static SummaryPage summaryPageFor(ViewStateCase::Case state);

@@ -11,10 +11,10 @@
 #include "api/ApiEndpoint.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
-#include "browse/Categorizable.h"
 #include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
+#include "browse/Categorizable.h"
 #include "kit/Console.h"
 #include "kit/JSONCoding.h"
 #include "state/AppState.h"
@@ -289,14 +289,15 @@ private slots:
         QCOMPARE(summary.topicLandingData()->id, std::optional<qint64>(40));
     }
 
-    // The tag is one path segment: a blank as %20, a "/" as %2F; a name that cannot be one sends nothing.
+    // The tag is one path segment: a blank as %20, a "/" as %2F (a "+" may stand in a segment); a name that
+    // cannot be one sends nothing.
     void theTagIsOneSegment()
     {
         TopicLandingMainViewModel summary;
         summary.setTagName(QStringLiteral("C++/Qt basics"));
         summary.retry();
         QVERIFY(waitForHeld(1));
-        QCOMPARE(m_paths.at(0), QByteArray("/api/mobile/tags/C%2B%2B%2FQt%20basics/landing"));
+        QCOMPARE(m_paths.at(0), QByteArray("/api/mobile/tags/C++%2FQt%20basics/landing"));
         m_held.at(0).respond(TestResponse::json(200, summaryBody));
         QVERIFY(settled(summary));
 

@@ -246,8 +246,11 @@ private slots:
     // The header's controls are Tab stops in order: back, follow, then the strip.
     void theHeaderFromTheKeyboard()
     {
-        QVERIFY(showPage());
+        QQuickItem *root = showPage();
+        QVERIFY(root);
         QQuickWindow &window = m_scene->window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(root->hasActiveFocus());
         const auto focused = [&window] {
             return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
         };
