@@ -2350,7 +2350,7 @@ Contenido oculto</translation>
     </message>
     <message id="learningPath">
         <source>Learning path</source>
-        <translation>Ruta de aprendizaje</translation>
+        <translation>Ruta</translation>
     </message>
     <message id="book">
         <source>Book</source>

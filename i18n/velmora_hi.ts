@@ -2350,7 +2350,7 @@ Content Hidden</source>
     </message>
     <message id="learningPath">
         <source>Learning path</source>
-        <translation>लर्निंग पाथ</translation>
+        <translation>पाथ</translation>
     </message>
     <message id="book">
         <source>Book</source>

@@ -163,7 +163,7 @@ private slots:
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Learning path"));
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
-        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Ruta de aprendizaje"));
+        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Ruta"));
         QCOMPARE(title(TopicLandingSelector::book), QStringLiteral("Libro"));
     }
 
