@@ -20,6 +20,8 @@
 #include "course/PrimaryLearnList.h"
 #include "event/EventPages.h"
 #include "event/EventRoutes.h"
+#include "topic/TopicPages.h"
+#include "topic/TopicRoutes.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackPages.h"
@@ -173,6 +175,8 @@ class TestScreenRegistry : public QObject {
             IltScreens::feedCard(QVariant::fromValue(feedItem), false));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
+            TopicScreens::topicPage(QStringLiteral("design"), QStringLiteral("design")));
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
         add(EventRoutes::openFeedCard(feedItem), optionState,
