@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The page of one topic: its header (back, the tag's name, follow), the strip of its six tabs and the
@@ -15,7 +14,7 @@ FocusScope {
     // A summary the opener had; kept, not read.
     property var topicLandingData
     // The app-wide view model, lent by the host: its `showOptions` also raises the option sheet.
-    property QtObject mainViewModel: null
+    property MainViewModel mainViewModel: null
 
     // The page's rules and the view models it owns, made once with the page (the tour and tests may
     // hand in one of their own).
@@ -44,8 +43,8 @@ FocusScope {
     Keys.onEscapePressed: {
         if (root.optionState.showReport)
             root.optionState.showReport = false
-        else if (optionPanel.item !== null && optionPanel.item.visible)
-            optionPanel.item.sheet.tapDimmedLayer()
+        else if (optionPanel.item !== null && (optionPanel.item as CopyLinkView).visible)
+            (optionPanel.item as CopyLinkView).sheet.tapDimmedLayer()
         else
             root.page.back()
     }
@@ -68,7 +67,7 @@ FocusScope {
             id: header
             objectName: "topicHeader"
             width: column.width
-            height: bar.item ? bar.item.implicitHeight : 0
+            height: bar.item ? (bar.item as Item).implicitHeight : 0
             color: Theme.base0
 
             Loader {
@@ -134,33 +133,53 @@ FocusScope {
         }
     }
 
+    // The bars hold no reference to the page: Qt 6.4's Loader refuses a bound component, so the
+    // page hands its values to whichever bar is loaded and takes its taps from it.
     Component {
         id: expandedBar
         TopicLandingNavigationViewTwo {
             objectName: "topicBarExpanded"
-            isSubscribed: root.page.isSubscribed
-            tagId: root.page.tagId
-            title: root.page.tagTitle
             showLeftButton: true
             showRightButton: true
-            rightButtonEnabled: root.page.canSubscribe
-            onLeftButton: root.page.back()
-            onRightButton: root.page.subscribe()
         }
     }
     Component {
         id: compactBar
         TopicLandingNavigationView {
             objectName: "topicBarCompact"
-            isSubscribed: root.page.isSubscribed
-            tagId: root.page.tagId
-            title: root.page.tagTitle
             showLeftButton: true
             showRightButton: true
-            rightButtonEnabled: root.page.canSubscribe
-            onLeftButton: root.page.back()
-            onRightButton: root.page.subscribe()
         }
+    }
+    Binding {
+        target: bar.item
+        when: bar.item !== null
+        property: "isSubscribed"
+        value: root.page.isSubscribed
+    }
+    Binding {
+        target: bar.item
+        when: bar.item !== null
+        property: "tagId"
+        value: root.page.tagId
+    }
+    Binding {
+        target: bar.item
+        when: bar.item !== null
+        property: "title"
+        value: root.page.tagTitle
+    }
+    Binding {
+        target: bar.item
+        when: bar.item !== null
+        property: "rightButtonEnabled"
+        value: root.page.canSubscribe
+    }
+    Connections {
+        target: bar.item
+        ignoreUnknownSignals: true
+        function onLeftButton() { root.page.back() }
+        function onRightButton() { root.page.subscribe() }
     }
 
     CopyLinkAction {
@@ -169,23 +188,58 @@ FocusScope {
         toastFlag: FlagBinding { target: root.optionState; name: "showCopyToast" }
     }
 
-    // The option sheet, then the report sheet above it.
+    // The option sheet, then the report sheet above it. Like the bars, the sheets take the page's
+    // values through bindings here and hand their taps back through connections.
+    FlagBinding {
+        id: showOptionsFlag
+        target: root.optionState
+        name: "showOptions"
+    }
+    FlagBinding {
+        id: showReportFlag
+        target: root.optionState
+        name: "showReport"
+    }
     Loader {
         id: optionPanel
         objectName: "topicOptionPanel"
         anchors.fill: parent
         active: root.optionState.showOptions || (root.mainViewModel !== null && root.mainViewModel.showOptions)
         sourceComponent: CopyLinkView {
-            viewModel: root.mainViewModel
-            showOptions: FlagBinding { target: root.optionState; name: "showOptions" }
-            hideReport: root.optionState.hideReport
-            hideAssignAsTodo: root.optionState.hideAssignAsTodo
-            onReportTapped: root.page.reportTapped()
-            onCopyLinkTapped: copyLink.copyLinkTapped(root.optionState.snippetID, root.optionState.type)
-            onShowCopyToast: copyLink.showCopyToast()
-            onAssignTodoTapped: root.page.assignTodoTapped()
         }
-        onLoaded: item.forceActiveFocus()
+        onLoaded: (item as Item).forceActiveFocus()
+    }
+    Binding {
+        target: optionPanel.item
+        when: optionPanel.item !== null
+        property: "viewModel"
+        value: root.mainViewModel
+    }
+    Binding {
+        target: optionPanel.item
+        when: optionPanel.item !== null
+        property: "showOptions"
+        value: showOptionsFlag
+    }
+    Binding {
+        target: optionPanel.item
+        when: optionPanel.item !== null
+        property: "hideReport"
+        value: root.optionState.hideReport
+    }
+    Binding {
+        target: optionPanel.item
+        when: optionPanel.item !== null
+        property: "hideAssignAsTodo"
+        value: root.optionState.hideAssignAsTodo
+    }
+    Connections {
+        target: optionPanel.item
+        ignoreUnknownSignals: true
+        function onReportTapped() { root.page.reportTapped() }
+        function onCopyLinkTapped() { copyLink.copyLinkTapped(root.optionState.snippetID, root.optionState.type) }
+        function onShowCopyToast() { copyLink.showCopyToast() }
+        function onAssignTodoTapped() { root.page.assignTodoTapped() }
     }
     Loader {
         id: reportPanel
@@ -193,11 +247,26 @@ FocusScope {
         anchors.fill: parent
         active: root.optionState.showReport
         sourceComponent: ReportView {
-            snippetReportVM: root.page.snippetReviewViewModel
-            showReport: FlagBinding { target: root.optionState; name: "showReport" }
-            snippetID: root.optionState.snippetID
         }
-        onLoaded: item.forceActiveFocus()
+        onLoaded: (item as Item).forceActiveFocus()
+    }
+    Binding {
+        target: reportPanel.item
+        when: reportPanel.item !== null
+        property: "snippetReportVM"
+        value: root.page.snippetReviewViewModel
+    }
+    Binding {
+        target: reportPanel.item
+        when: reportPanel.item !== null
+        property: "showReport"
+        value: showReportFlag
+    }
+    Binding {
+        target: reportPanel.item
+        when: reportPanel.item !== null
+        property: "snippetID"
+        value: root.optionState.snippetID
     }
 
     // The toasts: the results a second after they came, the copy at once; two seconds each (on the

@@ -45,7 +45,9 @@ class TopicLandingMainContentModel : public QObject {
     // The header's form: the compact bar while a tab's list has moved up, the expanded one otherwise.
     Q_PROPERTY(bool ishide READ ishide WRITE setIshide NOTIFY ishideChanged)
     Q_PROPERTY(bool isSubscribed READ isSubscribed WRITE setIsSubscribed NOTIFY isSubscribedChanged)
-    Q_PROPERTY(qint64 tagId READ tagId WRITE setTagId NOTIFY tagIdChanged)
+    // An int on the QML side (as the views take it; qmllint 6.4 has no 64-bit type); the rules keep the
+    // full id.
+    Q_PROPERTY(int tagId READ tagIdInt WRITE setTagId NOTIFY tagIdChanged)
     Q_PROPERTY(bool canSubscribe READ canSubscribe NOTIFY canSubscribeChanged)
     // The tab shown, as a TopicLandingSelector raw value, and its kind (a ScreenKinds value).
     Q_PROPERTY(QString selectedTab READ selectedTab NOTIFY selectedTabChanged)
@@ -89,6 +91,7 @@ public:
     bool isSubscribed() const { return m_isSubscribed; }
     void setIsSubscribed(bool subscribed);
     qint64 tagId() const { return m_tagId; }
+    int tagIdInt() const { return int(m_tagId); }
     void setTagId(qint64 id);
     bool canSubscribe() const;
     QString selectedTab() const { return rawValue(m_summary->topicLandingSelector()); }

@@ -18,7 +18,9 @@ class TopicOptionState : public QObject {
     // the kind of the item whose sheet is open ("snippet", "event", "course", "learningPath", "books")
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
     // that item's id, for every kind
-    Q_PROPERTY(qint64 snippetID READ snippetID WRITE setSnippetID NOTIFY snippetIDChanged)
+    // An int on the QML side (as the views take it; qmllint 6.4 has no 64-bit type); the rules keep the
+    // full id.
+    Q_PROPERTY(int snippetID READ snippetIDInt WRITE setSnippetID NOTIFY snippetIDChanged)
     // hides the sheet's report entry
     Q_PROPERTY(bool hideReport READ hideReport WRITE setHideReport NOTIFY hideReportChanged)
     // hides the sheet's assign entry
@@ -61,6 +63,7 @@ public:
     QString type() const { return m_type; }
     void setType(const QString &value);
     qint64 snippetID() const { return m_snippetID; }
+    int snippetIDInt() const { return int(m_snippetID); }
     void setSnippetID(qint64 value);
     bool hideReport() const { return m_hideReport; }
     void setHideReport(bool value);
