@@ -2524,5 +2524,17 @@ Content Hidden</translation>
         <source>No journal entries added yet!!</source>
         <translation>No journal entries added yet!!</translation>
     </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>Link copied to clipboard</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>There is nothing to show for this topic yet.</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>Topic tabs</translation>
+    </message>
 </context>
 </TS>

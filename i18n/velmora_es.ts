@@ -2524,5 +2524,17 @@ Contenido oculto</translation>
         <source>No journal entries added yet!!</source>
         <translation>Aún no se han añadido entradas al diario</translation>
     </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>Enlace copiado al portapapeles</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>Todavía no hay nada que mostrar sobre este tema.</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>Pestañas del tema</translation>
+    </message>
 </context>
 </TS>

@@ -2524,5 +2524,17 @@ Content Hidden</source>
         <source>No journal entries added yet!!</source>
         <translation>अभी तक कोई जर्नल प्रविष्टि नहीं जोड़ी गई</translation>
     </message>
+    <message id="copiedToClip">
+        <source>Link copied to clipboard</source>
+        <translation>लिंक क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message id="topicNothingToShow">
+        <source>There is nothing to show for this topic yet.</source>
+        <translation>इस विषय के लिए अभी दिखाने को कुछ नहीं है।</translation>
+    </message>
+    <message id="topicTabs">
+        <source>Topic tabs</source>
+        <translation>विषय टैब</translation>
+    </message>
 </context>
 </TS>

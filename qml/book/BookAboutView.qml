@@ -153,7 +153,7 @@ Rectangle {
                 objectName: "topicScreen",
                 kind: ScreenKinds.ScreenKind.topicLandingMainContent,
                 identifier: selectedTag,
-                arguments: { tagTitle: selectedTag, selectedTag: selectedTag },
+                arguments: TopicScreens.topicPage(selectedTag, selectedTag),
                 lent: root.lent
             })
         } else {

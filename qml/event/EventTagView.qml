@@ -77,7 +77,7 @@ Item {
                 objectName: "topicScreen",
                 kind: ScreenKinds.ScreenKind.topicLandingMainContent,
                 identifier: openTag,
-                arguments: { tagTitle: openTag, selectedTag: selectedTag }
+                arguments: TopicScreens.topicPage(openTag, selectedTag)
             })
         } else {
             topicLoader.source = ""

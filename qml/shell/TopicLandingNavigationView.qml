@@ -13,6 +13,8 @@ Rectangle {
     property string title
     property bool showLeftButton: true
     property bool showRightButton: false
+    // The follow button answers only while the page can toggle (it knows the topic, no toggle is out).
+    property bool rightButtonEnabled: true
 
     signal leftButton()
     signal rightButton()
@@ -45,6 +47,8 @@ Rectangle {
         TopicSubscribeButton {
             visible: root.showRightButton
             isSubscribed: root.isSubscribed
+            enabled: root.rightButtonEnabled
+            opacity: enabled ? 1 : 0.5
             Layout.rightMargin: 8
             onTapped: root.rightButton()
         }

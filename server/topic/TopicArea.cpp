@@ -277,6 +277,11 @@ QStringList TopicArea::schema() const
              " PRIMARY KEY (kind, position))"),
         text("CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL,"
              " tag TEXT NOT NULL COLLATE NOCASE)"),
+        // Every tag with its id, in the order first seen; `subscribed` the learners who follow it.
+        text("CREATE TABLE topic_tags (id INTEGER PRIMARY KEY, tag TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+             " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0)"),
+        text("CREATE TABLE topic_subscriptions (tag_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
+             " PRIMARY KEY (tag_id, user_id))"),
     };
 }
 
@@ -323,7 +328,27 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
             if (!insert(kind, ++position, row))
                 return false;
     }
-    return true;
+    // The seed's own tags first (with their descriptions and followers), then every other tag a row
+    // carries, each once whatever its case.
+    for (const QJsonValue &value : seed.value(QLatin1String("tags")).toArray()) {
+        const QJsonObject tag = value.toObject();
+        if (!database.run(text("INSERT INTO topic_tags (tag, description, is_featured) VALUES (?, ?, ?)"),
+                          {tag.value(QLatin1String("tag")).toString(),
+                           tag.value(QLatin1String("description")).toString(),
+                           tag.value(QLatin1String("is_featured")).toBool() ? 1 : 0},
+                          error))
+            return false;
+        for (const QJsonValue &user : tag.value(QLatin1String("subscribed_by")).toArray())
+            if (!database.run(text("INSERT INTO topic_subscriptions (tag_id, user_id) SELECT id, ? FROM"
+                                   " topic_tags WHERE tag = ?"),
+                              {user.toInteger(), tag.value(QLatin1String("tag")).toString()}, error))
+                return false;
+    }
+    return database
+        .run(text("INSERT OR IGNORE INTO topic_tags (tag) SELECT tag FROM topic_row_tags"
+                  " GROUP BY tag COLLATE NOCASE ORDER BY MIN(rowid)"),
+             {}, error)
+        .has_value();
 }
 
 void TopicArea::addRoutes(Router &router)
@@ -346,6 +371,109 @@ void TopicArea::addRoutes(Router &router)
         router.add({text(form.route), "GET", Router::mobile(tail), Router::Access::signedIn, handler, true});
         router.add({text(form.route), "GET", text("/api") + tail, Router::Access::signedIn, handler, true});
     }
+    router.add({text("topicLandingsTags"), "GET", Router::mobile(text("/tags/{name}/landing")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return landing(request); },
+                true});
+    // A toggle writes: it runs on the server's own thread.
+    router.add({text("tagSubscribe"), "GET", Router::mobile(text("/tags/{id}/subscription")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return subscription(request); }});
+}
+
+QJsonArray TopicArea::rowsOf(const QString &kind, const QString &tag, const QString &origin) const
+{
+    std::optional<Database::Rows> rows = m_database.run(
+        text("SELECT r.body FROM topic_rows r WHERE r.kind = ? AND EXISTS (SELECT 1 FROM topic_row_tags t"
+             " WHERE t.kind = r.kind AND t.position = r.position AND t.tag = ?) ORDER BY r.position"),
+        {kind, tag});
+    QJsonArray found;
+    while (rows && rows->next())
+        found.append(
+            CourseRows::withOrigin(QJsonDocument::fromJson(rows->value(0).toByteArray()).object(), origin));
+    return found;
+}
+
+ServerReply TopicArea::landing(const ServerRequest &request) const
+{
+    const QString name = request.parameter(QStringLiteral("name"));
+    std::optional<Database::Rows> tags = m_database.run(
+        text("SELECT id, tag, description, is_featured FROM topic_tags WHERE tag = ?"), {name});
+    if (!tags || !tags->next())
+        return Envelope::notFound();
+    const qint64 id = tags->value(0).toLongLong();
+    const QString tag = tags->value(1).toString();
+    const QString description = tags->value(2).toString();
+    const bool featured = tags->value(3).toBool();
+    const QVariant subscribed =
+        m_database.scalar(text("SELECT COUNT(*) FROM topic_subscriptions WHERE tag_id = ? AND user_id = ?"),
+                          {id, request.userId.value_or(0)});
+    // The related tags: those carried beside this one, the most shared first.
+    QJsonArray related;
+    std::optional<Database::Rows> others = m_database.run(
+        text("SELECT g.id, g.tag FROM topic_row_tags a JOIN topic_row_tags b ON b.kind = a.kind AND"
+             " b.position = a.position AND b.tag <> a.tag JOIN topic_tags g ON g.tag = b.tag WHERE a.tag = ?"
+             " GROUP BY g.id ORDER BY COUNT(*) DESC, g.id LIMIT 5"),
+        {tag});
+    while (others && others->next())
+        related.append(
+            QJsonObject{{"id", others->value(0).toLongLong()}, {"tag", others->value(1).toString()}});
+    // Each kind's first rows, with the count of all.
+    const auto first = [](const QJsonArray &rows) {
+        QJsonArray shown;
+        for (qint64 i = 0; i < rows.size() && i < 5; ++i)
+            shown.append(rows.at(i));
+        return shown;
+    };
+    const QString origin = request.origin();
+    const QJsonArray courses = rowsOf(text("courses"), tag, origin);
+    const QJsonArray events = rowsOf(text("events"), tag, origin);
+    const QJsonArray snippets = rowsOf(text("snippets"), tag, origin);
+    const QJsonArray paths = rowsOf(text("learning_paths"), tag, origin);
+    const QJsonArray books = rowsOf(text("books"), tag, origin);
+    return Envelope::ok(QJsonObject{{"id", id},
+                                    {"tag", tag},
+                                    {"description", description},
+                                    {"status", "active"},
+                                    {"is_featured", featured},
+                                    {"created_by", 1},
+                                    {"updated_by", 1},
+                                    {"created_at", "2026-01-12T09:00:00.000Z"},
+                                    {"updated_at", "2026-02-02T09:00:00.000Z"},
+                                    {"is_subscribed", subscribed.toInt() > 0},
+                                    {"related_tags", related},
+                                    {"course_count", courses.size()},
+                                    {"courses", first(courses)},
+                                    {"event_count", events.size()},
+                                    {"events", first(events)},
+                                    {"snippet_count", snippets.size()},
+                                    {"snippets", first(snippets)},
+                                    {"learning_path_count", paths.size()},
+                                    {"learning_paths", first(paths)},
+                                    {"books", first(books)}});
+}
+
+ServerReply TopicArea::subscription(const ServerRequest &request) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id || !m_database.scalar(text("SELECT COUNT(*) FROM topic_tags WHERE id = ?"), {*id}).toInt())
+        return Envelope::notFound();
+    const qint64 user = request.userId.value_or(0);
+    const bool following =
+        m_database
+            .scalar(text("SELECT COUNT(*) FROM topic_subscriptions WHERE tag_id = ? AND user_id = ?"),
+                    {*id, user})
+            .toInt() > 0;
+    const bool done =
+        following
+            ? m_database
+                  .run(text("DELETE FROM topic_subscriptions WHERE tag_id = ? AND user_id = ?"), {*id, user})
+                  .has_value()
+            : m_database
+                  .run(text("INSERT INTO topic_subscriptions (tag_id, user_id) VALUES (?, ?)"), {*id, user})
+                  .has_value();
+    if (!done)
+        return Envelope::failed(500, QStringLiteral("The subscription could not be changed."));
+    return Envelope::ok(following ? QStringLiteral("Unsubscribed!") : QStringLiteral("Subscribed!"));
 }
 
 ServerReply TopicArea::list(const ServerRequest &request, const QString &kind) const

@@ -14,6 +14,11 @@ class Database;
 // kind, or by who posted. The seed names tags with a blank, a "/", a "%", a plus sign and Hindi
 // letters, one tag with three pages of courses and of events, and one that carries nothing; the
 // courses, events, snippets and books of their own areas follow under each of their tags (in any case).
+//
+// Each tag (every one the rows carry, and the seed's own "tags") has an id and a summary: the tag, its
+// related tags (those carried beside it), its counts and the first rows of each kind; an unknown name is
+// 404. The subscription route toggles the signed-in learner's subscription by the tag's id and says
+// which it did ("Subscribed!", "Unsubscribed!"); an unknown id is 404.
 class TopicArea : public Area {
 public:
     explicit TopicArea(Database &database) : m_database(database) {}
@@ -28,6 +33,10 @@ public:
 
 private:
     ServerReply list(const ServerRequest &request, const QString &kind) const;
+    ServerReply landing(const ServerRequest &request) const;
+    ServerReply subscription(const ServerRequest &request) const;
+    // The rows of a kind that carry the tag, in the list's order.
+    QJsonArray rowsOf(const QString &kind, const QString &tag, const QString &origin) const;
 
     Database &m_database;
     std::function<quint16()> m_mediaHostPort;

@@ -15,6 +15,7 @@
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "todo/TodoPages.h"
+#include "topic/TopicPages.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 
@@ -41,5 +42,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     EventPages::registerEventScreens(screens);
     AchievementsPages::registerAchievementScreens(screens);
     JournalPages::registerJournalScreens(screens);
+    TopicPages::registerTopicPage(screens);
     LinkLanding::registerScreen(screens);
 }

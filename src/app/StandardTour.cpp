@@ -34,6 +34,7 @@ const TourRegistry &standardTour()
         addHomeTourSteps(built);
         addEventTourSteps(built);
         addJournalTourSteps(built);
+        addTopicTourSteps(built);
         addTodoTourSteps(built);
         addIltTourSteps(built);
         addLearningPathTourSteps(built);

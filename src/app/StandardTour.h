@@ -73,6 +73,9 @@ void addEventTourSteps(TourRegistry &registry);
 // The journal tab in each state, its cards (short, long, expanded, confidential, without author, each
 // footer) and the linked to-dos panel in each state.
 void addJournalTourSteps(TourRegistry &registry);
+// The topic page: each tab (stood in for), both headers followed and not, the option sheet with three,
+// two and one entries, the report sheet and each toast.
+void addTopicTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);

@@ -1,7 +1,6 @@
 #include "shell/HostPanels.h"
 
 #include "app/MainViewModel.h"
-#include "app/ShareActions.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Clock.h"
 #include "base/RootRebuilder.h"
@@ -10,8 +9,8 @@
 #include "base/User.h"
 #include "course/CourseDetailViewModel.h"
 #include "journal/JournalRoutes.h"
+#include "shell/CopyLinkAction.h"
 #include "shell/HostState.h"
-#include "shell/LinkLanding.h"
 #include "shell/ScreenKinds.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
@@ -48,8 +47,12 @@ void HostResults::setShared(HostResults *instance)
 HostPanels::HostPanels(HostState &state, MainViewModel &mainViewModel, CourseDetailViewModel &courseViewModel,
                        DeleteTodoViewModel &deleteTodoViewModel, QObject *parent)
     : QObject(parent), m_state(state), m_mainViewModel(mainViewModel), m_courseViewModel(courseViewModel),
-      m_deleteTodoViewModel(deleteTodoViewModel), m_snippetReviewViewModel(new SnippetReviewVM(this))
+      m_deleteTodoViewModel(deleteTodoViewModel), m_snippetReviewViewModel(new SnippetReviewVM(this)),
+      m_copyLink(new CopyLinkAction(this))
 {
+    // The host copies every kind that has a share link.
+    m_copyLink->setToastFlag(new FlagBinding(&m_state, QStringLiteral("showCopyToast"), m_copyLink));
+    connect(m_copyLink, &CopyLinkAction::copyRefusalChanged, this, &HostPanels::copyRefusalChanged);
     // Every connection has this object as its context, so they end with the host.
     connect(&m_state, &HostState::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
     connect(&m_mainViewModel, &MainViewModel::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
@@ -171,54 +174,24 @@ void HostPanels::reportTapped()
 
 QString HostPanels::copyLinkTapped()
 {
-    const QString link = LinkLanding::copyLinkBaseUrl(m_state.snipID(), m_state.type());
-    QString refusal;
-    if (link.isEmpty()) {
-        qCDebug(lcPanels) << "no share link for" << m_state.type()
-                          << "without a web site or kind: nothing copied";
-        //% "This item has no link to copy."
-        refusal = qtTrId("copyLinkUnavailable");
-    } else {
-        qCDebug(lcPanels) << "copied share link" << link;
-        refusal = ShareActions().copyLink(link);
-    }
+    const QString refusal = m_copyLink->copyLinkTapped(m_state.snipID(), m_state.type());
     m_state.setShowOptions(false);
-    setCopyRefusal(refusal);
     return refusal;
 }
 
 void HostPanels::showCopyToast()
 {
-    // A refused copy shows its refusal (the tap that refused it set it just before), not a confirmation.
-    if (!m_copyRefusal.isEmpty())
-        return;
-    m_state.setShowCopyToast(true);
-    // A copy while the toast shows gives it its whole time again.
-    const quint64 generation = ++m_copyToastGeneration;
-    Clock::shared().singleShot(toastShownMs, this, [this, generation] {
-        if (generation == m_copyToastGeneration)
-            m_state.setShowCopyToast(false);
-    });
+    m_copyLink->showCopyToast();
 }
 
-void HostPanels::setCopyRefusal(const QString &refusal)
+QString HostPanels::copyRefusal() const
 {
-    const quint64 generation = ++m_copyRefusalGeneration;
-    if (!refusal.isEmpty()) {
-        Clock::shared().singleShot(toastShownMs, this, [this, generation] {
-            if (generation == m_copyRefusalGeneration)
-                setCopyRefusal(QString());
-        });
-    }
-    if (m_copyRefusal == refusal)
-        return;
-    m_copyRefusal = refusal;
-    emit copyRefusalChanged();
+    return m_copyLink->copyRefusal();
 }
 
 void HostPanels::copyRefusalDismissed()
 {
-    setCopyRefusal(QString());
+    m_copyLink->copyRefusalDismissed();
 }
 
 void HostPanels::assignTodoTapped()

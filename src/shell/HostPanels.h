@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class CopyLinkAction;
 class CourseDetailViewModel;
 class DeleteTodoViewModel;
 class HostState;
@@ -87,13 +88,13 @@ public:
 
     // The option panel's actions.
     Q_INVOKABLE void reportTapped();
-    // Copies the item's share link (LinkLanding::copyLinkBaseUrl); without one, or when the device
+    // Copies the item's share link (CopyLinkAction, every kind); without one, or when the device
     // cannot copy, copies nothing, shows the refusal (`copyRefusal`) and answers it.
     Q_INVOKABLE QString copyLinkTapped();
     // After a copy: raises `showCopyToast` (never lowers it) for the toast's time, from now; after a
     // refused copy, nothing.
     Q_INVOKABLE void showCopyToast();
-    QString copyRefusal() const { return m_copyRefusal; }
+    QString copyRefusal() const;
     // The refusal toast was tapped away.
     Q_INVOKABLE void copyRefusalDismissed();
     Q_INVOKABLE void assignTodoTapped();
@@ -130,7 +131,6 @@ signals:
 private:
     void updateAlert();
     void raiseToastLater(void (HostState::*setter)(bool));
-    void setCopyRefusal(const QString &refusal);
 
     HostState &m_state;
     MainViewModel &m_mainViewModel;
@@ -141,8 +141,6 @@ private:
     // Raised since the last update: its content is chosen again even if the alert never looked closed.
     bool m_alertRaised = false;
     AlertContent m_alertContent = NoPermissionNotice;
-    QString m_copyRefusal;
-    // Each raise of a toast makes the clearing planned before it stale.
-    quint64 m_copyToastGeneration = 0;
-    quint64 m_copyRefusalGeneration = 0;
+    // Copy link (its refusal and the copied toast's time).
+    CopyLinkAction *m_copyLink = nullptr;
 };

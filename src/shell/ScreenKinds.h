@@ -55,6 +55,13 @@ enum class ScreenKind {
     attendanceMain,
     // The topic page of one tag, opened from a tag chip.
     topicLandingMainContent,
+    // The topic page's six tabs: the summary of every kind, then one per kind.
+    topicLandingAllMain,
+    topicLandingSnippetMain,
+    topicLandingEventMain,
+    topicLandingCourseMain,
+    topicLandingLearningPathMain,
+    topicLandingBookMain,
     // The contents of the host's panels and sheets: the to-do sort panel, the filter and journal
     // to-do sheets, the to-do edit sheets and the assignment sheets.
     upcomingTodoSort,

@@ -35,6 +35,11 @@ void ShellNavigation::clearTodoFilter()
     m_mainViewModel.clearTodoFilter();
 }
 
+void ShellNavigation::clearTopicLandingFilter()
+{
+    m_mainViewModel.clearTopicLandingFilter();
+}
+
 void ShellNavigation::openAnnouncements(std::function<void()> closed)
 {
     m_closed = std::move(closed);

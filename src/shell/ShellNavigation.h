@@ -28,6 +28,7 @@ public:
     void openAnnouncements(std::function<void()> closed) override;
     void clearBrowseFilterData() override;
     void clearTodoFilter() override;
+    void clearTopicLandingFilter() override;
 
     // The host popped the screen that openAnnouncements pushed.
     void screenClosed();

@@ -69,3 +69,4 @@ qint64 TopicLandingSnippetMaterial::totalSeconds() const
 // The codings of the records named in their headers as compiled once, here.
 VELMORA_JSON_CODING_DEFINED(CourseLanding)
 VELMORA_JSON_CODING_DEFINED(TopicBookData)
+VELMORA_JSON_CODING_DEFINED(TopicLandingData)

@@ -379,3 +379,113 @@ struct TopicLandingBookResponse {
                           JSONField("data", &TopicLandingBookResponse::data)};
     }
 };
+
+// One topic related to the page's topic.
+struct RelatedTags {
+    std::optional<qint64> id;
+    std::optional<QString> tag;
+
+    RelatedTags() = default;
+    RelatedTags(std::optional<qint64> id_, std::optional<QString> tag_) : id(id_), tag(std::move(tag_)) {}
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &RelatedTags::id), JSONField("tag", &RelatedTags::tag)};
+    }
+};
+
+// The summary of one topic: the topic, its related topics, and the first items of each kind that
+// carry it with their counts (there is no count of books). Every field starts absent.
+struct TopicLandingData {
+    std::optional<qint64> id;
+    std::optional<QString> tag;
+    std::optional<QString> description;
+    std::optional<QString> status;
+    std::optional<bool> isFeatured;
+    std::optional<qint64> createdBy;
+    std::optional<qint64> updatedBy;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    std::optional<bool> isSubscribed;
+    std::optional<QList<RelatedTags>> relatedTags;
+    std::optional<qint64> courseCount;
+    std::optional<QList<CourseLanding>> courses;
+    std::optional<qint64> eventCount;
+    std::optional<QList<topic::Event>> events;
+    std::optional<qint64> snippetCount;
+    std::optional<QList<std::shared_ptr<topic::Snippet>>> snippets;
+    std::optional<qint64> learningPathCount;
+    std::optional<QList<topic::LearningPath>> learningPaths;
+    std::optional<QList<TopicBookData>> books;
+
+    static constexpr auto jsonFields()
+    {
+        using T = TopicLandingData;
+        return std::tuple{JSONField("id", &T::id),
+                          JSONField("tag", &T::tag),
+                          JSONField("description", &T::description),
+                          JSONField("status", &T::status),
+                          JSONField("isFeatured", &T::isFeatured),
+                          JSONField("createdBy", &T::createdBy),
+                          JSONField("updatedBy", &T::updatedBy),
+                          JSONField("createdAt", &T::createdAt),
+                          JSONField("updatedAt", &T::updatedAt),
+                          JSONField("isSubscribed", &T::isSubscribed),
+                          JSONField("relatedTags", &T::relatedTags),
+                          JSONField("courseCount", &T::courseCount),
+                          JSONField("courses", &T::courses),
+                          JSONField("eventCount", &T::eventCount),
+                          JSONField("events", &T::events),
+                          JSONField("snippetCount", &T::snippetCount),
+                          JSONField("snippets", &T::snippets),
+                          JSONField("learningPathCount", &T::learningPathCount),
+                          JSONField("learningPaths", &T::learningPaths),
+                          JSONField("books", &T::books)};
+    }
+};
+VELMORA_JSON_CODING_DECLARED(TopicLandingData);
+
+// The summary's reply as the server documents it; the call decodes the shared envelope.
+struct TopicLandingModel {
+    std::optional<bool> success;
+    std::optional<QString> message;
+    std::optional<TopicLandingData> result;
+
+    TopicLandingModel() = default;
+    TopicLandingModel(std::optional<bool> success_, std::optional<QString> message_,
+                      std::optional<TopicLandingData> result_)
+        : success(success_), message(std::move(message_)), result(std::move(result_))
+    {
+    }
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("success", &TopicLandingModel::success),
+                          JSONField("message", &TopicLandingModel::message),
+                          JSONField("result", &TopicLandingModel::result)};
+    }
+};
+
+// The subscription toggle's reply as the server documents it: `result` says what the call did
+// ("Subscribed!" or "Unsubscribed!"). The call decodes the shared envelope of a text.
+struct TagSubscribedModel {
+    std::optional<bool> success;
+    std::optional<QString> message;
+    std::optional<QString> result;
+
+    TagSubscribedModel() = default;
+    TagSubscribedModel(std::optional<bool> success_, std::optional<QString> message_,
+                       std::optional<QString> result_)
+        : success(success_), message(std::move(message_)), result(std::move(result_))
+    {
+    }
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("success", &TagSubscribedModel::success),
+                          JSONField("message", &TagSubscribedModel::message),
+                          JSONField("result", &TagSubscribedModel::result)};
+    }
+};
+
+Q_DECLARE_METATYPE(TopicLandingData)

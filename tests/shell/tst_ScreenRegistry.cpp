@@ -47,6 +47,8 @@
 #include "todo/FilterSearchViewModel.h"
 #include "todo/TodoPages.h"
 #include "todo/TodoRoutes.h"
+#include "topic/TopicPages.h"
+#include "topic/TopicRoutes.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 #include "viewers/ViewerRoutes.h"
@@ -187,6 +189,8 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openLinkedInLogin(nullptr), {}, AchievementsScreens::linkedInLogin(nullptr));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
+            TopicScreens::topicPage(QStringLiteral("design"), QStringLiteral("design")));
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
         add(EventRoutes::openFeedCard(feedItem), optionState,
