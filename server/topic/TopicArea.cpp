@@ -388,8 +388,9 @@ QJsonArray TopicArea::rowsOf(const QString &kind, const QString &tag, const QStr
         {kind, tag});
     QJsonArray found;
     while (rows && rows->next())
-        found.append(
-            CourseRows::withOrigin(QJsonDocument::fromJson(rows->value(0).toByteArray()).object(), origin));
+        found.append(CourseRows::withMediaHostItems(
+            CourseRows::withOrigin(QJsonDocument::fromJson(rows->value(0).toByteArray()).object(), origin),
+            origin, m_mediaHostPort ? m_mediaHostPort() : 0));
     return found;
 }
 
