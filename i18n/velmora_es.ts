@@ -2398,7 +2398,7 @@ Contenido oculto</translation>
     </message>
     <message id="learningPath">
         <source>Learning paths</source>
-        <translation>Rutas de aprendizaje</translation>
+        <translation>Rutas</translation>
     </message>
     <message id="book">
         <source>Books</source>

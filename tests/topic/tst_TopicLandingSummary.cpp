@@ -161,10 +161,10 @@ private slots:
     void titlesFollowTheLanguage()
     {
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
-        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Learning path"));
+        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Learning paths"));
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
-        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Ruta"));
-        QCOMPARE(title(TopicLandingSelector::book), QStringLiteral("Libro"));
+        QCOMPARE(title(TopicLandingSelector::learningPath), QStringLiteral("Rutas"));
+        QCOMPARE(title(TopicLandingSelector::book), QStringLiteral("Libros"));
     }
 
     void preselection_data()
