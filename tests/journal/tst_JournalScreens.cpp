@@ -222,6 +222,11 @@ private slots:
         QVERIFY(card);
         auto *cardVm = card->property("cardVm").value<JournalCardViewModel *>();
         QVERIFY(cardVm);
+        // The entry's own height comes in when its page has loaded; the tall height is set after it,
+        // so that the page's answer does not overwrite it.
+        QTRY_VERIFY(m_scene->find(QStringLiteral("entryWebView")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_scene->find(QStringLiteral("entryWebView"))->property("dynamicHeight").toReal() > 0, 20000);
         cardVm->setHeight(300);
         QQuickItem *text = m_scene->find(QStringLiteral("entryText"));
         QTRY_COMPARE(text->height(), 130.0);
