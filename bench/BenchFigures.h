@@ -73,6 +73,19 @@ public:
     }
 };
 
+// Prints "<what>, median of N repetitions: M <unit> against F <unit>, ratio R" for the medians of two
+// benchmark functions; nothing when either did not run.
+inline void printMedianRatio(const MedianReporter &reporter, const char *what, const std::string &measured,
+                             const std::string &floor, const char *unit)
+{
+    const double measuredTime = reporter.median(measured);
+    const double floorTime = reporter.median(floor);
+    if (measuredTime > 0 && floorTime > 0)
+        std::printf("%s, median of %zu repetitions: %.3f %s against %.3f %s, ratio %.2f\n", what,
+                    reporter.repetitions(measured), measuredTime, unit, floorTime, unit,
+                    measuredTime / floorTime);
+}
+
 // Prints a bounded ratio with its verdict, taken from the ratio itself: "<what>: ratio R (bound B):
 // within" or "... above". A ratio that could not be measured (0 or less) is "not measured". Answers
 // whether the ratio is within its bound.

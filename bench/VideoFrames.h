@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/MediaPlayer.h"
+#include "viewers/VideoPlayerCustomViewModel.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,6 +47,23 @@ inline double fromDisk(const QString &file)
     player->load(file);
     player->seekToSecond(0);
     player->play();
+    return firstFrame(sink, opened);
+}
+
+// The course's uploaded-file player as its screen opens it (address, then shown: it starts by itself),
+// with a sink for its pictures: the time to its first frame, or -1.
+inline double uploadedFilePlayer(const QString &url)
+{
+    QVideoSink sink;
+    QElapsedTimer opened;
+    opened.start();
+    VideoPlayerCustomViewModel player;
+    player.setUrl(url);
+    if (!player.player())
+        return -1;
+    player.player()->setMuted(true);
+    player.player()->setVideoOutput(&sink);
+    player.appear();
     return firstFrame(sink, opened);
 }
 

@@ -185,17 +185,6 @@ BENCHMARK(BM_ParseLargePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendFilteredPage2)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendFilteredPage200)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-void printRatio(const bench::MedianReporter &reporter, const char *what, const std::string &measured,
-                const std::string &floor, const char *unit)
-{
-    const double measuredTime = reporter.median(measured);
-    const double floorTime = reporter.median(floor);
-    if (measuredTime > 0 && floorTime > 0)
-        std::printf("%s, median of %zu repetitions: %.3f %s against %.3f %s, ratio %.2f\n", what,
-                    reporter.repetitions(measured), measuredTime, unit, floorTime, unit,
-                    measuredTime / floorTime);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -206,14 +195,14 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter,
-               "A page of 16 events decoded through the coding layer against QJsonDocument::fromJson",
-               "BM_DecodeSmallPage", "BM_ParseSmallPage", "us");
-    printRatio(reporter,
-               "A page of about 1 MB decoded through the coding layer against QJsonDocument::fromJson",
-               "BM_DecodeLargePage", "BM_ParseLargePage", "ms");
-    printRatio(reporter, "The filtered list's append of page 200 against page 2 (bound 2.00)",
-               "BM_AppendFilteredPage200", "BM_AppendFilteredPage2", "us");
+    bench::printMedianRatio(
+        reporter, "A page of 16 events decoded through the coding layer against QJsonDocument::fromJson",
+        "BM_DecodeSmallPage", "BM_ParseSmallPage", "us");
+    bench::printMedianRatio(
+        reporter, "A page of about 1 MB decoded through the coding layer against QJsonDocument::fromJson",
+        "BM_DecodeLargePage", "BM_ParseLargePage", "ms");
+    bench::printMedianRatio(reporter, "The filtered list's append of page 200 against page 2 (bound 2.00)",
+                            "BM_AppendFilteredPage200", "BM_AppendFilteredPage2", "us");
     benchmark::Shutdown();
     return 0;
 }

@@ -162,17 +162,6 @@ BENCHMARK(BM_ParseThousandEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergePage2)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MergePage50)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-void printRatio(const bench::MedianReporter &reporter, const char *what, const std::string &measured,
-                const std::string &floor, const char *unit)
-{
-    const double measuredTime = reporter.median(measured);
-    const double floorTime = reporter.median(floor);
-    if (measuredTime > 0 && floorTime > 0)
-        std::printf("%s, median of %zu repetitions: %.3f %s against %.3f %s, ratio %.2f\n", what,
-                    reporter.repetitions(measured), measuredTime, unit, floorTime, unit,
-                    measuredTime / floorTime);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,12 +172,12 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(
+    bench::printMedianRatio(
         reporter,
         "A page of 1,000 journal entries decoded through the coding layer against QJsonDocument::fromJson",
         "BM_DecodeThousandEntries", "BM_ParseThousandEntries", "ms");
-    printRatio(reporter, "The journal's merge of page 50 against page 2 (bound 2.00)", "BM_MergePage50",
-               "BM_MergePage2", "us");
+    bench::printMedianRatio(reporter, "The journal's merge of page 50 against page 2 (bound 2.00)",
+                            "BM_MergePage50", "BM_MergePage2", "us");
     benchmark::Shutdown();
     return 0;
 }

@@ -16,7 +16,6 @@
 #include "kit/Console.h"
 #include "media/MediaPlayer.h"
 #include "viewers/HomeVideoPlayerCustomViewModel.h"
-#include "viewers/VideoPlayerCustomViewModel.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,22 +51,6 @@ double snippetPlayer(const QString &url)
     return bench::firstFrame(sink, opened);
 }
 
-// The course's uploaded-file player, which starts by itself when shown.
-double coursePlayer(const QString &url)
-{
-    QVideoSink sink;
-    QElapsedTimer opened;
-    opened.start();
-    VideoPlayerCustomViewModel player;
-    player.setUrl(url);
-    if (!player.player())
-        return -1;
-    player.player()->setMuted(true);
-    player.player()->setVideoOutput(&sink);
-    player.appear();
-    return bench::firstFrame(sink, opened);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,7 +82,7 @@ int main(int argc, char **argv)
     out.close();
 
     // One round of each first, not counted: the player's plugins load once per process.
-    if (snippetPlayer(url) < 0 || coursePlayer(url) < 0 || bench::fromDisk(file) < 0) {
+    if (snippetPlayer(url) < 0 || bench::uploadedFilePlayer(url) < 0 || bench::fromDisk(file) < 0) {
         std::fprintf(stderr, "no frame within %d ms\n", bench::frameTimeoutMs);
         return 2;
     }
@@ -108,7 +91,7 @@ int main(int argc, char **argv)
     std::vector<double> diskMs;
     for (int round = 0; round < rounds; ++round) {
         const double snippet = snippetPlayer(url);
-        const double course = coursePlayer(url);
+        const double course = bench::uploadedFilePlayer(url);
         const double local = bench::fromDisk(file);
         if (snippet < 0 || course < 0 || local < 0) {
             std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, bench::frameTimeoutMs);

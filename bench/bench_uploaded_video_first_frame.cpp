@@ -12,7 +12,6 @@
 #include "base/Auth.h"
 #include "kit/Console.h"
 #include "media/MediaPlayer.h"
-#include "viewers/VideoPlayerCustomViewModel.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,27 +24,6 @@
 
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-// Opens the uploaded-file player as its screen does (address, start, shown) with a sink for its
-// pictures.
-double throughTheRelay(const QString &url)
-{
-    QVideoSink sink;
-    QElapsedTimer opened;
-    opened.start();
-    VideoPlayerCustomViewModel player;
-    player.setUrl(url);
-    if (!player.player())
-        return -1;
-    player.player()->setMuted(true);
-    player.player()->setVideoOutput(&sink);
-    player.appear();
-    return bench::firstFrame(sink, opened);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -77,14 +55,14 @@ int main(int argc, char **argv)
     out.close();
 
     // One round of each first, not counted: the player's plugins load once per process.
-    if (throughTheRelay(url) < 0 || bench::fromDisk(file) < 0) {
+    if (bench::uploadedFilePlayer(url) < 0 || bench::fromDisk(file) < 0) {
         std::fprintf(stderr, "no frame within %d ms\n", bench::frameTimeoutMs);
         return 2;
     }
     std::vector<double> relayMs;
     std::vector<double> diskMs;
     for (int round = 0; round < rounds; ++round) {
-        const double relayed = throughTheRelay(url);
+        const double relayed = bench::uploadedFilePlayer(url);
         const double local = bench::fromDisk(file);
         if (relayed < 0 || local < 0) {
             std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, bench::frameTimeoutMs);
