@@ -89,22 +89,6 @@ void TopicLandingMainViewModel::setSubscriptionRefusal(const QString &refusal)
     emit subscriptionRefusalChanged();
 }
 
-void TopicLandingMainViewModel::requestSent()
-{
-    ++m_requestsOut;
-    if (m_requestsOut == 1)
-        emit isLoadingChanged();
-}
-
-void TopicLandingMainViewModel::replyHandled()
-{
-    if (m_requestsOut == 0)
-        return;
-    --m_requestsOut;
-    if (m_requestsOut == 0)
-        emit isLoadingChanged();
-}
-
 void TopicLandingMainViewModel::retry()
 {
     setViewState(SummaryViewState::loading());
@@ -113,30 +97,30 @@ void TopicLandingMainViewModel::retry()
 
 void TopicLandingMainViewModel::getTopicLandingTags()
 {
-    const quint64 serial = ++m_summarySerial;
     if (!topicTagSegment(m_tagName)) {
+        m_loads.supersede(summaryLoad);
         // No request for a name that is no path segment: whatever was asked before is superseded too.
         Console::print(lcTopic, QStringLiteral("No topic to ask for: the tag is no path segment"));
         setViewState(SummaryViewState::failureWithStatusCode(tagNotFoundStatus));
         return;
     }
-    requestSent();
     const QString tag = m_tagName;
-    QPointer<TopicLandingMainViewModel> self(this);
     Service::urlResult<TopicLandingData>(
         API::topicLandingsTags(tag), false,
-        [self, serial, tag](Result<TopicLandingData, ServiceError> result, std::optional<int> status) {
-            if (self)
-                self->answerSummary(serial, tag, result, status);
-        });
+        m_loads.track<TopicLandingData>(
+            this, summaryLoad,
+            [this, tag](Result<TopicLandingData, ServiceError> result, std::optional<int> status) {
+                answerSummary(tag, result, status);
+            }));
 }
 
-void TopicLandingMainViewModel::answerSummary(quint64 serial, const QString &tag,
+void TopicLandingMainViewModel::answerSummary(const QString &tag,
                                               const Result<TopicLandingData, ServiceError> &result,
                                               std::optional<int> status)
 {
-    replyHandled();
-    if (serial != m_summarySerial || tag != m_tagName) {
+    // A later summary's request supersedes this one in the tracker; a reply for another tag is dropped
+    // here.
+    if (tag != m_tagName) {
         Console::print(lcTopic, QStringLiteral("A topic summary no longer asked for is dropped"));
         return;
     }
@@ -170,19 +154,17 @@ void TopicLandingMainViewModel::subscribeAndUnsubscribeTag()
         return;
     m_toggling = true;
     emit isTogglingChanged();
-    requestSent();
-    QPointer<TopicLandingMainViewModel> self(this);
-    Service::urlResult<QString>(API::tagSubscribe(m_tagId), false,
-                                [self](Result<QString, ServiceError> result, std::optional<int> status) {
-                                    if (self)
-                                        self->answerToggle(result, status);
-                                });
+    Service::urlResult<QString>(
+        API::tagSubscribe(m_tagId), false,
+        m_loads.track<QString>(this, toggleLoad,
+                               [this](Result<QString, ServiceError> result, std::optional<int> status) {
+                                   answerToggle(result, status);
+                               }));
 }
 
 void TopicLandingMainViewModel::answerToggle(const Result<QString, ServiceError> &result,
                                              std::optional<int> status)
 {
-    replyHandled();
     m_toggling = false;
     emit isTogglingChanged();
     if (result.isSuccess()) {

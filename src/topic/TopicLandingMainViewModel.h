@@ -4,6 +4,7 @@
 #include "kit/Result.h"
 #include "topic/TopicLandingSelector.h"
 #include "topic/TopicRecords.h"
+#include "ui/LoadTracker.h"
 #include "ui/ViewState.h"
 
 #include <QObject>
@@ -72,7 +73,7 @@ public:
     bool sameMenuClickedFlag() const { return m_sameMenuClickedFlag; }
     // Every assignment, whatever the value, is one refreshPageAsAgainClicked().
     void setSameMenuClickedFlag(bool flag);
-    bool isLoading() const { return m_requestsOut > 0; }
+    bool isLoading() const { return m_loads.isLoading(); }
     const SummaryViewState &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     int viewStateStatusCode() const { return m_viewState.statusCode().value_or(0); }
@@ -113,16 +114,17 @@ signals:
     void subscriptionRefusalChanged();
 
 private:
-    void answerSummary(quint64 serial, const QString &tag,
-                       const Result<TopicLandingData, ServiceError> &result, std::optional<int> status);
+    void answerSummary(const QString &tag, const Result<TopicLandingData, ServiceError> &result,
+                       std::optional<int> status);
     void answerToggle(const Result<QString, ServiceError> &result, std::optional<int> status);
     void setViewState(SummaryViewState state);
-    void requestSent();
-    void replyHandled();
 
     TopicLandingSelector m_topicLandingSelector = TopicLandingSelector::all;
     bool m_sameMenuClickedFlag = false;
-    int m_requestsOut = 0;
+    // The summary and the toggle: loading while either is out; of summaries only the latest applies.
+    static constexpr std::size_t summaryLoad = 0;
+    static constexpr std::size_t toggleLoad = 1;
+    LoadTracker<2> m_loads{[this] { emit isLoadingChanged(); }};
     SummaryViewState m_viewState = SummaryViewState::loading();
     std::optional<TopicLandingData> m_topicLandingData;
     QString m_subscriedOrNot;
@@ -131,5 +133,4 @@ private:
     bool m_toggling = false;
     QString m_subscriptionRefusal;
     // The latest summary request; replies to earlier ones are dropped.
-    quint64 m_summarySerial = 0;
 };
