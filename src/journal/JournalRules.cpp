@@ -89,8 +89,10 @@ bool JournalCardRules::showsFooter(const std::optional<TodoCount> &count)
 
 QString JournalCardRules::footerLabel(const std::optional<TodoCount> &count)
 {
+    // Without a count the footer still opens the panel: it says so rather than showing an empty row.
     if (!count)
-        return QString();
+        //% "Show the linked to-dos"
+        return qtTrId("journalTodoShow");
     //% "Linked to-dos"
     return qtTrId("jourTodo") + QStringLiteral(" (%1/%2)").arg(count->completed).arg(count->total);
 }

@@ -133,7 +133,7 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("label");
-        QTest::newRow("none") << false << 0 << 0 << true << "";
+        QTest::newRow("none") << false << 0 << 0 << true << "Show the linked to-dos";
         QTest::newRow("0 of 0") << true << 0 << 0 << false << "Linked to-dos (0/0)";
         QTest::newRow("2 of 5") << true << 2 << 5 << true << "Linked to-dos (2/5)";
         QTest::newRow("5 of 5") << true << 5 << 5 << true << "Linked to-dos (5/5)";

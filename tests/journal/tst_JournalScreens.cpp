@@ -202,7 +202,8 @@ private slots:
                  QStringLiteral("Linked to-dos (2/5)"));
         QVERIFY(!in(block(1), "todoFooter")->isVisible());
         QVERIFY(in(block(2), "todoFooter")->isVisible());
-        QCOMPARE(in(block(2), "footerLabel")->property("text").toString(), QString());
+        QCOMPARE(in(block(2), "footerLabel")->property("text").toString(),
+                 QStringLiteral("Show the linked to-dos"));
         QVERIFY(in(block(0), "tagsAtOnce")->isVisible());
         QVERIFY(!block(3)->isVisible());
         QCOMPARE(block(3)->height(), 0.0);
