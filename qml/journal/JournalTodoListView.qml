@@ -103,6 +103,17 @@ FocusScope {
         }
     }
 
+    // An entry whose to-dos are all gone says so instead of leaving the panel blank.
+    EmptyDataErrorView {
+        objectName: "journalTodoEmpty"
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        visible: root.rows.length === 0
+        //% "No to-dos found"
+        heading: qsTrId("noTodoFound")
+    }
+
     Column {
         id: footer
         objectName: "journalTodoFooter"

@@ -86,7 +86,11 @@ public:
     double textHeight() const { return JournalCardRules::textHeight(m_height, m_expanded); }
     bool showsReadMore() const { return JournalCardRules::showsReadMore(m_height, m_tagCount); }
     bool showsTagsAtOnce() const { return JournalCardRules::showsTagsAtOnce(m_height, m_tagCount); }
-    bool showsTagsExpanded() const { return JournalCardRules::showsTagsExpanded(m_expanded, m_tagCount); }
+    // The tags show once: a card that shows them beside its text does not show them again when open.
+    bool showsTagsExpanded() const
+    {
+        return JournalCardRules::showsTagsExpanded(m_expanded, m_tagCount) && !showsTagsAtOnce();
+    }
     QString readMoreLabel() const;
 
     // Read more or read less: expanded, showView and HideButton toggle together.

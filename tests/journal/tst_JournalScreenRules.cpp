@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(toggled.size(), 1);
         QVERIFY(card.expanded() && card.showView() && card.HideButton());
         QCOMPARE(card.textHeight(), height);
-        QCOMPARE(card.showsTagsExpanded(), tags >= 0);
+        // Tags already beside the text are not shown a second time.
+        QCOMPARE(card.showsTagsExpanded(), tags >= 0 && !tagsAtOnce);
         QCOMPARE(card.readMoreLabel(), QStringLiteral("Read less"));
         card.toggle();
         QVERIFY(!card.expanded() && !card.showView() && !card.HideButton());
