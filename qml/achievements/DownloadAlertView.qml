@@ -145,6 +145,7 @@ Item {
                         anchors.centerIn: parent
                         //% "Image"
                         title: qsTrId("image")
+                        font: TextStyle.captionSemiBold
                         fontColor: Theme.primary
                         onAction: root.action1()
                         KeyNavigation.tab: pdfChoice
@@ -165,6 +166,7 @@ Item {
                         anchors.centerIn: parent
                         //% "PDF"
                         title: qsTrId("pdf")
+                        font: TextStyle.captionSemiBold
                         fontColor: Theme.primary
                         onAction: root.action2()
                         KeyNavigation.tab: cross

@@ -8,6 +8,8 @@ Item {
 
     property string title
     property color fontColor: Theme.primary
+    // The title's font: the desktop button's body text unless a screen asks for another.
+    property font font: TextStyle.contentRegular16
     readonly property bool pressed: area.pressed
 
     signal action()
@@ -29,7 +31,7 @@ Item {
         objectName: "title"
         textFormat: Text.PlainText
         text: root.title
-        font: TextStyle.contentRegular16
+        font: root.font
         color: root.fontColor
         opacity: root.pressed ? 0.5 : 1
     }

@@ -17,6 +17,7 @@
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "shell/ScreenRegistry.h"
+#include "ui/TextStyle.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -193,6 +194,17 @@ private slots:
         QSignalSpy pdf(root, SIGNAL(action2()));
         QSignalSpy dismissed(root, SIGNAL(dismissRequested()));
         QQuickItem *imageChoice = m_scene->find(QStringLiteral("imageChoice"));
+        // Both choices' titles are in the 14-point semi-bold caption, not the plain button's body text.
+        const QFont caption = TextStyle::captionSemiBold();
+        for (const QString &choice : {QStringLiteral("imageChoice"), QStringLiteral("pdfChoice")}) {
+            const QFont font = ShellScene::find(m_scene->find(choice), QStringLiteral("title"))
+                                   ->property("font")
+                                   .value<QFont>();
+            QCOMPARE(font.family(), caption.family());
+            QCOMPARE(font.weight(), caption.weight());
+            QCOMPARE(font.pointSizeF(), caption.pointSizeF());
+            QCOMPARE(font.pixelSize(), caption.pixelSize());
+        }
         QTRY_COMPARE(keys(), imageChoice);
         QVERIFY(ShellScene::ringShown(imageChoice));
         press(Qt::Key_Return);
