@@ -7,6 +7,12 @@
 #include "course/DocumentViewModel.h"
 #include "player/ContainerViewModel.h"
 
+#include <QList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
 namespace {
 
 ContainerViewModel *finishedPlayer(QObject *owner)
@@ -41,13 +47,29 @@ CourseCompletion completion(bool withCertificate)
     return record;
 }
 
-TourStep::Prepare completionPage(bool withCertificate)
+// The page as it opens; with `fetching`, its certificate asked for and the fetch held open (a file
+// source that keeps the completion unanswered until the scene goes), so the picture shows the
+// loading layer while no request is out.
+TourStep::Prepare completionPage(bool withCertificate, bool fetching = false)
 {
-    return [withCertificate](TourScene &scene, std::function<void(const QString &)> ready) {
-        scene.properties = {
-            {QStringLiteral("vm"), QVariant::fromValue(finishedPlayer(scene.owner()))},
-            {QStringLiteral("docVM"), QVariant::fromValue(new DocumentViewModel(scene.owner()))},
-            {QStringLiteral("courseCompletion"), QVariant::fromValue(completion(withCertificate))}};
+    return [withCertificate, fetching](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *docVM = new DocumentViewModel(scene.owner());
+        const CourseCompletion record = completion(withCertificate);
+        if (fetching) {
+            auto held = std::make_shared<QList<std::function<void(bool, QUrl)>>>();
+            docVM->setFileSource([held](const QUrl &, const QString &, std::function<void(bool, QUrl)> done) {
+                held->append(std::move(done));
+            });
+            docVM->displayFileFromUrl(record.certificates->first().certificateImageUrl.value_or(QString()),
+                                      QStringLiteral("Customer care essentials.png"));
+            if (!docVM->isLoading()) {
+                ready(QStringLiteral("the certificate's fetch did not start"));
+                return;
+            }
+        }
+        scene.properties = {{QStringLiteral("vm"), QVariant::fromValue(finishedPlayer(scene.owner()))},
+                            {QStringLiteral("docVM"), QVariant::fromValue(docVM)},
+                            {QStringLiteral("courseCompletion"), QVariant::fromValue(record)}};
         ready(QString());
     };
 }
@@ -63,6 +85,10 @@ void addAchievementsTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("achievements-completion-plain.png"), QStringLiteral("CourseCompletionView"),
                   QStringLiteral("The course completion page of a course without a certificate"),
                   QStringLiteral("screens"), completionPage(false)});
+    registry.add(
+        {QStringLiteral("achievements-completion-loading.png"), QStringLiteral("CourseCompletionView"),
+         QStringLiteral("The course completion page while its certificate is fetched: the loading layer"),
+         QStringLiteral("screens"), completionPage(true, true)});
     registry.add({QStringLiteral("achievements-download-choice.png"), QStringLiteral("DownloadAlertView"),
                   QStringLiteral("The choice of a certificate's download: picture or PDF"),
                   QStringLiteral("screens"),

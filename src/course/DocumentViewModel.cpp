@@ -70,6 +70,10 @@ void DocumentViewModel::setLinkedInAccessToken(const QString &token)
 void DocumentViewModel::downloadfile(const QUrl &url, const QString &fileName,
                                      std::function<void(bool, QUrl)> completion)
 {
+    if (m_fileSource) {
+        m_fileSource(url, fileName, std::move(completion));
+        return;
+    }
     DownloadService::shared().download(
         url, DownloadService::Target::documents, fileName, nullptr,
         [completion = std::move(completion)](Result<DownloadedFile, AnyError> result) {

@@ -116,6 +116,12 @@ public:
         emit shareTargetChanged();
     }
 
+    // Where files come from instead of the download service (the tour holds a fetch open with it):
+    // given the address, the file name and the completion downloadfile would report to.
+    using FileSource = std::function<void(const QUrl &url, const QString &fileName,
+                                          std::function<void(bool, QUrl)> completion)>;
+    void setFileSource(FileSource source) { m_fileSource = std::move(source); }
+
     // Makes sure the file of `url` is in the documents folder (under `fileName`, sanitised) and
     // reports (true, local file) or (false, nothing). A file already downloaded from the same address
     // is reused. Does not touch isLoading.
@@ -162,6 +168,7 @@ private:
     void endLoading();
 
     int m_loadingCount = 0;
+    FileSource m_fileSource;
     AlertSelectors::ActiveSheet m_activeSheet = AlertSelectors::ActiveSheet::preview;
     bool m_showDownloadAlert = false;
     ProfileKinds::ShareAlert m_shareAlert = ProfileKinds::ShareAlert::success;
