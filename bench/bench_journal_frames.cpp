@@ -1,0 +1,275 @@
+// The journal tab's frames, offscreen through the real screen (its web views included):
+//
+// - From page 1's reply (10 entries, decoded beforehand) to the first frame that shows the timeline's
+//   cards, beside the floor every screen's first frame is held against: first_frame_floor, an empty
+//   Qt Quick window started as a program of its own, from its start to its first frame. The reply's
+//   frame must come within 1 times the empty program's (bound 1.00): a page of cards costs no more
+//   than a window that shows nothing.
+// - Scrolling through 100 entries, 40 points a frame as a finger drags: each frame's time from the
+//   move to its drawing. The worst frame must stay within 4 times the median frame of the same scroll
+//   (cards are made as they come into view, so no frame makes many).
+//
+// The rounds run interleaved (the floor's run, then the reply's, then a scroll); the bench prints the
+// minimum, median and maximum of each round's ratio, each verdict from the median ratio, and exits 1
+// past a bound.
+//
+//   bench_journal_frames [--rounds N]        N rounds after one warm-up (default 9, at most 200)
+
+#include "JournalSamples.h"
+#include "ScreenBench.h"
+#include "journal/JournalRecords.h"
+#include "journal/JournalViewmodel.h"
+#include "shell/HostState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int firstPageEntries = 10;
+constexpr int scrolledEntries = 100;
+constexpr double scrollStep = 40;
+constexpr double firstFrameBound = 1.0;
+constexpr double worstFrameBound = 4.0;
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+JournalResult pageOf(int entries)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < entries; ++i)
+        ids.append(i + 1);
+    const QByteArray bytes = QJsonDocument(bench::pageObject(ids, entries)).toJson(QJsonDocument::Compact);
+    return bench::serverDecoder().decode<JournalResult>(bytes).value();
+}
+
+// first_frame_floor from its start to its first frame, in milliseconds; -1 when it failed.
+double floorFirstFrame(const QTemporaryDir &folder)
+{
+    const QString record = folder.filePath(QStringLiteral("floor-frame"));
+    const QString picture = folder.filePath(QStringLiteral("floor.png"));
+    QFile::remove(record);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("VELMORA_FIRST_FRAME_RECORD"), record);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const long long started = monotonicNanoseconds();
+    child.start(QStringLiteral(FIRST_FRAME_FLOOR_BINARY), {picture});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        return -1;
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool read = false;
+    const long long frame = file.readAll().trimmed().toLongLong(&read);
+    return read ? double(frame - started) / 1e6 : -1;
+}
+
+// The journal tab in a phone-sized offscreen window, its list fed by the bench: page 1 is held until
+// the bench hands it over.
+struct Scene {
+    bench::PhoneWindow phone;
+    HostState host{844};
+    JournalViewmodel journal;
+    std::unique_ptr<QQuickItem> screen;
+    std::optional<JournalViewmodel::PageReply> held;
+    JournalResult page;
+
+    // The screen and its web views go while the window's engine is still there: a web view that
+    // outlived it would report its last navigation to an engine that is gone.
+    ~Scene()
+    {
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool make()
+    {
+        journal.setPageSource([this](bool, int, const JournalViewmodel::PageReply &reply) { held = reply; });
+        screen = phone.placeType("JournalMainView", QStringLiteral("qrc:/bench/JournalMain.qml"),
+                                 {{QStringLiteral("journalVm"), QVariant::fromValue(&journal)},
+                                  {QStringLiteral("hostState"), QVariant::fromValue(&host)},
+                                  {QStringLiteral("loadsOnAppear"), false}});
+        return screen && phone.nextFrame();
+    }
+
+    QQuickItem *timeline() const { return bench::findItem(screen.get(), QStringLiteral("journalTimeline")); }
+
+    // The block of entry `index`, when the list has made it.
+    QQuickItem *block(int index) const
+    {
+        QQuickItem *view = timeline();
+        QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!content)
+            return nullptr;
+        for (QQuickItem *row : content->childItems())
+            for (QQuickItem *slot : row->childItems())
+                for (QQuickItem *card : slot->childItems())
+                    if (card->objectName() == QLatin1String("journalBlock") &&
+                        card->property("index").toInt() == index)
+                        return card;
+        return nullptr;
+    }
+
+    bool cardsShown() const
+    {
+        QQuickItem *first = block(0);
+        return timeline() && timeline()->isVisible() && bench::onScreen(first, phone.window);
+    }
+
+    // Starts again from page 1 and waits for its loading page, the request held.
+    bool restart(const JournalResult &next)
+    {
+        page = next;
+        held.reset();
+        journal.refreshStraight();
+        return held && phone.nextFrame() && !cardsShown();
+    }
+
+    // Hands page 1 over and waits for the frame that shows its cards: the milliseconds, -1 if none.
+    double replyToFirstFrame()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        (*held)(Result<JournalResult, ServiceError>::success(page), 200);
+        held.reset();
+        return bench::frameWhen(phone.window, clock, [this] { return cardsShown(); });
+    }
+
+    // Drags through the whole list a step a frame: each frame's milliseconds; empty if a frame failed.
+    std::vector<double> scrollFrames()
+    {
+        QQuickItem *view = timeline();
+        std::vector<double> frames;
+        view->setProperty("contentY", view->property("originY").toDouble() - 16);
+        if (!phone.nextFrame())
+            return {};
+        for (int step = 0; step < 5000; ++step) {
+            const double y = view->property("contentY").toDouble();
+            const double end = view->property("originY").toDouble() +
+                               view->property("contentHeight").toDouble() - view->height() + 16;
+            if (y >= end)
+                return frames;
+            QElapsedTimer clock;
+            clock.start();
+            view->setProperty("contentY", std::min(end, y + scrollStep));
+            const int before = phone.frames;
+            phone.window.update();
+            if (!bench::waitFor([&] { return phone.frames > before; }, 10000))
+                return {};
+            frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        return {};
+    }
+};
+
+struct Spread {
+    double least = 0;
+    double median = 0;
+    double most = 0;
+};
+
+Spread spreadOf(const std::vector<double> &values)
+{
+    if (values.empty())
+        return {};
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return {*least, bench::median(values), *most};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
+    const int rounds = bench::roundsOption(argc, argv, 9);
+    QTemporaryDir folder;
+    Scene scene;
+    if (!folder.isValid() || !scene.make()) {
+        std::fprintf(stderr, "bench_journal_frames: the journal tab could not be made\n");
+        return 2;
+    }
+    const JournalResult firstPage = pageOf(firstPageEntries);
+    const JournalResult longPage = pageOf(scrolledEntries);
+
+    std::vector<double> floorTimes;
+    std::vector<double> replyTimes;
+    std::vector<double> firstFrameRatios;
+    std::vector<double> medianFrames;
+    std::vector<double> worstFrames;
+    std::vector<double> worstRatios;
+    for (int round = 0; round <= rounds; ++round) {
+        const double floorMs = floorFirstFrame(folder);
+        if (floorMs < 0 || !scene.restart(firstPage)) {
+            std::fprintf(stderr, "bench_journal_frames: round %d: %s\n", round,
+                         floorMs < 0 ? "first_frame_floor failed" : "page 1 was not asked for");
+            return 2;
+        }
+        const double replyMs = scene.replyToFirstFrame();
+        if (replyMs < 0 || !scene.restart(longPage)) {
+            std::fprintf(stderr, "bench_journal_frames: round %d: %s\n", round,
+                         replyMs < 0 ? "no frame showed the cards" : "page 1 was not asked for again");
+            return 2;
+        }
+        if (scene.replyToFirstFrame() < 0) {
+            std::fprintf(stderr, "bench_journal_frames: round %d: the 100 entries were not shown\n", round);
+            return 2;
+        }
+        const std::vector<double> frames = scene.scrollFrames();
+        if (frames.size() < 20) {
+            std::fprintf(stderr, "bench_journal_frames: round %d: the scroll did not reach the end\n", round);
+            return 2;
+        }
+        if (round == 0)
+            continue; // warm-up
+        floorTimes.push_back(floorMs);
+        replyTimes.push_back(replyMs);
+        firstFrameRatios.push_back(replyMs / floorMs);
+        const double medianFrame = bench::median(frames);
+        const double worstFrame = *std::max_element(frames.begin(), frames.end());
+        medianFrames.push_back(medianFrame);
+        worstFrames.push_back(worstFrame);
+        worstRatios.push_back(medianFrame > 0 ? worstFrame / medianFrame : 0.0);
+    }
+
+    const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
+        const Spread spread = spreadOf(values);
+        std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least, spread.median, spread.most, unit);
+    };
+    std::printf("\nThe journal tab offscreen, %d interleaved rounds after a warm-up\n", rounds);
+    std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
+    line("first_frame_floor: start to its first frame", floorTimes, "ms");
+    line("page 1 of 10 entries: reply to the cards' first frame", replyTimes, "ms");
+    line("  ratio over the floor", firstFrameRatios, "");
+    line("scrolling 100 entries: median frame", medianFrames, "ms");
+    line("scrolling 100 entries: worst frame", worstFrames, "ms");
+    line("  ratio of the worst frame over the median", worstRatios, "");
+    bool within = bench::verdict("Page 1's reply to its cards' first frame over first_frame_floor",
+                                 bench::median(firstFrameRatios), firstFrameBound);
+    within &= bench::verdict("The worst frame scrolling 100 journal entries over the median frame",
+                             bench::median(worstRatios), worstFrameBound);
+    return within ? 0 : 1;
+}
