@@ -255,7 +255,9 @@ Item {
                         interval: 0
                         onTriggered: upcomingList.origin = upcomingList.originY
                     }
-                    cacheBuffer: 200
+                    // Cards are made as they come into view, not ahead: a tab's first frame makes
+                    // only the cards it shows.
+                    cacheBuffer: 0
                     onContentHeightChanged: lengthTaker.restart()
                     Component.onCompleted: upcomingHolder.length = contentHeight
                     model: root.allViewModel ? root.allViewModel.upcoming : null
