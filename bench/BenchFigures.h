@@ -42,6 +42,21 @@ template <typename Value> double median(std::vector<Value> values)
                              : (double(values[middle - 1]) + double(values[middle])) / 2;
 }
 
+// The least, median and greatest of a run's figures; zeros for none.
+struct Spread {
+    double least = 0;
+    double median = 0;
+    double most = 0;
+};
+
+inline Spread spreadOf(const std::vector<double> &values)
+{
+    if (values.empty())
+        return {};
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return {*least, bench::median(values), *most};
+}
+
 // Prints as usual and keeps every repetition's real and CPU times per benchmark function.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:

@@ -16,6 +16,7 @@
 //   bench_certificate_frame [--rounds N]       N rounds after one warm-up (default 9, at most 200)
 
 #include "ScreenBench.h"
+#include "TestCertificates.h"
 #include "TestHttpsServer.h"
 #include "course/CourseCompletion.h"
 #include "course/CourseDetail.h"
@@ -151,20 +152,6 @@ struct Scene {
     }
 };
 
-struct Spread {
-    double least = 0;
-    double median = 0;
-    double most = 0;
-};
-
-Spread spreadOf(const std::vector<double> &values)
-{
-    if (values.empty())
-        return {};
-    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-    return {*least, bench::median(values), *most};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,14 +159,8 @@ int main(int argc, char **argv)
     // The test certificate authority the local server's certificate is signed by, made in a scratch
     // folder unless the tests' one is given.
     QTemporaryDir scratch;
-    if (qEnvironmentVariableIsEmpty("VELMORA_TEST_CERT_DIR")) {
-        const QString root = scratch.filePath(QStringLiteral("env"));
-        if (QProcess::execute(QStringLiteral(VELMORA_MAKE_TEST_ENV), {root}) != 0) {
-            std::fprintf(stderr, "bench_certificate_frame: could not make the test certificates\n");
-            return 2;
-        }
-        qputenv("VELMORA_TEST_CERT_DIR", QDir(root).filePath(QStringLiteral("certs")).toLocal8Bit());
-    }
+    if (!bench::useTestCertificates(scratch, VELMORA_MAKE_TEST_ENV, "bench_certificate_frame"))
+        return 2;
     const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
     const int rounds = bench::roundsOption(argc, argv, 9);
 
@@ -240,7 +221,7 @@ int main(int argc, char **argv)
     }
 
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
-        const Spread spread = spreadOf(values);
+        const bench::Spread spread = bench::spreadOf(values);
         std::printf("%-52s %9.2f %9.2f %9.2f %s\n", what, spread.least, spread.median, spread.most, unit);
     };
     std::printf("\n\"View my certificate\" to the viewer's first frame of a %.1f MB picture, %d interleaved "

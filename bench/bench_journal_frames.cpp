@@ -186,20 +186,6 @@ struct Scene {
     }
 };
 
-struct Spread {
-    double least = 0;
-    double median = 0;
-    double most = 0;
-};
-
-Spread spreadOf(const std::vector<double> &values)
-{
-    if (values.empty())
-        return {};
-    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-    return {*least, bench::median(values), *most};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -256,7 +242,7 @@ int main(int argc, char **argv)
     }
 
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
-        const Spread spread = spreadOf(values);
+        const bench::Spread spread = bench::spreadOf(values);
         std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least, spread.median, spread.most, unit);
     };
     std::printf("\nThe journal tab offscreen, %d interleaved rounds after a warm-up\n", rounds);

@@ -8,6 +8,7 @@
 //   bench_picture_list [--benchmark_repetitions=N]
 
 #include "BenchFigures.h"
+#include "TestCertificates.h"
 #include "TestHttpsServer.h"
 
 #include "base/SettingsStore.h"
@@ -203,14 +204,8 @@ int main(int argc, char **argv)
     // A throw-away home: the picture caches on disk and the settings land there, and the test
     // certificate authority is made there unless the tests' one is given.
     QTemporaryDir scratch;
-    if (qEnvironmentVariableIsEmpty("VELMORA_TEST_CERT_DIR")) {
-        const QString root = scratch.filePath(QStringLiteral("env"));
-        if (QProcess::execute(QStringLiteral(VELMORA_MAKE_TEST_ENV), {root}) != 0) {
-            std::fprintf(stderr, "bench_picture_list: could not make the test certificates\n");
-            return 2;
-        }
-        qputenv("VELMORA_TEST_CERT_DIR", QDir(root).filePath(QStringLiteral("certs")).toLocal8Bit());
-    }
+    if (!bench::useTestCertificates(scratch, VELMORA_MAKE_TEST_ENV, "bench_picture_list"))
+        return 2;
     qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
     qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
