@@ -22,6 +22,9 @@ class ILTLearnItems : public QAbstractListModel {
     Q_PROPERTY(QString countLine READ countLine NOTIFY rowsChanged)
     Q_PROPERTY(bool unitAvailable READ unitAvailable NOTIFY rowsChanged)
     Q_PROPERTY(bool enrolled READ enrolled NOTIFY rowsChanged)
+    // The unit's number of items; the model lists the first `builtRows` of them.
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
+    Q_PROPERTY(int builtRows READ builtRows NOTIFY builtRowsChanged)
 
 public:
     enum class Icon { completed, circle, lock };
@@ -45,6 +48,14 @@ public:
     bool unitAvailable() const { return m_unitAvailable; }
     bool enrolled() const { return m_enrolled; }
     QString countLine() const { return countLine(int(m_items.size())); }
+    int itemCount() const { return int(m_items.size()); }
+    int builtRows() const { return m_builtRows; }
+
+    // The rows a new unit starts with: about a phone screen's worth; the timeline asks for more as
+    // the learner scrolls towards its end, so a long unit's rows out of sight are not built.
+    static constexpr int firstRows = 24;
+    // Lists at least `count` rows (never more than the unit has, never fewer than it lists).
+    Q_INVOKABLE void buildRows(int count);
 
     // The first payload that says so: a completed content, a test or assignment marked completed, a
     // session marked completed. An absent flag is not completed.
@@ -70,10 +81,12 @@ public:
 
 signals:
     void rowsChanged();
+    void builtRowsChanged();
 
 private:
     QList<Secondary> m_items;
     std::optional<lastVisitData> m_lastVisit;
     bool m_unitAvailable = false;
     bool m_enrolled = false;
+    int m_builtRows = 0;
 };
