@@ -75,8 +75,10 @@ Item {
     }
     // How far below the view's bottom edge cards are built ahead.
     readonly property real buildAhead: 400
-    function buildToView() {
-        const bottom = scroll.contentY + scroll.height + root.buildAhead
+    // Builds cards while the view's edge (and, as the learner scrolls, `ahead` points below it) lies
+    // past the last card built.
+    function buildToView(ahead) {
+        const bottom = scroll.contentY + scroll.height + ahead
         for (const [rows, section] of [[prerequisiteRows, prerequisiteSection], [sessionRows, sessionSection]]) {
             if (rows.builtRows >= rows.count)
                 continue
@@ -89,12 +91,12 @@ Item {
     }
     Connections {
         target: scroll
-        function onContentYChanged() { Qt.callLater(root.buildToView) }
-        function onHeightChanged() { Qt.callLater(root.buildToView) }
+        function onContentYChanged() { Qt.callLater(root.buildToView, root.buildAhead) }
+        function onHeightChanged() { Qt.callLater(root.buildToView, 0) }
     }
     Connections {
         target: content
-        function onImplicitHeightChanged() { Qt.callLater(root.buildToView) }
+        function onImplicitHeightChanged() { Qt.callLater(root.buildToView, 0) }
     }
 
     ColumnLayout {

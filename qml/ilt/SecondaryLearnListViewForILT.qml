@@ -17,18 +17,20 @@ Column {
     // How far below the view's edge rows are built ahead.
     readonly property real buildAhead: 400
 
-    function buildToView() {
+    // Builds rows while the view's edge (and, as the learner scrolls, `ahead` points below it) lies
+    // past the last row built.
+    function buildToView(ahead) {
         const rows = root.list ? root.list.rows : null
         if (rows === null || rows.builtRows >= rows.itemCount)
             return
         if (!isFinite(root.viewBottom))
             rows.buildRows(rows.itemCount)
-        else if (root.height < root.viewBottom + root.buildAhead)
-            rows.buildRows(rows.builtRows + 24)
+        else if (root.height < root.viewBottom + ahead)
+            rows.buildRows(rows.builtRows + 12)
     }
-    onViewBottomChanged: Qt.callLater(root.buildToView)
-    onHeightChanged: Qt.callLater(root.buildToView)
-    Component.onCompleted: Qt.callLater(root.buildToView)
+    onViewBottomChanged: Qt.callLater(root.buildToView, root.buildAhead)
+    onHeightChanged: Qt.callLater(root.buildToView, 0)
+    Component.onCompleted: Qt.callLater(root.buildToView, 0)
 
     leftPadding: 16
     rightPadding: 16
@@ -68,7 +70,7 @@ Column {
             onActiveFocusChanged: {
                 const rows = root.list ? root.list.rows : null
                 if (activeFocus && rows !== null && index >= rows.builtRows - 1)
-                    rows.buildRows(rows.builtRows + 24)
+                    rows.buildRows(rows.builtRows + 12)
             }
         }
     }

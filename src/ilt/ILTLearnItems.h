@@ -53,7 +53,7 @@ public:
 
     // The rows a new unit starts with: about a phone screen's worth; the timeline asks for more as
     // the learner scrolls towards its end, so a long unit's rows out of sight are not built.
-    static constexpr int firstRows = 24;
+    static constexpr int firstRows = 12;
     // Lists at least `count` rows (never more than the unit has, never fewer than it lists).
     Q_INVOKABLE void buildRows(int count);
 
