@@ -1,17 +1,10 @@
 #include "ilt/ILTLearnItems.h"
 
-#include <algorithm>
-
-ILTLearnItems::ILTLearnItems(QObject *parent) : QAbstractListModel(parent) {}
-
-int ILTLearnItems::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_builtRows;
-}
+ILTLearnItems::ILTLearnItems(QObject *parent) : GrowingRows(parent) {}
 
 QVariant ILTLearnItems::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_builtRows)
+    if (!index.isValid() || index.row() < 0 || index.row() >= builtRows())
         return {};
     const Secondary &item = m_items.at(index.row());
     switch (role) {
@@ -47,20 +40,9 @@ void ILTLearnItems::setRows(QList<Secondary> items, bool unitAvailable, bool enr
     m_unitAvailable = unitAvailable;
     m_enrolled = enrolled;
     m_lastVisit = std::move(lastVisit);
-    m_builtRows = std::min(int(m_items.size()), firstRows);
+    startOver(firstRows);
     endResetModel();
     emit rowsChanged();
-    emit builtRowsChanged();
-}
-
-void ILTLearnItems::buildRows(int count)
-{
-    const int wanted = std::min(int(m_items.size()), count);
-    if (wanted <= m_builtRows)
-        return;
-    beginInsertRows({}, m_builtRows, wanted - 1);
-    m_builtRows = wanted;
-    endInsertRows();
     emit builtRowsChanged();
 }
 

@@ -2,8 +2,8 @@
 
 #include "course/CourseDetail.h"
 #include "course/Secondary.h"
+#include "ui/BuiltRows.h"
 
-#include <QAbstractListModel>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -14,7 +14,7 @@
 // the item the learner visited last (drawn emphasised) and whether it is the unit's last row (no
 // connector below it). Availability is the unit's, from the course's unit list; the learner counts as
 // enrolled when the course names any enrolment type.
-class ILTLearnItems : public QAbstractListModel {
+class ILTLearnItems : public GrowingRows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The instructor-led unit list owns the rows of its open unit")
@@ -24,7 +24,6 @@ class ILTLearnItems : public QAbstractListModel {
     Q_PROPERTY(bool enrolled READ enrolled NOTIFY rowsChanged)
     // The unit's number of items; the model lists the first `builtRows` of them.
     Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
-    Q_PROPERTY(int builtRows READ builtRows NOTIFY builtRowsChanged)
 
 public:
     enum class Icon { completed, circle, lock };
@@ -37,7 +36,6 @@ public:
 
     explicit ILTLearnItems(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -49,13 +47,10 @@ public:
     bool enrolled() const { return m_enrolled; }
     QString countLine() const { return countLine(int(m_items.size())); }
     int itemCount() const { return int(m_items.size()); }
-    int builtRows() const { return m_builtRows; }
 
     // The rows a new unit starts with: about a phone screen's worth; the timeline asks for more as
     // the learner scrolls towards its end, so a long unit's rows out of sight are not built.
     static constexpr int firstRows = 12;
-    // Lists at least `count` rows (never more than the unit has, never fewer than it lists).
-    Q_INVOKABLE void buildRows(int count);
 
     // The first payload that says so: a completed content, a test or assignment marked completed, a
     // session marked completed. An absent flag is not completed.
@@ -81,12 +76,13 @@ public:
 
 signals:
     void rowsChanged();
-    void builtRowsChanged();
+
+protected:
+    int allRows() const override { return itemCount(); }
 
 private:
     QList<Secondary> m_items;
     std::optional<lastVisitData> m_lastVisit;
     bool m_unitAvailable = false;
     bool m_enrolled = false;
-    int m_builtRows = 0;
 };

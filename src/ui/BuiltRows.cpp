@@ -2,16 +2,32 @@
 
 #include <algorithm>
 
-BuiltRows::BuiltRows(QObject *parent) : QAbstractListModel(parent) {}
-
-int BuiltRows::rowCount(const QModelIndex &parent) const
+int GrowingRows::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_builtRows;
 }
 
+void GrowingRows::buildRows(int count)
+{
+    const int wanted = std::min(allRows(), count);
+    if (wanted <= m_builtRows)
+        return;
+    beginInsertRows({}, m_builtRows, wanted - 1);
+    m_builtRows = wanted;
+    endInsertRows();
+    emit builtRowsChanged();
+}
+
+void GrowingRows::startOver(int count)
+{
+    m_builtRows = std::clamp(count, 0, allRows());
+}
+
+BuiltRows::BuiltRows(QObject *parent) : GrowingRows(parent) {}
+
 QVariant BuiltRows::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_builtRows || role != Qt::UserRole + 1)
+    if (!index.isValid() || index.row() < 0 || index.row() >= builtRows() || role != Qt::UserRole + 1)
         return {};
     return m_rows.at(index.row());
 }
@@ -25,7 +41,7 @@ void BuiltRows::setRows(const QVariantList &rows)
 {
     beginResetModel();
     m_rows = rows;
-    m_builtRows = std::min(int(m_rows.size()), std::max(0, m_firstRows));
+    startOver(m_firstRows);
     endResetModel();
     emit rowsChanged();
     emit builtRowsChanged();
@@ -39,15 +55,4 @@ void BuiltRows::setFirstRows(int count)
     emit firstRowsChanged();
     // Rows set before the count (a binding's order) still start with this many.
     buildRows(count);
-}
-
-void BuiltRows::buildRows(int count)
-{
-    const int wanted = std::min(int(m_rows.size()), count);
-    if (wanted <= m_builtRows)
-        return;
-    beginInsertRows({}, m_builtRows, wanted - 1);
-    m_builtRows = wanted;
-    endInsertRows();
-    emit builtRowsChanged();
 }
