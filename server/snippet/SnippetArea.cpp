@@ -234,8 +234,8 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
                            "created_at) VALUES (?, ?, ?, ?, ?, ?)"),
             // Only "other" keeps its comment; the others store an empty one (a null text would be
             // bound as NULL, which the column refuses).
-            {*id, *request.userId, type, type == QLatin1String("other") ? comment : QString::fromLatin1(""), status,
-             QDateTime::currentSecsSinceEpoch()}))
+            {*id, *request.userId, type, type == QLatin1String("other") ? comment : QString::fromLatin1(""),
+             status, QDateTime::currentSecsSinceEpoch()}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Reported successfully"));
 }
