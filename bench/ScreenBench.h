@@ -177,7 +177,24 @@ struct PhoneWindow {
 struct SmallAndLarge {
     double small = 0;
     double large = 0;
+    // The ratio of each round, large over small, in round order.
+    std::vector<double> roundRatios;
     double ratio() const { return small > 0 ? large / small : 0.0; }
+    double minRatio() const
+    {
+        return roundRatios.empty() ? 0.0 : *std::min_element(roundRatios.begin(), roundRatios.end());
+    }
+    double maxRatio() const
+    {
+        return roundRatios.empty() ? 0.0 : *std::max_element(roundRatios.begin(), roundRatios.end());
+    }
+    // Prints "<what>: per-round ratio min / median / max: A / B / C" (B the median of the rounds'
+    // ratios, beside the ratio of the medians that the verdict takes).
+    void printRoundRatios(const char *what) const
+    {
+        std::printf("%s: per-round ratio min / median / max: %.2f / %.2f / %.2f\n", what, minRatio(),
+                    median(roundRatios), maxRatio());
+    }
 };
 
 // Runs `small` and `large` (each returns its milliseconds, negative when it failed) in `rounds`
@@ -187,6 +204,7 @@ inline std::optional<SmallAndLarge> interleavedPair(int rounds, const std::funct
 {
     std::vector<double> smallTimes;
     std::vector<double> largeTimes;
+    std::vector<double> ratios;
     for (int round = 0; round <= rounds; ++round) {
         const double smallMs = small();
         const double largeMs = large();
@@ -198,8 +216,9 @@ inline std::optional<SmallAndLarge> interleavedPair(int rounds, const std::funct
             continue; // warm-up
         smallTimes.push_back(smallMs);
         largeTimes.push_back(largeMs);
+        ratios.push_back(smallMs > 0 ? largeMs / smallMs : 0.0);
     }
-    return SmallAndLarge{median(smallTimes), median(largeTimes)};
+    return SmallAndLarge{median(smallTimes), median(largeTimes), std::move(ratios)};
 }
 
 // Runs the registered benchmarks with their repetitions interleaved ("--benchmark_repetitions=N" unless

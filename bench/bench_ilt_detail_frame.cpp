@@ -95,5 +95,6 @@ int main(int argc, char **argv)
                 figures->large, rounds);
     std::printf("1 session, 1 prerequisite, reply to first frame:     %8.2f ms (median of %d)\n",
                 figures->small, rounds);
+    figures->printRoundRatios("50 and 50 over 1 and 1");
     return bench::verdict("50 sessions and 50 prerequisites over 1 and 1", figures->ratio(), 2.0) ? 0 : 1;
 }

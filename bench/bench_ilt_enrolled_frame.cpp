@@ -3,7 +3,8 @@
 //   units beside one of 5 (the floor);
 // - from a unit reply's bytes to the first frame of its open card's timeline, a unit of 200 items
 //   beside one of 5.
-// Prints the medians and their ratios.
+// Prints the medians, the per-round ratios and each ratio's verdict against its bound, 2 (exits 1 when
+// either is past it).
 //
 //   bench_ilt_enrolled_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
@@ -141,9 +142,12 @@ int main(int argc, char **argv)
         return 2;
     std::printf("100 units, detail reply to first frame: %8.2f ms (median of %d)\n", detail->large, rounds);
     std::printf("5 units, detail reply to first frame:   %8.2f ms (median of %d)\n", detail->small, rounds);
-    std::printf("ratio %.2f\n", detail->ratio());
+    detail->printRoundRatios("100 units over 5");
     std::printf("200 items, unit reply to timeline:      %8.2f ms (median of %d)\n", unit->large, rounds);
     std::printf("5 items, unit reply to timeline:        %8.2f ms (median of %d)\n", unit->small, rounds);
-    std::printf("ratio %.2f\n", unit->ratio());
-    return 0;
+    unit->printRoundRatios("200 items over 5");
+    const bool detailWithin =
+        bench::verdict("100 units over 5, detail reply to first frame", detail->ratio(), 2.0);
+    const bool unitWithin = bench::verdict("200 items over 5, unit reply to timeline", unit->ratio(), 2.0);
+    return detailWithin && unitWithin ? 0 : 1;
 }

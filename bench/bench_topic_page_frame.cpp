@@ -1,7 +1,8 @@
 // From the arrival of a topic's summary reply to the topic page's first frame, in one process,
 // offscreen: the reply's bytes are decoded into the summary, the page is made over it and drawn with
 // its header showing the topic. A summary of 100 rows of every kind runs side by side with one of 5
-// (the floor). Prints the medians and their ratio, which should stay within 3.
+// (the floor). Prints the medians, the per-round ratios and the verdict of the ratio of the medians
+// against its bound, 3 (exits 1 past it).
 //
 //   bench_topic_page_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
                 rounds);
     std::printf("5 rows of each kind, reply to first frame:   %8.2f ms (median of %d)\n", medians->small,
                 rounds);
-    std::printf("ratio %.2f (%s 3)\n", medians->ratio(), medians->ratio() <= 3 ? "within" : "above");
-    return 0;
+    medians->printRoundRatios("100 rows over 5");
+    return bench::verdict("100 rows of each kind over 5, reply to first frame", medians->ratio(), 3.0) ? 0
+                                                                                                       : 1;
 }

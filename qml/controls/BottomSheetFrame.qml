@@ -21,6 +21,11 @@ Item {
     property color panelColor: Theme.base0
     // A panel of its own height (the to-do sheets of the host); 0 follows the content.
     property real panelHeight: 0
+    // The spring the panel comes in from the bottom edge with each time the sheet shows; without
+    // one it is in place at once.
+    property SheetSpring entrySpring: null
+    // While the panel is still on its way in (the tour waits for it to settle).
+    readonly property bool settling: entry.running
     readonly property alias panel: panel
 
     signal dimmedLayerTapped()
@@ -31,9 +36,36 @@ Item {
     anchors.fill: parent
 
     focus: true
-    Component.onCompleted: if (root.visible) root.forceActiveFocus()
-    onVisibleChanged: if (root.visible) root.forceActiveFocus()
+    Component.onCompleted: if (root.visible) root.shown()
+    onVisibleChanged: if (root.visible) root.shown()
+    onEntrySpringChanged: if (root.visible) root.springIn()
+    function shown() {
+        root.forceActiveFocus()
+        root.springIn()
+    }
+    // Sets the panel off from the bottom edge on the spring (in place at once without one).
+    function springIn() {
+        entry.stop()
+        if (root.entrySpring === null) {
+            root.entryElapsedMs = Infinity
+            return
+        }
+        entry.to = root.entrySpring.durationMs
+        entry.duration = root.entrySpring.durationMs
+        root.entryElapsedMs = 0
+        entry.start()
+    }
+    // The time since the panel set off, which the spring turns into its distance from its place.
+    property real entryElapsedMs: Infinity
+    NumberAnimation {
+        id: entry
+        target: root
+        property: "entryElapsedMs"
+        from: 0
+    }
     Keys.onEscapePressed: root.escapePressed()
+    // A device's back key closes the sheet as Escape does.
+    Keys.onBackPressed: root.escapePressed()
     // While the sheet itself has the keys, Tab goes to its first control.
     Keys.onTabPressed: root.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason)
     Keys.onBacktabPressed: root.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason)
@@ -57,6 +89,9 @@ Item {
         anchors.bottom: parent.bottom
         height: root.panelHeight > 0 ? root.panelHeight
                                      : column.implicitHeight + root.topPadding + root.bottomPadding
+        transform: Translate {
+            y: root.entrySpring !== null ? (1 - root.entrySpring.progressAt(root.entryElapsedMs)) * panel.height : 0
+        }
 
         RoundedCorner {
             anchors.fill: parent

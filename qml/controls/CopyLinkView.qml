@@ -13,6 +13,8 @@ Item {
     property FlagBinding showOptions
     property bool hideReport: false
     property bool hideAssignAsTodo: false
+    // The spring the sheet comes in with; none: in place at once.
+    property SheetSpring entrySpring: null
     readonly property alias sheet: sheet
 
     signal reportTapped()
@@ -36,6 +38,7 @@ Item {
     }
 
     BottomSheetFrame {
+        entrySpring: root.entrySpring
         onDimmedLayerTapped: sheet.tapDimmedLayer()
         onEscapePressed: sheet.tapDimmedLayer()
         onDragMoved: (translationY) => sheet.dragChanged(translationY)

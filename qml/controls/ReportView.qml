@@ -13,6 +13,8 @@ Item {
     // The host's flag, as a FlagBinding.
     property FlagBinding showReport
     property int snippetID: 0
+    // The spring the sheet comes in with; none: in place at once.
+    property SheetSpring entrySpring: null
     property string placeholderString: qsTrId("reportHint")
     readonly property alias sheet: sheet
 
@@ -30,6 +32,7 @@ Item {
     }
 
     BottomSheetFrame {
+        entrySpring: root.entrySpring
         id: frame
         spacing: 16
         leftPadding: 16

@@ -61,6 +61,44 @@ Item {
         onTapped: rules.back()
     }
 
+    // The prerequisite and session cards are built as the page scrolls to them: a long class's
+    // cards out of sight are not made with the page.
+    BuiltRows {
+        id: prerequisiteRows
+        rows: rules.prerequisites
+        firstRows: 3
+    }
+    BuiltRows {
+        id: sessionRows
+        rows: rules.sessions
+        firstRows: 3
+    }
+    // How far below the view's bottom edge cards are built ahead.
+    readonly property real buildAhead: 400
+    // Builds cards while the view's edge (and, as the learner scrolls, `ahead` points below it) lies
+    // past the last card built.
+    function buildToView(ahead) {
+        const bottom = scroll.contentY + scroll.height + ahead
+        for (const [rows, section] of [[prerequisiteRows, prerequisiteSection], [sessionRows, sessionSection]]) {
+            if (rows.builtRows >= rows.count)
+                continue
+            // The section's last card built so far, in the page's own coordinates.
+            if (section.mapToItem(content, 0, section.height).y < bottom)
+                rows.buildMore(10)
+            // The next section lies below this one's unbuilt cards.
+            return
+        }
+    }
+    Connections {
+        target: scroll
+        function onContentYChanged() { Qt.callLater(root.buildToView, root.buildAhead) }
+        function onHeightChanged() { Qt.callLater(root.buildToView, 0) }
+    }
+    Connections {
+        target: content
+        function onImplicitHeightChanged() { Qt.callLater(root.buildToView, 0) }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -174,6 +212,7 @@ Item {
                     spacing: 20
 
                     ColumnLayout {
+                        id: prerequisiteSection
                         objectName: "prerequisiteSection"
                         Layout.fillWidth: true
                         Layout.topMargin: 20
@@ -186,7 +225,7 @@ Item {
                             color: Theme.neutralsBase1
                         }
                         Repeater {
-                            model: rules.prerequisites
+                            model: prerequisiteRows
                             delegate: PrerequisiteViewNew {
                                 required property var modelData
                                 Layout.fillWidth: true
@@ -195,6 +234,7 @@ Item {
                         }
                     }
                     ColumnLayout {
+                        id: sessionSection
                         objectName: "sessionSection"
                         Layout.fillWidth: true
                         visible: rules.sessions.length > 0
@@ -206,7 +246,7 @@ Item {
                             color: Theme.neutralsBase1
                         }
                         Repeater {
-                            model: rules.sessions
+                            model: sessionRows
                             delegate: SessionCardViewNew {
                                 required property var modelData
                                 Layout.fillWidth: true

@@ -14,6 +14,8 @@ Item {
     required property string name
     required property bool isCompleted
     required property ILTPrimaryLearnList list
+    // Where the view showing the card ends, in the card's own coordinates (infinite: all of it shows).
+    property real viewportBottom: Infinity
 
     // The list goes before its cards when the page does.
     readonly property bool selected: list !== null && list.selectedPrimaryIndex === primaryIndex
@@ -159,6 +161,7 @@ Item {
             SecondaryLearnListViewForILT {
                 width: root.width
                 list: root.list
+                viewBottom: root.viewportBottom - header.height
             }
         }
         Repeater {

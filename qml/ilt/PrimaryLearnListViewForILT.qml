@@ -59,6 +59,8 @@ Item {
             name: unitName
             isCompleted: completed
             list: learnList
+            // The open card builds its timeline's rows down to the view's edge, where the list scrolls.
+            viewportBottom: root.scrolls ? units.contentY + units.height - y : Infinity
             // A card coming into view may reopen the last visited unit (the list decides).
             Component.onCompleted: learnList.unitAppeared(index)
         }

@@ -38,15 +38,26 @@ FocusScope {
         if (root.topicLandingData !== undefined)
             root.page.topicLandingData = root.topicLandingData
         root.page.appeared()
+        // The page takes the keys as it opens, however it was opened: a tap on a chip gives no
+        // control of it the keys, and Escape would otherwise reach nothing until a Tab.
+        root.forceActiveFocus(Qt.OtherFocusReason)
     }
-    // Escape closes what lies on top first: the report sheet, the option sheet, then the page.
-    Keys.onEscapePressed: {
+    // Escape (and a device's back key) closes what lies on top first: the report sheet, the option
+    // sheet, then the page.
+    function closeTopmost() {
         if (root.optionState.showReport)
             root.optionState.showReport = false
         else if (optionPanel.item !== null && (optionPanel.item as CopyLinkView).visible)
             (optionPanel.item as CopyLinkView).sheet.tapDimmedLayer()
         else
             root.page.back()
+    }
+    Keys.onEscapePressed: root.closeTopmost()
+    Keys.onBackPressed: root.closeTopmost()
+    // A sheet that closes hands the keys back to the page, not to nothing.
+    function takeKeysBack() {
+        if (!root.optionState.showReport && !optionPanel.active)
+            root.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Rectangle {
@@ -56,7 +67,12 @@ FocusScope {
 
     // A tap on the page that no control took closes the report sheet and the page's option flag.
     TapHandler {
-        onTapped: root.page.pageTapped()
+        onTapped: {
+            root.page.pageTapped()
+            // A tap anywhere on the page gives it the keys again.
+            if (!root.optionState.showReport && !optionPanel.active)
+                root.forceActiveFocus(Qt.MouseFocusReason)
+        }
     }
 
     Column {
@@ -200,6 +216,12 @@ FocusScope {
         target: root.optionState
         name: "showReport"
     }
+    // Both sheets come in from the bottom edge on this spring.
+    SheetSpring {
+        id: sheetSpring
+        response: 0.15
+        dampingFraction: 0.85
+    }
     Loader {
         id: optionPanel
         objectName: "topicOptionPanel"
@@ -208,12 +230,19 @@ FocusScope {
         sourceComponent: CopyLinkView {
         }
         onLoaded: (item as Item).forceActiveFocus()
+        onActiveChanged: if (!active) Qt.callLater(root.takeKeysBack)
     }
     Binding {
         target: optionPanel.item
         when: optionPanel.item !== null
         property: "viewModel"
         value: root.mainViewModel
+    }
+    Binding {
+        target: optionPanel.item
+        when: optionPanel.item !== null
+        property: "entrySpring"
+        value: sheetSpring
     }
     Binding {
         target: optionPanel.item
@@ -249,12 +278,19 @@ FocusScope {
         sourceComponent: ReportView {
         }
         onLoaded: (item as Item).forceActiveFocus()
+        onActiveChanged: if (!active) Qt.callLater(root.takeKeysBack)
     }
     Binding {
         target: reportPanel.item
         when: reportPanel.item !== null
         property: "snippetReportVM"
         value: root.page.snippetReviewViewModel
+    }
+    Binding {
+        target: reportPanel.item
+        when: reportPanel.item !== null
+        property: "entrySpring"
+        value: sheetSpring
     }
     Binding {
         target: reportPanel.item

@@ -232,8 +232,10 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
     if (!m_database.run(
             QStringLiteral("INSERT INTO snippet_reports (snippet_id, user_id, type, comment, status, "
                            "created_at) VALUES (?, ?, ?, ?, ?, ?)"),
-            {*id, *request.userId, type, type == QLatin1String("other") ? comment : QString(), status,
-             QDateTime::currentSecsSinceEpoch()}))
+            // Only "other" keeps its comment; the others store an empty one (a null text would be
+            // bound as NULL, which the column refuses).
+            {*id, *request.userId, type, type == QLatin1String("other") ? comment : QString::fromLatin1(""),
+             status, QDateTime::currentSecsSinceEpoch()}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Reported successfully"));
 }

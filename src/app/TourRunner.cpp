@@ -102,9 +102,15 @@ bool paintsLater(const QQuickItem *item)
                        [](const QQuickItem *child) { return paintsLater(child); });
 }
 
+// An item still moving into its place (a sheet springing in from the bottom edge), which says so.
+bool isSettling(const QObject *object)
+{
+    return object->property("settling").toBool();
+}
+
 void collectLoading(QQuickItem *item, QStringList *loading)
 {
-    if (isLoading(item) || isLoadingWebPage(item))
+    if (isLoading(item) || isLoadingWebPage(item) || isSettling(item))
         loading->append(QString::fromLatin1(item->metaObject()->className()));
     for (QQuickItem *child : item->childItems())
         collectLoading(child, loading);

@@ -1,15 +1,10 @@
 #include "ilt/ILTLearnItems.h"
 
-ILTLearnItems::ILTLearnItems(QObject *parent) : QAbstractListModel(parent) {}
-
-int ILTLearnItems::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.size());
-}
+ILTLearnItems::ILTLearnItems(QObject *parent) : GrowingRows(parent) {}
 
 QVariant ILTLearnItems::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_items.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= builtRows())
         return {};
     const Secondary &item = m_items.at(index.row());
     switch (role) {
@@ -45,8 +40,10 @@ void ILTLearnItems::setRows(QList<Secondary> items, bool unitAvailable, bool enr
     m_unitAvailable = unitAvailable;
     m_enrolled = enrolled;
     m_lastVisit = std::move(lastVisit);
+    startOver(firstRows);
     endResetModel();
     emit rowsChanged();
+    emit builtRowsChanged();
 }
 
 bool ILTLearnItems::isCompleted(const Secondary &secondary)

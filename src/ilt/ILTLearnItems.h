@@ -2,8 +2,8 @@
 
 #include "course/CourseDetail.h"
 #include "course/Secondary.h"
+#include "ui/BuiltRows.h"
 
-#include <QAbstractListModel>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -14,7 +14,7 @@
 // the item the learner visited last (drawn emphasised) and whether it is the unit's last row (no
 // connector below it). Availability is the unit's, from the course's unit list; the learner counts as
 // enrolled when the course names any enrolment type.
-class ILTLearnItems : public QAbstractListModel {
+class ILTLearnItems : public GrowingRows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The instructor-led unit list owns the rows of its open unit")
@@ -22,6 +22,8 @@ class ILTLearnItems : public QAbstractListModel {
     Q_PROPERTY(QString countLine READ countLine NOTIFY rowsChanged)
     Q_PROPERTY(bool unitAvailable READ unitAvailable NOTIFY rowsChanged)
     Q_PROPERTY(bool enrolled READ enrolled NOTIFY rowsChanged)
+    // The unit's number of items; the model lists the first `builtRows` of them.
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
 
 public:
     enum class Icon { completed, circle, lock };
@@ -34,7 +36,6 @@ public:
 
     explicit ILTLearnItems(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -45,6 +46,11 @@ public:
     bool unitAvailable() const { return m_unitAvailable; }
     bool enrolled() const { return m_enrolled; }
     QString countLine() const { return countLine(int(m_items.size())); }
+    int itemCount() const { return int(m_items.size()); }
+
+    // The rows a new unit starts with: about a phone screen's worth; the timeline asks for more as
+    // the learner scrolls towards its end, so a long unit's rows out of sight are not built.
+    static constexpr int firstRows = 12;
 
     // The first payload that says so: a completed content, a test or assignment marked completed, a
     // session marked completed. An absent flag is not completed.
@@ -70,6 +76,9 @@ public:
 
 signals:
     void rowsChanged();
+
+protected:
+    int allRows() const override { return itemCount(); }
 
 private:
     QList<Secondary> m_items;

@@ -80,7 +80,7 @@ void ILTPrimaryLearnList::loadUnit(int index)
 
 bool ILTPrimaryLearnList::chooseItem(int secondaryIndex)
 {
-    if (lowerArea() != LowerArea::items || secondaryIndex < 0 || secondaryIndex >= m_rows->rowCount())
+    if (lowerArea() != LowerArea::items || secondaryIndex < 0 || secondaryIndex >= m_rows->itemCount())
         return false;
     switch (ILTLearnItems::tapFor(selectedUnitAvailable(), ILTLearnItems::isEnrolled(courseDetail()))) {
     case ILTLearnItems::Tap::openPlayer:

@@ -32,8 +32,9 @@
 // the real player, on its drip lock for the item dripping still closes; a closed unit's item says it
 // is locked; quick taps show the second unit; a failed unit retries; the keyboard opens a unit and an
 // item; un-enrolling asks, sends once and leaves; a learner without the permission is told and
-// nothing is sent; a completed class's card and a feedback link open the form; back after a copied
-// link rebuilds the root.
+// nothing is sent, and a seeded learner without any permission is told too and refused by the server;
+// a completed class's card and a feedback link open the form, and a completed class without a form
+// shows no card; back after a copied link rebuilds the root.
 class TestIltEnrolledEndToEnd : public QObject {
     Q_OBJECT
 
@@ -304,6 +305,46 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(requestsTo(QStringLiteral("unEnroll")), 0);
         QVERIFY(detail());
+    }
+
+    // Elif's role grants nothing: her own record from the server has an empty permission list, so
+    // un-enrolling tells her she may not and sends nothing; the server refuses her itself.
+    void aLearnerWithoutPermissionsIsTold()
+    {
+        QVERIFY(m_app.signInByLogin(QStringLiteral("elif.kaya@fjordline.example")));
+        QVERIFY(Auth::user() && Auth::user()->permissions.has_value());
+        QVERIFY(Auth::user()->permissions->isEmpty());
+        QVERIFY(openEntry(114));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unit0")), replyTimeoutMs);
+        QVERIFY(m_app.server.clearRequests());
+        m_viewModel->setCurrentAlert(CurrentAlert::first);
+        m_viewModel->setIsAlertPresented(true);
+        QCOMPARE(rules()->property("alertMessageKey").toString(), QStringLiteral("noPermissionMessage"));
+        QVERIFY(QMetaObject::invokeMethod(rules(), "alertConfirmed"));
+        QTest::qWait(0);
+        QCOMPARE(requestsTo(QStringLiteral("unEnroll")), 0);
+        QVERIFY(detail());
+        const QByteArray token = "Bearer " + Auth::user()->token.value_or(QString()).toLatin1();
+        const DemoServerProcess::Reply refused =
+            m_app.server.send("PATCH", QStringLiteral("/api/mobile/mentee-self-unenrollment/course/114"), {},
+                              {{"Accept", "application/json"}, {"Authorization", token}});
+        QCOMPARE(refused.status, 403);
+    }
+
+    // Jonas finished the 2021 refresher, which asks for no feedback: its unit is marked completed and
+    // the detail shows no feedback card.
+    void aCompletedClassWithoutAFormShowsNoCard()
+    {
+        QVERIFY(signIn());
+        QVERIFY(openEntry(113));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unit0")), replyTimeoutMs);
+        QTRY_VERIFY(inUnit(0, QStringLiteral("unitCompleted")) &&
+                    inUnit(0, QStringLiteral("unitCompleted"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->courseDetail().has_value(), replyTimeoutMs);
+        QVERIFY(m_viewModel->courseDetail()->isCourseCompleted);
+        QVERIFY(!m_viewModel->courseDetail()->hasFeedback);
+        QVERIFY(!m_scene->shown(QStringLiteral("shareFeedbackButton")));
+        QVERIFY(!m_scene->shown(QStringLiteral("courseFeedBack")));
     }
 
     // The completed class with feedback to give shows the card, whose button opens the form; opened

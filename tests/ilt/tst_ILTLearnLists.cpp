@@ -260,6 +260,47 @@ private slots:
         QVERIFY(!rows.data(rows.index(0), ILTLearnItems::LastRowRole).toBool());
     }
 
+    // A long unit lists its first rows, and more as they are asked for, by insertion: the rows built
+    // stay, the count line and the last row are the whole unit's.
+    void aLongUnitBuildsItsRowsAsAsked()
+    {
+        QList<Secondary> items;
+        for (int i = 0; i < 200; ++i)
+            items.append(IltTimeline::content(90000 + i, "item", false));
+        ILTLearnItems rows;
+        rows.setRows(items, true, true, std::nullopt);
+        QCOMPARE(rows.itemCount(), 200);
+        QCOMPARE(rows.rowCount(), ILTLearnItems::firstRows);
+        QCOMPARE(rows.builtRows(), ILTLearnItems::firstRows);
+        QCOMPARE(rows.countLine(), ILTLearnItems::countLine(200));
+        QVERIFY(!rows.data(rows.index(ILTLearnItems::firstRows - 1), ILTLearnItems::LastRowRole).toBool());
+        QVERIFY(!rows.data(rows.index(ILTLearnItems::firstRows), ILTLearnItems::TitleRole).isValid());
+
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        rows.buildRows(ILTLearnItems::firstRows + 10);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), ILTLearnItems::firstRows);
+        QCOMPARE(inserted.at(0).at(2).toInt(), ILTLearnItems::firstRows + 9);
+        QCOMPARE(rows.rowCount(), ILTLearnItems::firstRows + 10);
+        // Fewer than it lists, or as many: nothing.
+        rows.buildRows(5);
+        rows.buildRows(ILTLearnItems::firstRows + 10);
+        QCOMPARE(inserted.count(), 1);
+        // Never more than the unit has.
+        rows.buildRows(1000);
+        QCOMPARE(rows.rowCount(), 200);
+        QVERIFY(rows.data(rows.index(199), ILTLearnItems::LastRowRole).toBool());
+        QCOMPARE(reset.count(), 0);
+
+        // A short unit is built whole; a new unit starts over.
+        rows.setRows(items.mid(0, 5), true, true, std::nullopt);
+        QCOMPARE(rows.rowCount(), 5);
+        QVERIFY(rows.data(rows.index(4), ILTLearnItems::LastRowRole).toBool());
+        rows.setRows(items, true, true, std::nullopt);
+        QCOMPARE(rows.rowCount(), ILTLearnItems::firstRows);
+    }
+
     void countLine_data()
     {
         QTest::addColumn<int>("count");

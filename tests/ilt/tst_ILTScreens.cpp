@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QVariant listItem(qint64 id, std::optional<bool> seatsGone = std::nullopt)
@@ -183,6 +185,62 @@ private slots:
         QCOMPARE(textOf(m_scene->find(QStringLiteral("instructorLabel"))), QStringLiteral("Instructor"));
         const QStringList past = ShellScene::pastTheEdge(m_scene->item(), 390);
         QVERIFY2(past.isEmpty(), qPrintable(past.join(u'\n')));
+    }
+
+    // A class of 40 prerequisites and 40 sessions builds the cards in view with the page, and the
+    // others as the page is scrolled to them, down to the last session.
+    void aLongClassBuildsItsCardsAsTheyComeIntoView()
+    {
+        CourseDetail detail;
+        detail.id = 151;
+        detail.name = QStringLiteral("Prerequisite class: safety leadership");
+        detail.isAvailable = true;
+        QList<Prerequisite> needed;
+        for (int i = 0; i < 40; ++i) {
+            Prerequisite prerequisite;
+            prerequisite.id = i + 1;
+            prerequisite.prerequisiteId = 1000 + i;
+            prerequisite.isMandatory = i % 2 == 0;
+            prerequisite.prerequisiteName = QStringLiteral("Prerequisite %1").arg(i + 1);
+            needed.append(prerequisite);
+        }
+        detail.prerequisites = needed;
+        for (int i = 0; i < 40; ++i)
+            detail.batchSessionSummary.append(
+                ILTSession{QStringLiteral("Session %1").arg(i + 1), QStringLiteral("2027-08-10"),
+                           QStringLiteral("08:00"), QStringLiteral("11:30"), std::nullopt, std::nullopt,
+                           QStringLiteral("Oslo Training Centre"), std::nullopt, true});
+        CourseDetailViewModel viewModel;
+        viewModel.showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *view = m_scene->show(QStringLiteral("ILTCourseDetailsEnrollView"),
+                                         {{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)},
+                                          {QStringLiteral("courseDetails"), QVariant::fromValue(detail)}});
+        QVERIFY(view);
+        view->setHeight(844);
+        const auto count = [&](const QString &name) {
+            int found = 0;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                found += item->objectName() == name ? 1 : 0;
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(view);
+            return found;
+        };
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("prerequisiteSection")));
+        const int first =
+            count(QStringLiteral("prerequisiteViewNew")) + count(QStringLiteral("sessionCardViewNew"));
+        QVERIFY2(first > 0 && first < 20, qPrintable(QString::number(first)));
+        QQuickItem *scroll = m_scene->find(QStringLiteral("detailScroll"));
+        QVERIFY(scroll);
+        // Scrolled to the end until it stays there: each step down builds the next cards.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (scroll->setProperty(
+                 "contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height())),
+             count(QStringLiteral("sessionCardViewNew")) == 40),
+            10000);
+        QCOMPARE(count(QStringLiteral("prerequisiteViewNew")), 40);
     }
 
     // Opened again for another course with a view model that showed one before, the entry shows the

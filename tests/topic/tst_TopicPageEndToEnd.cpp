@@ -3,7 +3,9 @@
 // follow flips the button and the server's state, twice; "C++/Qt" has a summary of its own; copy link
 // on a snippet copies the learner's web address and the snippet's path; back removes the stored filter
 // selections and zeroes the counts; a surviving 401 signs out; a summary failed by the server's fault shows
-// retry, which loads; Escape closes the page and gives the keys back to the chip.
+// retry, which loads; Escape closes the page and gives the keys back to the chip, and reaches the page
+// and its option sheet after taps alone; a report from the option sheet reaches the server once and
+// its toast follows the sheet's close.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -42,6 +44,7 @@ namespace {
 
 const QString summaryRoute = QStringLiteral("topicLandingsTags");
 const QString toggleRoute = QStringLiteral("tagSubscribe");
+const QString reportRoute = QStringLiteral("postReport");
 QUrl data(const QString &file)
 {
     return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
@@ -220,6 +223,68 @@ private slots:
                      base + QStringLiteral("/home/learning-snippets/browse?snippet=101"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("topicCopiedToast")));
         QVERIFY(!page->optionState()->showOptions());
+    }
+
+    // The option sheet's report entry opens the report sheet; a reason and the report button send one
+    // report, the sheet closes and the "reported" toast shows after it.
+    void reportASnippetFromTheOptionSheet()
+    {
+        TopicLandingMainContentModel *page = openPage(QStringLiteral("design"));
+        QVERIFY(page && summarySettled(page));
+        page->optionState()->writeOptions({{QStringLiteral("snipID"), 101},
+                                           {QStringLiteral("type"), QStringLiteral("snippet")},
+                                           {QStringLiteral("isSnippet"), true}});
+        page->optionState()->setShowOptions(true);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("row_report")));
+        click(m_scene->find(QStringLiteral("row_report")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("reason_spam")));
+        QVERIFY(!page->optionState()->showOptions());
+        click(m_scene->find(QStringLiteral("reason_spam")));
+        click(m_scene->find(QStringLiteral("reportButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestsTo(reportRoute).size(), 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicReportedToast")), replyTimeoutMs);
+        // The sheet had gone before the toast came.
+        QVERIFY(!page->optionState()->showReport());
+        QVERIFY(!m_scene->shown(QStringLiteral("reportButton")));
+        QCOMPARE(m_server.requestsTo(reportRoute).size(), 1);
+        // The server holds the report: a second one of the same snippet is refused.
+        const QByteArray token = "Bearer " + Auth::user()->token.value_or(QString()).toLatin1();
+        const DemoServerProcess::Reply again = m_server.send(
+            "POST", QStringLiteral("/api/mobile/learning-snippets/101/report"),
+            R"({"type":"spam","comment":"","status":"active"})",
+            {{"Accept", "application/json"}, {"Content-Type", "application/json"}, {"Authorization", token}});
+        QCOMPARE(again.status, 422);
+    }
+
+    // Used by taps alone: Escape reaches the page after a tap on it, closes an option sheet a card
+    // opened, and after a tap on the dimmed layer closed another, closes the page.
+    void escapeAfterTapsAlone()
+    {
+        TopicLandingMainContentModel *page = openPage(QStringLiteral("design"));
+        QVERIFY(page && summarySettled(page));
+        QQuickItem *view = m_scene->find(QStringLiteral("topicLandingMainContentView"));
+        click(ShellScene::find(m_scene->find(QStringLiteral("topicBarExpanded")), QStringLiteral("title")));
+        QTRY_VERIFY(m_scene->window().activeFocusItem() &&
+                    ShellScene::holds(view, m_scene->window().activeFocusItem()));
+        const QVariantMap snippet{{QStringLiteral("snipID"), 101},
+                                  {QStringLiteral("type"), QStringLiteral("snippet")},
+                                  {QStringLiteral("isSnippet"), true}};
+        page->optionState()->writeOptions(snippet);
+        page->optionState()->setShowOptions(true);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("row_copyLink")));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!page->optionState()->showOptions());
+        QVERIFY(m_scene->find(QStringLiteral("topicLandingMainContentView")));
+        page->optionState()->writeOptions(snippet);
+        page->optionState()->setShowOptions(true);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("row_copyLink")));
+        // The dimmed layer, above the sheet's panel.
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, QPoint(m_scene->window().width() / 2, 40));
+        QTRY_VERIFY(!page->optionState()->showOptions());
+        QTRY_VERIFY(m_scene->window().activeFocusItem() &&
+                    ShellScene::holds(view, m_scene->window().activeFocusItem()));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->find(QStringLiteral("topicLandingMainContentView")));
     }
 
     // Back: the stored topic and browse selections go, the counts are 0, the page closes.
