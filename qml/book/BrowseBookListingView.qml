@@ -27,7 +27,7 @@ Item {
         loadingObjectName: "booksLoading"
         emptyObjectName: "booksEmpty"
         failureObjectName: "booksError"
-        emptyText: qsTrId("noBooksAdded")
+        // The empty state's own text: "noBooksAdded" in the learner's language.
         list: root.browseBookVm
         refreshing: root.rules.refreshing
         onRefreshRequested: root.rules.refresh()

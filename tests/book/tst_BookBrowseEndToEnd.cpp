@@ -15,6 +15,7 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/SettingsStore.h"
@@ -36,7 +37,6 @@
 #include <QtTest>
 
 #include <memory>
-
 
 namespace BookBrowseEndToEndTest {
 
@@ -170,6 +170,12 @@ private slots:
     // The signed-in learner's permissions grant books: the strip offers them.
     void theBrowseTabOffersBooks()
     {
+        // The permissions as the host fetches them on its first appearance.
+        PermissionsViewModel permissions;
+        QSignalSpy stored(&permissions, &PermissionsViewModel::permissionsStored);
+        permissions.getPermissions();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, replyTimeoutMs);
+        QVERIFY(Permission::allowViewBooks());
         BrowseCourseCategorySelecterModel strip;
         bool offered = false;
         for (const auto &entry : strip.categories()->entries())
@@ -250,7 +256,8 @@ private slots:
         // Escaped on the wire: no literal "+" (a space to a form reader), "/" or space in the topic.
         const QString raw = sent.at(0).query;
         QVERIFY2(!raw.contains(QLatin1Char('+')) && !raw.contains(QLatin1Char(' ')), qPrintable(raw));
-        QCOMPARE(queryValue(sent.at(0), QStringLiteral("filters[topic][0]")), QStringLiteral("c++/ci + qt"));
+        QCOMPARE(queryValue(sent.at(0), QStringLiteral("filters%5Btopic%5D%5B0%5D")),
+                 QStringLiteral("c++/ci + qt"));
         // Books 16 (Warehouse, Beginner) and 17 (Leadership, Intermediate) carry the topic; both have an "e".
         QCOMPARE(idsOf(m_list->browseBookData()), (QList<qint64>{16, 17}));
     }
@@ -260,20 +267,19 @@ private slots:
     {
         SettingsStore::standard().setValue(FilterKeys::isBookFilterApplied(), true);
         FilterSelections::storeIds(FilterKeys::selectedBookCategory(), {1});
-        DemoFault fault = DemoFault::droppedConnection(browseRoute);
-        fault.times = 1;
-        QVERIFY(m_server.addFault(fault));
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(browseRoute)));
         QVERIFY(openBrowse());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("booksError")), replyTimeoutMs);
-        // The failure page speaks the learner's language, not the transport's.
-        QQuickItem *error = m_scene->find(QStringLiteral("booksError"));
-        QVERIFY(error);
         QVERIFY(m_list->viewStateCase() == ViewStateCase::failure);
+        // The failure page speaks the learner's language, not the transport's.
+        QCOMPARE(m_list->viewStateMessage(), qtTrId("noNetwork"));
+        QVERIFY(m_server.clearFaults());
         QVERIFY(m_server.clearRequests());
         m_list->retry();
         QVERIFY(listSettled());
         QCOMPARE(pages().size(), 1);
-        QCOMPARE(queryValue(pages().at(0), QStringLiteral("filters[category][0]")), QStringLiteral("1"));
+        QCOMPARE(queryValue(pages().at(0), QStringLiteral("filters%5Bcategory%5D%5B0%5D")),
+                 QStringLiteral("1"));
         QVERIFY(m_list->isfilter());
         for (const BrowseBookData &row : m_list->browseBookData())
             QCOMPARE(row.categoryName, QStringLiteral("Customer care"));
@@ -377,35 +383,39 @@ private slots:
     {
         QTest::addColumn<bool>("filtered");
         QTest::addColumn<DemoFault>("fault");
-        QTest::addColumn<ViewStateCase::Case>("state");
+        // The state as its number: the folder declares the state type for its columns in one file only.
+        QTest::addColumn<int>("state");
         QTest::addColumn<bool>("signsOut");
         for (const bool filtered : {false, true}) {
             const char *road = filtered ? "filtered" : "plain";
             DemoFault noPayload = DemoFault::brokenBody(browseRoute, QStringLiteral("custom"));
             noPayload.customBody = R"({"success": true, "message": "nothing"})";
             noPayload.contentType = "application/json";
-            QTest::addRow("%s: no payload", road) << filtered << noPayload << ViewStateCase::noData << false;
-            QTest::addRow("%s: a real 402", road)
-                << filtered << DemoFault::forcedStatus(browseRoute, 402) << ViewStateCase::failure << false;
-            QTest::addRow("%s: 500", road)
-                << filtered << DemoFault::forcedStatus(browseRoute, 500) << ViewStateCase::failure << false;
+            QTest::addRow("%s: no payload", road)
+                << filtered << noPayload << int(ViewStateCase::noData) << false;
+            QTest::addRow("%s: a real 402", road) << filtered << DemoFault::forcedStatus(browseRoute, 402)
+                                                  << int(ViewStateCase::failure) << false;
+            QTest::addRow("%s: 500", road) << filtered << DemoFault::forcedStatus(browseRoute, 500)
+                                           << int(ViewStateCase::failure) << false;
             DemoFault unknownLevel = DemoFault::brokenBody(browseRoute, QStringLiteral("custom"));
             unknownLevel.customBody = R"({"success": true, "message": "ok", "result": {"total": 1,
                 "data": [{"id": 1, "book_level": {"id": 4, "name": "Expert"}}]}})";
             unknownLevel.contentType = "application/json";
             QTest::addRow("%s: a page that does not decode", road)
-                << filtered << unknownLevel << ViewStateCase::failure << false;
+                << filtered << unknownLevel << int(ViewStateCase::failure) << false;
             QTest::addRow("%s: a dropped connection", road)
-                << filtered << DemoFault::droppedConnection(browseRoute) << ViewStateCase::failure << false;
+                << filtered << DemoFault::droppedConnection(browseRoute) << int(ViewStateCase::failure)
+                << false;
             QTest::addRow("%s: a 401 that survives the refresh", road)
-                << filtered << DemoFault::forcedStatus(browseRoute, 401) << ViewStateCase::loading << true;
+                << filtered << DemoFault::forcedStatus(browseRoute, 401) << int(ViewStateCase::loading)
+                << true;
         }
     }
     void everyFailureEndsInOneState()
     {
         QFETCH(bool, filtered);
         QFETCH(DemoFault, fault);
-        QFETCH(ViewStateCase::Case, state);
+        QFETCH(int, state);
         QFETCH(bool, signsOut);
         QVERIFY(m_server.addFault(fault));
         if (filtered)
@@ -415,13 +425,13 @@ private slots:
                           replyTimeoutMs));
         QVERIFY(waitUntil([&] { return !m_list->isLoading(); }, replyTimeoutMs));
         QCOMPARE(m_list->isfilter(), filtered);
-        QCOMPARE(m_list->viewStateCase(), state);
+        QCOMPARE(int(m_list->viewStateCase()), state);
         QCOMPARE(signedOut(), signsOut);
         if (signsOut) {
             QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
             return;
         }
-        if (state == ViewStateCase::noData) {
+        if (state == int(ViewStateCase::noData)) {
             QTRY_VERIFY(m_scene->shown(QStringLiteral("booksEmpty")));
             QCOMPARE(m_scene->find(QStringLiteral("booksEmpty"))->property("heading").toString(),
                      qtTrId("noBooksAdded"));

@@ -20,6 +20,7 @@
 #include "state/AppState.h"
 #include "topic/TopicRecords.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QtTest>
@@ -188,7 +189,9 @@ private slots:
         QCOMPARE(m_host->property("hideReport").toBool(), true);
         QCOMPARE(m_host->property("hideAssignAsTodo").toBool(), true);
         QCOMPARE(opened.count(), 0);
-        QCOMPARE(options->property("Accessible.name").toString().isEmpty(), false);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(options);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Book options"));
     }
 
     // The card body, its arrow and Enter on the focused card open the book by id.
