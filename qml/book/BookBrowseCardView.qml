@@ -104,6 +104,8 @@ FocusScope {
                 Text {
                     objectName: "bookName"
                     textFormat: Text.PlainText
+                    // An absent text leaves no empty line behind.
+                    visible: text.length > 0
                     Layout.fillWidth: true
                     text: root.name
                     font: TextStyle.heading5
@@ -115,6 +117,8 @@ FocusScope {
                 Text {
                     objectName: "bookCategory"
                     textFormat: Text.PlainText
+                    // An absent text leaves no empty line behind.
+                    visible: text.length > 0
                     Layout.fillWidth: true
                     text: root.categoryName
                     font: TextStyle.captionRegular

@@ -176,6 +176,8 @@ FocusScope {
             Text {
                 objectName: "bookName"
                 textFormat: Text.PlainText
+                // An absent text leaves no empty line behind.
+                visible: text.length > 0
                 Layout.fillWidth: true
                 text: BookScreens.feedName(root.bookData)
                 font: TextStyle.heading4
@@ -185,6 +187,8 @@ FocusScope {
             Text {
                 objectName: "bookCategory"
                 textFormat: Text.PlainText
+                // An absent text leaves no empty line behind.
+                visible: text.length > 0
                 Layout.fillWidth: true
                 text: BookScreens.feedCategory(root.bookData)
                 font: TextStyle.captionRegular

@@ -84,30 +84,35 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 8
 
-            Rectangle {
+            // The cover, its corners rounded, with the archived mark over its top-leading corner and
+            // outside the cover's clip.
+            Item {
                 Layout.preferredWidth: 115
                 Layout.preferredHeight: 63
                 Layout.alignment: Qt.AlignTop
-                color: Theme.neutralsBase0
-                radius: 8
-                clip: true
-                WebPicture {
-                    id: cover
-                    objectName: "bookCover"
-                    anchors.centerIn: parent
-                    width: 112
-                    height: 63
-                    source: BookScreens.topicCardImage(root.bookData)
-                    fillMode: PictureItem.PreserveAspectFit
-                }
-                AssetImage {
-                    objectName: "coverPlaceholder"
-                    visible: !cover.picture.loaded
-                    anchors.centerIn: parent
-                    width: 115
-                    height: 55
-                    name: "coursePlaceHolder"
-                    fillMode: Image.PreserveAspectFit
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.neutralsBase0
+                    radius: 8
+                    clip: true
+                    WebPicture {
+                        id: cover
+                        objectName: "bookCover"
+                        anchors.centerIn: parent
+                        width: 112
+                        height: 63
+                        source: BookScreens.topicCardImage(root.bookData)
+                        fillMode: PictureItem.PreserveAspectFit
+                    }
+                    AssetImage {
+                        objectName: "coverPlaceholder"
+                        visible: !cover.picture.loaded
+                        anchors.centerIn: parent
+                        width: 115
+                        height: 55
+                        name: "coursePlaceHolder"
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
                 ArchievedTagIndicatorView {
                     objectName: "archivedMark"
@@ -123,6 +128,8 @@ FocusScope {
                 Text {
                     objectName: "bookName"
                     textFormat: Text.PlainText
+                    // An absent text leaves no empty line behind.
+                    visible: text.length > 0
                     Layout.fillWidth: true
                     text: BookScreens.topicCardName(root.bookData)
                     font: TextStyle.heading5
@@ -134,6 +141,8 @@ FocusScope {
                 Text {
                     objectName: "bookCategory"
                     textFormat: Text.PlainText
+                    // An absent text leaves no empty line behind.
+                    visible: text.length > 0
                     Layout.fillWidth: true
                     text: BookScreens.topicCardCategory(root.bookData)
                     font: TextStyle.captionRegular
