@@ -245,6 +245,8 @@ private slots:
         FilterSelections::storeTexts(FilterKeys::selectedBookTags(), {QStringLiteral("c++/ci + qt")});
         QVERIFY(m_server.clearRequests());
         QVERIFY(openBrowse());
+        // The first page goes out on the turn after the screen appears.
+        QTRY_COMPARE_WITH_TIMEOUT(pages().size(), 1, replyTimeoutMs);
         QVERIFY(listSettled());
         QVERIFY(m_list->isfilter());
         const QList<LoggedRequest> sent = pages();
