@@ -2536,5 +2536,25 @@ Content Hidden</translation>
         <source>Topic tabs</source>
         <translation>Topic tabs</translation>
     </message>
+    <message id="opensTheBook">
+        <source>Opens the book</source>
+        <translation>Opens the book</translation>
+    </message>
+    <message id="bookOptions">
+        <source>Book options</source>
+        <translation>Book options</translation>
+    </message>
+    <message id="openTheBook">
+        <source>Open the book</source>
+        <translation>Open the book</translation>
+    </message>
+    <message id="newBookSubscription">
+        <source>New book in a topic you follow</source>
+        <translation>New book in a topic you follow</translation>
+    </message>
+    <message id="weHaveNewBook">
+        <source>We have a new book for you</source>
+        <translation>We have a new book for you</translation>
+    </message>
 </context>
 </TS>

@@ -2536,5 +2536,25 @@ Contenido oculto</translation>
         <source>Topic tabs</source>
         <translation>Pestañas del tema</translation>
     </message>
+    <message id="opensTheBook">
+        <source>Opens the book</source>
+        <translation>Abre el libro</translation>
+    </message>
+    <message id="bookOptions">
+        <source>Book options</source>
+        <translation>Opciones del libro</translation>
+    </message>
+    <message id="openTheBook">
+        <source>Open the book</source>
+        <translation>Abrir el libro</translation>
+    </message>
+    <message id="newBookSubscription">
+        <source>New book in a topic you follow</source>
+        <translation>Nuevo libro en un tema que sigues</translation>
+    </message>
+    <message id="weHaveNewBook">
+        <source>We have a new book for you</source>
+        <translation>Tenemos un libro nuevo para ti</translation>
+    </message>
 </context>
 </TS>

@@ -2536,5 +2536,25 @@ Content Hidden</source>
         <source>Topic tabs</source>
         <translation>विषय टैब</translation>
     </message>
+    <message id="opensTheBook">
+        <source>Opens the book</source>
+        <translation>पुस्तक खोलता है</translation>
+    </message>
+    <message id="bookOptions">
+        <source>Book options</source>
+        <translation>पुस्तक के विकल्प</translation>
+    </message>
+    <message id="openTheBook">
+        <source>Open the book</source>
+        <translation>पुस्तक खोलें</translation>
+    </message>
+    <message id="newBookSubscription">
+        <source>New book in a topic you follow</source>
+        <translation>आपके फ़ॉलो किए गए विषय में नई पुस्तक</translation>
+    </message>
+    <message id="weHaveNewBook">
+        <source>We have a new book for you</source>
+        <translation>आपके लिए एक नई पुस्तक आई है</translation>
+    </message>
 </context>
 </TS>

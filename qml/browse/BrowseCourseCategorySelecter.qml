@@ -21,6 +21,16 @@ FocusScope {
     Keys.onLeftPressed: root.selecter.move(-1)
     Keys.onRightPressed: root.selecter.move(1)
 
+    // The row scrolls the shown title fully into view (the last ones stand beyond the screen's edge),
+    // with the start of the next one, so that the learner sees there is more.
+    function reveal(item) {
+        const right = item.x + item.width + Math.min(60, Math.max(0, row.width - item.x - item.width))
+        if (right > strip.contentX + strip.width)
+            strip.contentX = Math.min(right - strip.width, Math.max(0, strip.contentWidth - strip.width))
+        else if (item.x < strip.contentX)
+            strip.contentX = Math.max(0, item.x - row.leftPadding)
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.base0
@@ -38,6 +48,7 @@ FocusScope {
     }
 
     Flickable {
+        id: strip
         anchors.fill: parent
         contentWidth: row.width
         flickableDirection: Flickable.HorizontalFlick
@@ -58,6 +69,7 @@ FocusScope {
                     required property int index
                     required property string title
                     readonly property bool current: root.selecter.categories.currentIndex === index
+                    onCurrentChanged: if (tab.current) root.reveal(tab)
 
                     objectName: "category" + index
                     width: label.implicitWidth + 30

@@ -2,8 +2,8 @@ import QtQuick
 import Velmora
 
 // The Browse tab: the category strip over the list of the shown category (the course list, the
-// instructor-led list of the registry's `iltCourse` kind, the events page of its `eventMain` kind, or
-// the learning paths of its `learningPathMain` kind).
+// instructor-led list of the registry's `iltCourse` kind, the events page of its `eventMain` kind, the
+// learning paths of its `learningPathMain` kind, or the books of its `browseBookMain` kind).
 // Each list loads its own data; when a list comes on screen the other lists' searches and filter
 // counts are cleared (the selecter says how).
 Item {
@@ -18,6 +18,9 @@ Item {
     // The learning-path category's list (the registry's `learningPathMain` kind); without one the
     // category shows nothing.
     property BrowseLearningPathViewModel browseLearningPathVm: null
+    // The book category's list (the registry's `browseBookMain` kind); without one the category shows
+    // nothing.
+    property BrowseBookViewModel browseBookVm: null
     property MainViewModel mainViewModel: null
     property HostState hostState: null
     // The strip's selection, the tab's own.
@@ -94,6 +97,16 @@ Item {
                   ? ScreenKinds.ScreenKind.learningPathMain : -1
             arguments: LearningPathScreens.browsePage(root.browseLearningPathVm, root.hostState,
                                                       root.mainViewModel)
+        }
+
+        ScreenLoader {
+            id: bookList
+            objectName: "bookList"
+            anchors.fill: parent
+            canGoBack: false
+            kind: root.shownCategory === root.selecter.book && root.browseBookVm
+                  ? ScreenKinds.ScreenKind.browseBookMain : -1
+            arguments: BookScreens.browseBooks(root.browseBookVm, root.hostState, root.mainViewModel)
         }
     }
 

@@ -107,7 +107,7 @@ DemoServer::DemoServer(ServerOptions options)
     // After the course area, whose categories and levels it lists.
     m_areas.push_back(std::make_unique<FilterArea>(m_database));
     m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
-    m_areas.push_back(std::make_unique<BookArea>(m_database));
+    m_areas.push_back(std::make_unique<BookArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<LearningPathArea>(m_database, m_pageRepeat));
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));

@@ -2,7 +2,10 @@
 
 #include "server/kit/Exchange.h"
 #include "server/kit/JsonWriter.h"
+#include "server/kit/ListFilters.h"
+#include "server/kit/Text.h"
 
+#include <QJsonDocument>
 #include <QStringList>
 #include <QUrlQuery>
 
@@ -102,6 +105,59 @@ QString placeholders(qsizetype count)
 QJsonValue orNull(const QVariant &value)
 {
     return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(value);
+}
+
+std::optional<CataloguePage> cataloguePage(const Database &database, const PageRepeat &repeat,
+                                           const ServerRequest &request, const QString &table,
+                                           const QString &topicsTable, QString *error)
+{
+    const std::optional<Paging> paging = readPaging(request, 10, 100, error);
+    if (!paging)
+        return std::nullopt;
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {}, {QStringLiteral("category"), QStringLiteral("level"), QStringLiteral("topic")}, error);
+    if (!filters)
+        return std::nullopt;
+    QList<qint64> categories;
+    QList<qint64> levels;
+    if (!filters->ids(QStringLiteral("category"), &categories, error) ||
+        !filters->ids(QStringLiteral("level"), &levels, error))
+        return std::nullopt;
+    const QStringList topics = filters->values(QStringLiteral("topic"));
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+
+    QString where = text("1 = 1");
+    QVariantList values;
+    if (!search.isEmpty()) {
+        where += text(" AND b.name LIKE ? ESCAPE '\\'");
+        values.append(likePattern(search));
+    }
+    if (!categories.isEmpty()) {
+        where += QStringLiteral(" AND b.category_id IN (%1)").arg(placeholders(categories.size()));
+        for (qint64 id : categories)
+            values.append(id);
+    }
+    if (!levels.isEmpty()) {
+        where += QStringLiteral(" AND b.level_id IN (%1)").arg(placeholders(levels.size()));
+        for (qint64 id : levels)
+            values.append(id);
+    }
+    if (!topics.isEmpty()) {
+        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 t WHERE t.id = b.id AND t.topic IN (%2))")
+                     .arg(topicsTable, placeholders(topics.size()));
+        for (const QString &topic : topics)
+            values.append(topic);
+    }
+    const QString from = QStringLiteral(" FROM %1 b WHERE ").arg(table) + where;
+    CataloguePage page;
+    page.paging = *paging;
+    page.total = database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
+    page.rows = pageRows<QJsonObject>(
+        database, repeat, request.routeName,
+        text("SELECT b.body") + from + text(" ORDER BY b.position LIMIT ? OFFSET ?"), values, *paging,
+        [](Database::Rows &row) { return QJsonDocument::fromJson(row.value(0).toByteArray()).object(); });
+    return page;
 }
 
 } // namespace ListRows

@@ -66,6 +66,19 @@ QList<Row> pageRows(const Database &database, const PageRepeat &repeat, const QS
     return rows;
 }
 
+// One page of a catalogue table (`position`, `id`, `name`, `category_id`, `level_id`, `body`) and its
+// topics table (`id`, `topic`): searched by name ("search", decoded) and filtered by
+// "filters[category|level|topic][i]", ten rows a page by default; the rows' stored bodies in position
+// order, and the total of the whole search. A reason in `error` when the request is not valid.
+struct CataloguePage {
+    QList<QJsonObject> rows;
+    qint64 total = 0;
+    Paging paging;
+};
+std::optional<CataloguePage> cataloguePage(const Database &database, const PageRepeat &repeat,
+                                           const ServerRequest &request, const QString &table,
+                                           const QString &topicsTable, QString *error);
+
 // A LIKE pattern that finds the search as typed: "%", "_" and "\" match themselves (ESCAPE '\').
 QString likePattern(const QString &search);
 // "?, ?, ?" for count bound values.

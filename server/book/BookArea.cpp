@@ -1,7 +1,9 @@
 #include "server/book/BookArea.h"
 
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
+#include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 #include "server/kit/Text.h"
 
@@ -110,23 +112,85 @@ QJsonObject completed(QJsonObject book, const QJsonObject &seed)
     return book;
 }
 
+// The book as the Browse list shows it, from its completed body and its `browse` entry.
+QJsonObject browseRow(const QJsonObject &book, const QJsonObject &browse)
+{
+    const QJsonObject category = book.value(QLatin1String("category")).toObject();
+    QJsonObject row{
+        {"id", book.value(QLatin1String("id"))},
+        {"name", book.value(QLatin1String("name"))},
+        {"description", book.value(QLatin1String("description"))},
+        {"image", book.value(QLatin1String("image_url"))},
+        {"category_name", category.isEmpty() ? QJsonValue::Null : category.value(QLatin1String("name"))},
+        {"created_at", "2024-03-01T09:00:00.000000Z"},
+        {"updated_at", "2024-03-05T23:30:00.000000Z"},
+        {"is_published", true},
+        {"is_archived", browse.value(QLatin1String("is_archived")).toBool(false)},
+        {"published_on", "2024-03-01"},
+        {"access_right", book.value(QLatin1String("access_right")).toString(QStringLiteral("open"))},
+        {"is_available", browse.value(QLatin1String("is_available")).toBool(true)},
+        {"new_status", browse.value(QLatin1String("new_status")).toBool(false)},
+        {"book_level", book.value(QLatin1String("book_level"))},
+        {"image_url", book.value(QLatin1String("image_url"))},
+        {"image_url_small", book.value(QLatin1String("image_url"))}};
+    if (browse.value(QLatin1String("no_cover")).toBool(false)) {
+        row.insert(QStringLiteral("image"), QJsonValue::Null);
+        row.insert(QStringLiteral("image_url"), QJsonValue::Null);
+        row.insert(QStringLiteral("image_url_small"), QJsonValue::Null);
+    }
+    if (browse.value(QLatin1String("no_category")).toBool(false))
+        row.insert(QStringLiteral("category_name"), QJsonValue::Null);
+    if (browse.value(QLatin1String("no_level")).toBool(false))
+        row.insert(QStringLiteral("book_level"), QJsonValue::Null);
+    return row;
+}
+
+qint64 idOf(const QJsonObject &object, QLatin1String key)
+{
+    return object.value(key).toObject().value(QLatin1String("id")).toInteger();
+}
+
 } // namespace
 
 QStringList BookArea::schema() const
 {
     // `status`: 0 readable, else the refusal the preview answers with (400 archived, 422 restricted).
     return {QStringLiteral("CREATE TABLE books (id INTEGER PRIMARY KEY, status INTEGER NOT NULL DEFAULT 0,"
-                           " body TEXT NOT NULL)")};
+                           " body TEXT NOT NULL)"),
+            text("CREATE TABLE book_browse (position INTEGER PRIMARY KEY, id INTEGER NOT NULL, name TEXT NOT "
+                 "NULL, category_id INTEGER NOT NULL, level_id INTEGER NOT NULL, body TEXT NOT NULL)"),
+            text("CREATE TABLE book_browse_topics (id INTEGER NOT NULL, topic TEXT NOT NULL)")};
 }
 
 bool BookArea::seed(Database &database, const QJsonObject &seed, QString *error)
 {
-    const auto insert = [&](const QJsonObject &book) {
-        return database.run(text("INSERT INTO books (id, status, body) VALUES (?, ?, ?)"),
-                            {book.value(QLatin1String("id")).toInteger(),
-                             book.value(QLatin1String("refused_with")).toInteger(0),
-                             QJsonDocument(completed(book, seed)).toJson(QJsonDocument::Compact)},
-                            error);
+    qint64 position = 0;
+    const auto insert = [&](QJsonObject book) {
+        const QJsonObject browse = book.take(QStringLiteral("browse")).toObject();
+        const QJsonObject done = completed(book, seed);
+        const qint64 id = book.value(QLatin1String("id")).toInteger();
+        if (!browse.value(QLatin1String("browse_only")).toBool(false) &&
+            !database.run(text("INSERT INTO books (id, status, body) VALUES (?, ?, ?)"),
+                          {id, book.value(QLatin1String("refused_with")).toInteger(0),
+                           QJsonDocument(done).toJson(QJsonDocument::Compact)},
+                          error))
+            return false;
+        const QJsonObject row = browseRow(done, browse);
+        if (!database.run(text("INSERT INTO book_browse (position, id, name, category_id, level_id, body)"
+                               " VALUES (?, ?, ?, ?, ?, ?)"),
+                          {++position, id, row.value(QLatin1String("name")).toString(),
+                           browse.value(QLatin1String("no_category")).toBool(false)
+                               ? 0
+                               : idOf(done, QLatin1String("category")),
+                           idOf(row, QLatin1String("book_level")),
+                           QJsonDocument(row).toJson(QJsonDocument::Compact)},
+                          error))
+            return false;
+        for (const QJsonValue &tag : book.value(QLatin1String("tags")).toArray())
+            if (!database.run(text("INSERT INTO book_browse_topics (id, topic) VALUES (?, ?)"),
+                              {id, tag.toString()}, error))
+                return false;
+        return true;
     };
     for (const QJsonValue &value : seed.value(QLatin1String("books")).toArray())
         if (!insert(value.toObject()))
@@ -141,6 +205,9 @@ void BookArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getBookDetails"), "GET", Router::mobile(QStringLiteral("/book/{id}/preview")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); },
+                true});
+    router.add({QStringLiteral("browseBook"), "GET", Router::mobile(QStringLiteral("/browse-books")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return browse(request); },
                 true});
 }
 
@@ -161,4 +228,24 @@ ServerReply BookArea::preview(const ServerRequest &request) const
     QJsonObject book = QJsonDocument::fromJson(rows->value(1).toByteArray()).object();
     book.remove(QStringLiteral("refused_with"));
     return Envelope::ok(CourseRows::withOrigin(readable(book), request.origin()));
+}
+
+ServerReply BookArea::browse(const ServerRequest &request) const
+{
+    QString error;
+    const std::optional<ListRows::CataloguePage> page =
+        ListRows::cataloguePage(m_database, m_repeat, request, QStringLiteral("book_browse"),
+                                QStringLiteral("book_browse_topics"), &error);
+    if (!page)
+        return Envelope::validation(error);
+    QJsonArray data;
+    for (const QJsonObject &row : page->rows)
+        data.append(CourseRows::withOrigin(row, request.origin()));
+    // The book page: the platform's form without the last page and the first and last addresses.
+    QJsonObject body =
+        ListRows::pageObject(data, page->total, page->paging, request.origin() + request.path());
+    body.remove(QStringLiteral("last_page"));
+    body.remove(QStringLiteral("first_page_url"));
+    body.remove(QStringLiteral("last_page_url"));
+    return Envelope::ok(body);
 }

@@ -180,55 +180,15 @@ ServerReply LearningPathArea::unEnroll(const ServerRequest &request)
 
 ServerReply LearningPathArea::browse(const ServerRequest &request) const
 {
-    using namespace ListRows;
     QString error;
-    const std::optional<Paging> paging = readPaging(request, 10, 100, &error);
-    if (!paging)
+    const std::optional<ListRows::CataloguePage> page =
+        ListRows::cataloguePage(m_database, m_repeat, request, QStringLiteral("learning_path_browse"),
+                                QStringLiteral("learning_path_browse_topics"), &error);
+    if (!page)
         return Envelope::validation(error);
-    const std::optional<ListFilters> filters = ListFilters::read(
-        request, {}, {QStringLiteral("category"), QStringLiteral("level"), QStringLiteral("topic")}, &error);
-    if (!filters)
-        return Envelope::validation(error);
-    QList<qint64> categories;
-    QList<qint64> levels;
-    if (!filters->ids(QStringLiteral("category"), &categories, &error) ||
-        !filters->ids(QStringLiteral("level"), &levels, &error))
-        return Envelope::validation(error);
-    const QStringList topics = filters->values(QStringLiteral("topic"));
-    const QString search =
-        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
-
-    QString where = text("1 = 1");
-    QVariantList values;
-    if (!search.isEmpty()) {
-        where += text(" AND b.name LIKE ? ESCAPE '\\'");
-        values.append(likePattern(search));
-    }
-    if (!categories.isEmpty()) {
-        where += QStringLiteral(" AND b.category_id IN (%1)").arg(placeholders(categories.size()));
-        for (qint64 id : categories)
-            values.append(id);
-    }
-    if (!levels.isEmpty()) {
-        where += QStringLiteral(" AND b.level_id IN (%1)").arg(placeholders(levels.size()));
-        for (qint64 id : levels)
-            values.append(id);
-    }
-    if (!topics.isEmpty()) {
-        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM learning_path_browse_topics t WHERE t.id = b.id"
-                                " AND t.topic IN (%1))")
-                     .arg(placeholders(topics.size()));
-        for (const QString &topic : topics)
-            values.append(topic);
-    }
-    const QString from = text(" FROM learning_path_browse b WHERE ") + where;
-    const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
-    const QList<QByteArray> bodies =
-        pageRows<QByteArray>(m_database, m_repeat, request.routeName,
-                             text("SELECT b.body") + from + text(" ORDER BY b.position LIMIT ? OFFSET ?"),
-                             values, *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
     QJsonArray data;
-    for (const QByteArray &body : bodies)
-        data.append(CourseRows::withOrigin(QJsonDocument::fromJson(body).object(), request.origin()));
-    return Envelope::ok(pageObject(data, total, *paging, request.origin() + request.path()));
+    for (const QJsonObject &row : page->rows)
+        data.append(CourseRows::withOrigin(row, request.origin()));
+    return Envelope::ok(
+        ListRows::pageObject(data, page->total, page->paging, request.origin() + request.path()));
 }

@@ -2,6 +2,7 @@
 
 #include "app/ContentUnavailablePage.h"
 #include "auth/SignInKinds.h"
+#include "book/BookBrowseRules.h"
 #include "course/AllCoursesDetailViewModel.h"
 #include "course/CoursesViewRules.h"
 #include "course/MyCourseDetailViewModel.h"
@@ -20,6 +21,7 @@ QStringList ComputedTextKeys::all()
     keys += CoursesViewRules::textKeys();
     keys += GlobalSearchSelector::textKeys();
     keys += LearningPathCardRules::textKeys();
+    keys += BookFeedRules::textKeys();
     keys.removeDuplicates();
     return keys;
 }

@@ -103,6 +103,8 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.learningPaths = new BrowseLearningPathViewModel(self);
     side.learningPaths->joinBrowseList();
     side.otherLearningPaths = new BrowseLearningPathViewModel(self);
+    side.books = new BrowseBookViewModel(self);
+    side.books->joinBrowseList();
     side.snippets = new SnippetViewModel(self);
     side.snippets->joinBrowseList();
     side.instructorLed = new InstructorLedCourseViewModel(self);
@@ -183,6 +185,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setEventList(side.events);
         m_signedInHost->setGlobalSearch(side.globalSearch);
         m_signedInHost->setLearningPathList(side.learningPaths);
+        m_signedInHost->setBookList(side.books);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

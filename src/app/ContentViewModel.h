@@ -14,6 +14,7 @@
 #include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "book/BrowseBookViewModel.h"
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
@@ -59,6 +60,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(
         BrowseLearningPathViewModel *browseLearningPathViewModel READ browseLearningPathViewModel CONSTANT)
     Q_PROPERTY(BrowseLearningPathViewModel *learningPathVm READ learningPathVm CONSTANT)
+    // The book catalogue of the Browse tab, one for the life of the root.
+    Q_PROPERTY(BrowseBookViewModel *browseBookVm READ browseBookVm CONSTANT)
     // The snippets list of the Browse tab, one for the life of the root.
     Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
@@ -123,6 +126,7 @@ public:
     GlobalSearchViewModel *globalSearchViewModel() const { return signedInSide().globalSearch; }
     BrowseLearningPathViewModel *browseLearningPathViewModel() const { return signedInSide().learningPaths; }
     BrowseLearningPathViewModel *learningPathVm() const { return signedInSide().otherLearningPaths; }
+    BrowseBookViewModel *browseBookVm() const { return signedInSide().books; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
         return signedInSide().instructorLed;
@@ -197,6 +201,7 @@ private:
         GlobalSearchViewModel *globalSearch = nullptr;
         BrowseLearningPathViewModel *learningPaths = nullptr;
         BrowseLearningPathViewModel *otherLearningPaths = nullptr;
+        BrowseBookViewModel *books = nullptr;
         SnippetViewModel *snippets = nullptr;
         InstructorLedCourseViewModel *instructorLed = nullptr;
         DeleteTodoViewModel *deleteTodo = nullptr;

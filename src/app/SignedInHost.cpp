@@ -9,6 +9,7 @@
 #include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "book/BrowseBookViewModel.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
 #include "journal/JournalViewmodel.h"
@@ -122,6 +123,12 @@ void SignedInHost::setLearningPathList(BrowseLearningPathViewModel *learningPath
     emit environmentChanged();
 }
 
+void SignedInHost::setBookList(BrowseBookViewModel *books)
+{
+    m_bookList = books;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -189,6 +196,8 @@ QVariantMap SignedInHost::environment() const
     if (m_learningPathList)
         environment.insert(QStringLiteral("browseLearningPathVm"),
                            QVariant::fromValue(m_learningPathList.data()));
+    if (m_bookList)
+        environment.insert(QStringLiteral("browseBookVm"), QVariant::fromValue(m_bookList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

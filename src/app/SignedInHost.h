@@ -29,6 +29,7 @@
 
 class EventViewmodel;
 class GlobalSearchViewModel;
+class BrowseBookViewModel;
 class BrowseLearningPathViewModel;
 class JournalViewmodel;
 class LastActiveSessionViewModel;
@@ -104,6 +105,8 @@ public:
     // The root's learning-path catalogue, which the Browse tab's learning-path category shows
     // ("browseLearningPathVm").
     void setLearningPathList(BrowseLearningPathViewModel *learningPaths);
+    // The root's book catalogue, which the Browse tab's book category shows ("browseBookVm").
+    void setBookList(BrowseBookViewModel *books);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -184,6 +187,7 @@ private:
     QPointer<EventViewmodel> m_eventList;
     QPointer<GlobalSearchViewModel> m_globalSearch;
     QPointer<BrowseLearningPathViewModel> m_learningPathList;
+    QPointer<BrowseBookViewModel> m_bookList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;

@@ -6,11 +6,12 @@
 
 #include <optional>
 
-// A page of the book browser.
+// A page of the book catalogue, keys as written ("search", "page", "pageSize"). The list always sets
+// `search`, so an empty search goes out as an empty item; an absent one is left out.
 struct BrowseBookQuery {
     std::optional<QString> search;
-    qint64 page = 0;
-    qint64 pageSize = 0;
+    qint64 page = 1;
+    qint64 pageSize = 10;
 
     static constexpr auto jsonFields()
     {

@@ -20,6 +20,8 @@ namespace {
     QT_TRID_NOOP("events"),
     //% "Learning paths"
     QT_TRID_NOOP("learningPath"),
+    //% "Books"
+    QT_TRID_NOOP("book"),
 };
 
 QString permissionOf(BrowseCourseCategory category)
@@ -60,7 +62,7 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
     return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::events, BrowseCourseCategory::learningPath};
+            BrowseCourseCategory::events, BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

@@ -29,6 +29,7 @@ class BrowseCourseCategorySelecterModel : public QObject {
     Q_PROPERTY(int instructorLedCourses READ instructorLedCourses CONSTANT)
     Q_PROPERTY(int events READ events CONSTANT)
     Q_PROPERTY(int learningPath READ learningPath CONSTANT)
+    Q_PROPERTY(int book READ book CONSTANT)
 
 public:
     explicit BrowseCourseCategorySelecterModel(QObject *parent = nullptr);
@@ -47,6 +48,7 @@ public:
     static int instructorLedCourses() { return int(BrowseCourseCategory::instructorLedCourses); }
     static int events() { return int(BrowseCourseCategory::events); }
     static int learningPath() { return int(BrowseCourseCategory::learningPath); }
+    static int book() { return int(BrowseCourseCategory::book); }
 
     // Reads the stored permissions again.
     Q_INVOKABLE void reload();

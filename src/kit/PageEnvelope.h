@@ -38,6 +38,19 @@ struct PageCountsRequired {
     }
 };
 
+// The counts of a page without a last page: `total` and `perPage`, each may be missing or null.
+struct PageCountsNoLastPage {
+    std::optional<qint64> total;
+    std::optional<qint64> perPage;
+
+    bool operator==(const PageCountsNoLastPage &) const = default;
+    static constexpr auto countFields()
+    {
+        using C = PageCountsNoLastPage;
+        return std::tuple{JSONField("total", &C::total), JSONField("perPage", &C::perPage)};
+    }
+};
+
 // One page of a paged list as the platform sends it: the rows in `data`, where the page stands
 // (`currentPage`, `from`, `to`, `lastPage`, `perPage`, `path`), how many rows the whole list has
 // (`total`), and the addresses of the first, last, next and previous pages. The lists read `data` and
@@ -54,6 +67,9 @@ struct PageCountsRequired {
 // `Counts` holds `total`, `perPage` and `lastPage` and gives their fields in `countFields()`, in that
 // order: optional in most lists (PageCountsOptional), required where a list's page does not decode
 // without them (PageCountsRequired).
+//
+// A list whose page has no first or last address and no `lastPage` gives two address fields (next,
+// previous) and two count fields (total, perPage, as PageCountsNoLastPage).
 template <class Data, class Addresses, class Counts = PageCountsOptional>
 struct PageEnvelope : Addresses, Counts {
     std::optional<qint64> currentPage;
@@ -68,18 +84,31 @@ struct PageEnvelope : Addresses, Counts {
         using P = PageEnvelope;
         constexpr auto addresses = Addresses::addressFields();
         constexpr auto counts = Counts::countFields();
-        return std::tuple{JSONField("currentPage", &P::currentPage),
-                          JSONField("data", &P::data),
-                          std::get<0>(addresses),
-                          JSONField("from", &P::from),
-                          std::get<2>(counts),
-                          std::get<1>(addresses),
-                          std::get<2>(addresses),
-                          JSONField("path", &P::path),
-                          std::get<1>(counts),
-                          std::get<3>(addresses),
-                          JSONField("to", &P::to),
-                          std::get<0>(counts)};
+        if constexpr (std::tuple_size_v<decltype(addresses)> == 2 && std::tuple_size_v<decltype(counts)> == 2)
+            // A page that carries only the next and previous addresses and no last page: the same
+            // order without the first and last addresses and `lastPage`.
+            return std::tuple{JSONField("currentPage", &P::currentPage),
+                              JSONField("data", &P::data),
+                              JSONField("from", &P::from),
+                              std::get<0>(addresses),
+                              JSONField("path", &P::path),
+                              std::get<1>(counts),
+                              std::get<1>(addresses),
+                              JSONField("to", &P::to),
+                              std::get<0>(counts)};
+        else
+            return std::tuple{JSONField("currentPage", &P::currentPage),
+                              JSONField("data", &P::data),
+                              std::get<0>(addresses),
+                              JSONField("from", &P::from),
+                              std::get<2>(counts),
+                              std::get<1>(addresses),
+                              std::get<2>(addresses),
+                              JSONField("path", &P::path),
+                              std::get<1>(counts),
+                              std::get<3>(addresses),
+                              JSONField("to", &P::to),
+                              std::get<0>(counts)};
     }
 };
 

@@ -107,6 +107,9 @@ enum class ScreenKind {
     // feed at run time).
     learningPathMain,
     learningPathFeedCard,
+    // The Browse tab's book category, and the home feed's book card (placed by the feed at run time).
+    browseBookMain,
+    booksFeedCard,
     // The completed to-dos of one kind, which a kind tab of the to-do screen shows while the status
     // filter is "completed".
     todoActivityFilter,

@@ -489,3 +489,4 @@ struct TagSubscribedModel {
 };
 
 Q_DECLARE_METATYPE(TopicLandingData)
+Q_DECLARE_METATYPE(TopicBookData)

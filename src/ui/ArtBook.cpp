@@ -331,6 +331,13 @@ QHash<QString, Art> makeBook()
                                           {fill("M 2 12 L 5 12 L 5 15 L 2 15 Z M 6.5 8 L 9.5 8 L 9.5 15 L "
                                                 "6.5 15 Z M 11 3 L 14 3 L 14 15 L 11 15 Z",
                                                 "neutrals700")}});
+    // The feed's book card: the book mark of its footer.
+    book.insert(
+        QStringLiteral("feedBook"),
+        {{16, 16},
+         {stroke("M 3 2.5 L 11.5 2.5 A 1.5 1.5 0 0 1 13 4 L 13 13.5 L 4.5 13.5 A 1.5 1.5 0 0 1 3 12 Z "
+                 "M 3 12 A 1.5 1.5 0 0 1 4.5 10.5 L 13 10.5 M 6 5.5 L 10 5.5",
+                 "neutrals700", 1.4)}});
     // The learning-path cards: the path mark of the counts line and of the feed card's footer, and the
     // feed card's level mark.
     book.insert(QStringLiteral("browseConversionPath"),

@@ -11,6 +11,7 @@
 #include "assignment/AssignmentViewModel.h"
 #include "book/BookPages.h"
 #include "book/BookRoutes.h"
+#include "book/BrowseBookViewModel.h"
 #include "browse/BrowsePages.h"
 #include "browse/BrowseRoutes.h"
 #include "course/CourseDetailViewModel.h"
@@ -90,6 +91,7 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<EventViewmodel> m_events;
     std::unique_ptr<BrowseLearningPathViewModel> m_learningPaths;
+    std::unique_ptr<BrowseBookViewModel> m_books;
 
     // What each registered kind's typed opener writes for sample records, what its owner lends beside
     // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
@@ -248,6 +250,10 @@ class TestScreenRegistry : public QObject {
             FeedbackScreens::intro(player, player, feedback, true, false, QVariant::fromValue(detail)));
 
         add(BookRoutes::openBook(8), {}, BookScreens::booksDetails(8));
+        add(BookRoutes::openBrowseBooks(m_books.get(), m_hostState.get(), m_mainViewModel.get()), {},
+            BookScreens::browseBooks(m_books.get(), m_hostState.get(), m_mainViewModel.get()));
+        add(BookRoutes::openFeedCard(feedItem), optionState,
+            BookScreens::feedCard(QVariant::fromValue(feedItem)));
         add(LearningPathRoutes::openData(51, QString(), true));
         add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
@@ -271,6 +277,7 @@ private slots:
         m_mainViewModel = std::make_unique<MainViewModel>();
         m_events = std::make_unique<EventViewmodel>();
         m_learningPaths = std::make_unique<BrowseLearningPathViewModel>();
+        m_books = std::make_unique<BrowseBookViewModel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()
@@ -730,6 +737,11 @@ private slots:
         QTest::newRow("learning-path feed card")
             << "LearningPathScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
             << LearningPathRoutes::openFeedCard(FeedData()).arguments.keys();
+        QTest::newRow("books page") << "BookScreens.browseBooks(null, null, null)" << QVariant()
+                                    << BookRoutes::openBrowseBooks(nullptr).arguments.keys();
+        QTest::newRow("book feed card")
+            << "BookScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
+            << BookRoutes::openFeedCard(FeedData()).arguments.keys();
         QTest::newRow("learning path by id") << "LearningPathScreens.data(51, '', false, false)" << QVariant()
                                              << LearningPathRoutes::openData(51).arguments.keys();
         QTest::newRow("course search")
