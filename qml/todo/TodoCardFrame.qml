@@ -100,14 +100,13 @@ Item {
                     width: parent.width
                     height: Math.max(title.height, optionsMark.visible ? 30 : 0, 20)
 
-                    AttributedLabelForTodo {
+                    TodoTitleText {
                         id: title
                         objectName: "title"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - (optionsMark.visible ? optionsMark.width + 8 : 0)
                         attributedText: cardModel.titleHtml
                         linkColorName: "linkColor"
-                        isAnnouncement: false
                     }
                     Item {
                         id: optionsMark
@@ -120,7 +119,7 @@ Item {
                         activeFocusOnTab: visible
                         Accessible.role: Accessible.Button
                         //% "More options for %1"
-                        Accessible.name: qsTrId("todoMoreOptionsFor").arg(title.textItem.text)
+                        Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
                         Accessible.onPressAction: root.optionsTapped()
                         Keys.onReturnPressed: root.optionsTapped()
                         Keys.onEnterPressed: root.optionsTapped()

@@ -237,6 +237,11 @@ QString TodoCardModel::titleHtml() const
     return titleModel()->attributedStringHtml();
 }
 
+QString TodoCardModel::titleText() const
+{
+    return titleModel()->plainText();
+}
+
 QString TodoCardModel::badge() const
 {
     switch (m_card.badge) {

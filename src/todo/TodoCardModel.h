@@ -63,6 +63,8 @@ class TodoCardModel : public QObject {
     Q_PROPERTY(bool isCourse READ isCourse NOTIFY todoChanged)
     // The title's rich text (safe HTML), once it is parsed; empty until then.
     Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY titleChanged)
+    // The title's words without markup.
+    Q_PROPERTY(QString titleText READ titleText NOTIFY titleChanged)
     Q_PROPERTY(QString ringColor READ ringColor NOTIFY shownChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY shownChanged)
     Q_PROPERTY(QString dueText READ dueText NOTIFY shownChanged)
@@ -105,6 +107,7 @@ public:
     bool isCourse() const { return m_todo.type == ToDoTypes::course; }
     HTMLViewModel *titleModel() const;
     QString titleHtml() const;
+    QString titleText() const;
     QString ringColor() const { return m_card.ringColor; }
     QString icon() const { return m_card.icon; }
     QString dueText() const { return m_card.dueText; }

@@ -222,6 +222,34 @@ QString attributedLabelForTodo(const QString &html, const QColor &textColor, con
     return document.toHtml();
 }
 
+QString todoTitleStyled(const QString &html, const QColor &linkColor)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    const QString linkOpen = QStringLiteral("<font color=\"%1\">").arg(linkColor.name(QColor::HexRgb));
+    QString styled;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            styled += QStringLiteral("<br>");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QString text;
+            for (const QChar character : fragment.text()) {
+                if (character == QChar::ObjectReplacementCharacter)
+                    continue;
+                if (character == QChar::LineSeparator)
+                    text += QStringLiteral("<br>");
+                else
+                    text += QString(character).toHtmlEscaped();
+            }
+            if (text.isEmpty())
+                continue;
+            styled += fragment.charFormat().isAnchor() ? linkOpen + text + QStringLiteral("</font>") : text;
+        }
+    }
+    return styled;
+}
+
 QList<QPair<int, int>> searchWordRanges(const QString &text, const QString &searchText)
 {
     QList<QPair<int, int>> ranges;
@@ -303,6 +331,11 @@ QString RichTextStyler::attributedLabelForTodo(const QString &html, const QColor
                                                const QColor &linkColor) const
 {
     return RichTextLabels::attributedLabelForTodo(html, textColor, linkColor);
+}
+
+QString RichTextStyler::todoTitleStyled(const QString &html, const QColor &linkColor) const
+{
+    return RichTextLabels::todoTitleStyled(html, linkColor);
 }
 
 QString RichTextStyler::safeHtml(const QString &html) const

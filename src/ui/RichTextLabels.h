@@ -26,6 +26,12 @@ QString attributedLabelGlobal(const QString &html, const QString &searchText, co
                               const QColor &linkColor);
 // The to-do label: one colour, every run in the system font at 16 points.
 QString attributedLabelForTodo(const QString &html, const QColor &textColor, const QColor &linkColor);
+// What the to-do label shows, as a Text's styled text (Text.StyledText) to draw in the label's font and
+// colour: the text of the HTML (imported as the labels import it, so nothing loaded and no picture)
+// with its links in the link colour, its paragraphs and line breaks as "<br>", every other format
+// dropped as the to-do label drops it. A Text lays it out once and can elide it, where a rich text
+// edit needs a rich document laid out to cut and again to show.
+QString todoTitleStyled(const QString &html, const QColor &linkColor);
 
 // Server HTML for a text item that draws it as rich text in its own font and colour: imported as the
 // labels import it (nothing loaded, no picture, only web and mail links) and handed back as an HTML
@@ -69,6 +75,7 @@ public:
                                               const QColor &textColor, const QColor &linkColor) const;
     Q_INVOKABLE QString attributedLabelForTodo(const QString &html, const QColor &textColor,
                                                const QColor &linkColor) const;
+    Q_INVOKABLE QString todoTitleStyled(const QString &html, const QColor &linkColor) const;
     Q_INVOKABLE QString elided(const QString &html, qreal width, int maxLines, const QFont &font) const;
     Q_INVOKABLE QString safeHtml(const QString &html) const;
     Q_INVOKABLE bool openLink(const QString &url) const;

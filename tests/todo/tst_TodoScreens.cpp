@@ -159,6 +159,31 @@ private slots:
         QVERIFY(!button->property("showView").toBool());
     }
 
+    // A title too long for the card stays on one line and ends with an ellipsis; its link keeps the
+    // link colour.
+    void longTitleIsCutOnOneLine()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        TodoData todo = screenTodo(1050, ToDoTypes::course,
+                                   QStringLiteral("<p>Read <a href=\"https://example.com/guide\">the guide</a> "
+                                                  "on handling complaints from callers who ring back "
+                                                  "again and again about the same delayed parcel</p>"));
+        m_scene = std::make_unique<ShellScene>();
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *card = m_scene->show(QStringLiteral("UpcomingTodoView"),
+                                         {{"todoListData", QVariant::fromValue(todo)},
+                                          {"hostState", QVariant::fromValue(&host)},
+                                          {"filterSearchViewModel", QVariant::fromValue(&filter)}});
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *title = m_scene->find(QStringLiteral("title"));
+        QTRY_VERIFY(title->property("truncated").toBool());
+        QCOMPARE(title->property("lineCount").toInt(), 1);
+        QVERIFY(title->height() < 30);
+        QVERIFY(title->property("text").toString().contains(QStringLiteral("<font color=")));
+    }
+
     // A card shows its title without script or picture, its badge, and takes its own marks' taps.
     void courseCardAndItsMarks()
     {
@@ -183,6 +208,9 @@ private slots:
         QTRY_VERIFY(!title->property("attributedText").toString().isEmpty());
         const QString html = title->property("attributedText").toString();
         QVERIFY(!html.contains(QStringLiteral("alert")) && !html.contains(QStringLiteral("<img")));
+        // What the title draws: the words alone, on one line.
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Fire duties"));
+        QCOMPARE(title->property("lineCount").toInt(), 1);
         QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
         QVERIFY(status->isVisible());
         QCOMPARE(shownText(ShellScene::find(status, QStringLiteral("text"))), qtTrId("completed"));

@@ -22,6 +22,8 @@ private slots:
     void boldingChangesOnlyTheFace();
     void theGeneralLabel();
     void theTodoLabel();
+    void theTodoTitleAsStyledText_data();
+    void theTodoTitleAsStyledText();
     void links_data();
     void links();
     void safeHtmlRefersToNothingOutside_data();
@@ -143,6 +145,27 @@ void TestRichTextLabels::theTodoLabel()
     // Drawn in the app's Lato, not the desktop's own font.
     QVERIFY(cursor.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Lato")));
     QCOMPARE(QFontInfo(cursor.charFormat().font()).family(), QStringLiteral("Lato"));
+}
+
+void TestRichTextLabels::theTodoTitleAsStyledText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("styled");
+    QTest::newRow("formats dropped") << "<p><b>Due</b> <i>soon</i></p>" << "Due soon";
+    QTest::newRow("link in the link colour")
+        << "Read <a href=\"https://example.com/a\">the guide</a> today"
+        << "Read <font color=\"#1a73e8\">the guide</font> today";
+    QTest::newRow("paragraphs and breaks") << "<p>One</p><p>Two<br>three</p>" << "One<br>Two<br>three";
+    QTest::newRow("markup characters kept as text") << "<p>a &lt;b&gt; &amp; c</p>" << "a &lt;b&gt; &amp; c";
+    QTest::newRow("no picture, no script") << "<p>Go<img src=\"https://example.com/x.png\"><script>alert(1)</script></p>"
+                                           << "Go";
+}
+
+void TestRichTextLabels::theTodoTitleAsStyledText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, styled);
+    QCOMPARE(RichTextLabels::todoTitleStyled(html, QColor(QStringLiteral("#1a73e8"))), styled);
 }
 
 void TestRichTextLabels::links_data()
