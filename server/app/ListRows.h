@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/PageRepeat.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class JsonWriter;
@@ -53,6 +55,89 @@ QList<Row> pageRows(const Database &database, const PageRepeat &repeat, const QS
         while (result && result->next())
             rows.append(read(*result));
         return rows;
+    };
+    QList<Row> rows = rowsOfPage(paging.page);
+    const int repeated = repeat.rowsFor(routeName);
+    if (repeated > 0 && paging.page > 1) {
+        const QList<Row> before = rowsOfPage(paging.page - 1);
+        const qsizetype count = std::min<qsizetype>(repeated, before.size());
+        QList<Row> withRepeats = before.mid(before.size() - count);
+        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
+        rows = withRepeats;
+    }
+    return rows;
+}
+
+// The keys of a list's rows (ids, or places in a listing) in the order its route sends them, read
+// once through the index in that order and kept, by what selects them, until the tables change: a
+// page is then a slice of them and its count their number, so a page costs the rows it sends and
+// not the rows before it, however far into the list it lies.
+class KeptOrders {
+public:
+    using Keys = std::shared_ptr<const QList<qint64>>;
+
+    explicit KeptOrders(const Database &database, int capacity = 256)
+        : m_database(database), m_keys(database, capacity)
+    {
+    }
+
+    // The first column of `select`'s rows, in order, kept under `key` (see selectionKey()); null
+    // when the read fails (not kept: the next call reads again).
+    Keys keys(const QByteArray &key, const QString &select, const QVariantList &values) const;
+    // The keys `make` gives (null when it fails: not kept), kept under `key`.
+    template <typename Make> Keys made(const QByteArray &key, Make &&make) const
+    {
+        return m_keys.get(key, std::forward<Make>(make), [](const Keys &keys) { return keys != nullptr; });
+    }
+
+private:
+    const Database &m_database;
+    KeyedFromRows<Keys> m_keys;
+};
+
+// What names a selection (its statement and bound values) as a kept order's key.
+QByteArray selectionKey(const QString &select, const QVariantList &values);
+// The keys as one bound value: a JSON array, read in SQL through "SELECT value FROM json_each(?)".
+QString keysValue(const QList<qint64> &keys);
+
+// The rows of the keys, in the keys' order: `select` reads the rows whose keys are in its last bound
+// value (keysValue(), after `values`), with the key as its first column, in any order.
+template <typename Row, typename Read>
+QList<Row> rowsOfKeys(const Database &database, const QList<qint64> &keys, const QString &select,
+                      const QVariantList &values, Read read)
+{
+    QList<Row> rows;
+    if (keys.isEmpty())
+        return rows;
+    QVariantList keyedValues = values;
+    keyedValues << keysValue(keys);
+    QHash<qint64, Row> found;
+    std::optional<Database::Rows> result = database.run(select, keyedValues);
+    while (result && result->next()) {
+        const qint64 key = result->value(0).toLongLong();
+        found.insert(key, read(*result));
+    }
+    for (const qint64 key : keys) {
+        const auto row = found.constFind(key);
+        if (row != found.cend())
+            rows.append(*row);
+    }
+    return rows;
+}
+
+// The rows of a page of a kept order, read as rowsOfKeys() reads them. While the repeat switch is set
+// for the route, a page after the first starts with the last rows of the page before, as pageRows()
+// does.
+template <typename Row, typename Read>
+QList<Row> keptPageRows(const Database &database, const PageRepeat &repeat, const QString &routeName,
+                        const QList<qint64> &order, const QString &select, const QVariantList &values,
+                        const Paging &paging, Read read)
+{
+    const auto rowsOfPage = [&](qint64 number) {
+        const qint64 first = (number - 1) * paging.perPage;
+        return first >= order.size()
+                   ? QList<Row>()
+                   : rowsOfKeys<Row>(database, order.mid(first, paging.perPage), select, values, read);
     };
     QList<Row> rows = rowsOfPage(paging.page);
     const int repeated = repeat.rowsFor(routeName);

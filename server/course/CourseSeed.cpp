@@ -39,6 +39,9 @@ QStringList CourseArea::schema() const
         text("CREATE TABLE course_tags (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " name TEXT NOT NULL COLLATE NOCASE, UNIQUE (course_id, name))"),
         text("CREATE INDEX course_tags_by_name ON course_tags (name)"),
+        // The course list's orders: by name, and the most recently published first.
+        text("CREATE INDEX courses_by_name ON courses (name COLLATE NOCASE, id)"),
+        text("CREATE INDEX courses_by_publishing ON courses (published_on DESC, id DESC)"),
         text("CREATE TABLE course_instructor_links (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " instructor_id INTEGER NOT NULL REFERENCES course_instructors(id), position INTEGER NOT NULL)"),
         text("CREATE TABLE course_prerequisites (id INTEGER PRIMARY KEY AUTOINCREMENT,"
