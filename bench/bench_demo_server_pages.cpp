@@ -41,8 +41,8 @@ const List lists[] = {
     {"course list", QStringLiteral("/api/mobile/courses?status=all"), true},
     {"search, events", QStringLiteral("/api/mobile/global-search/events?search=design"), true},
     {"snippets", QStringLiteral("/api/mobile/learning-snippets?pageSize=10"), true},
-    {"events", QStringLiteral("/api/mobile/browse-events"), true},
-    {"topic, courses", QStringLiteral("/api/mobile/tags/design/landing-courses"), true},
+    {"events", QStringLiteral("/api/mobile/browse-events?pageSize=16"), true},
+    {"topic, courses", QStringLiteral("/api/mobile/tags/design/landing-courses?pageSize=16"), true},
     {"open to-dos", QStringLiteral("/api/mobile/todo?filters[status]=incomplete"), false},
 };
 constexpr int listCount = int(std::size(lists));
@@ -92,6 +92,8 @@ int main(int argc, char **argv)
         DemoServerProcess::Options options;
         options.extraArguments = {QStringLiteral("--quiet"), QStringLiteral("--seed-scale"),
                                   QString::number(scales[i])};
+        // Seeding a thousand times the rows takes a while on a busy machine.
+        options.startDeadlineMs = 600000;
         QString error;
         if (!server.process->start(options, &error)) {
             std::fprintf(stderr, "bench_demo_server_pages: no demo server at %d times: %s\n", scales[i],
