@@ -48,6 +48,8 @@ QStringList CourseArea::schema() const
              " course_id INTEGER NOT NULL REFERENCES courses(id),"
              " prerequisite_id INTEGER NOT NULL REFERENCES courses(id), is_mandatory INTEGER NOT NULL,"
              " is_published INTEGER NOT NULL DEFAULT 1, status TEXT)"),
+        // A course's prerequisites, as every course row asks whether its mandatory ones are done.
+        text("CREATE INDEX course_prerequisites_by_course ON course_prerequisites (course_id, id)"),
         text("CREATE TABLE course_learning_paths (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " learning_path_id INTEGER NOT NULL, name TEXT NOT NULL, is_prerequisite INTEGER NOT NULL)"),
         text("CREATE TABLE course_units (id INTEGER PRIMARY KEY, course_id INTEGER NOT NULL REFERENCES "
