@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class JsonWriter;
 struct ServerRequest;
@@ -40,6 +41,24 @@ QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &pagin
 void writePage(JsonWriter &out, qsizetype count, qint64 total, const Paging &paging, const QString &url,
                const std::function<void(JsonWriter &)> &writeRows);
 
+// The page's rows (`rowsOfPage(number)`); while the repeat switch is set for the route, a page after
+// the first starts with the last rows of the page before in place of its own first rows.
+template <typename RowsOfPage>
+auto withRepeatedRows(const PageRepeat &repeat, const QString &routeName, const Paging &paging,
+                      const RowsOfPage &rowsOfPage)
+{
+    auto rows = rowsOfPage(paging.page);
+    const int repeated = repeat.rowsFor(routeName);
+    if (repeated > 0 && paging.page > 1) {
+        const auto before = rowsOfPage(paging.page - 1);
+        const qsizetype count = std::min<qsizetype>(repeated, before.size());
+        auto withRepeats = before.mid(before.size() - count);
+        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
+        rows = withRepeats;
+    }
+    return rows;
+}
+
 // The rows of a page: the last two placeholders of `select` are its LIMIT and OFFSET, which are bound
 // after `values`. While the repeat switch is set for the route, a page after the first starts with
 // the last rows of the page before in place of its own first rows.
@@ -56,16 +75,7 @@ QList<Row> pageRows(const Database &database, const PageRepeat &repeat, const QS
             rows.append(read(*result));
         return rows;
     };
-    QList<Row> rows = rowsOfPage(paging.page);
-    const int repeated = repeat.rowsFor(routeName);
-    if (repeated > 0 && paging.page > 1) {
-        const QList<Row> before = rowsOfPage(paging.page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<Row> withRepeats = before.mid(before.size() - count);
-        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = withRepeats;
-    }
-    return rows;
+    return withRepeatedRows(repeat, routeName, paging, rowsOfPage);
 }
 
 // The keys of a list's rows (ids, or places in a listing) in the order its route sends them, read
@@ -139,16 +149,25 @@ QList<Row> keptPageRows(const Database &database, const PageRepeat &repeat, cons
                    ? QList<Row>()
                    : rowsOfKeys<Row>(database, order.mid(first, paging.perPage), select, values, read);
     };
-    QList<Row> rows = rowsOfPage(paging.page);
-    const int repeated = repeat.rowsFor(routeName);
-    if (repeated > 0 && paging.page > 1) {
-        const QList<Row> before = rowsOfPage(paging.page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<Row> withRepeats = before.mid(before.size() - count);
-        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = withRepeats;
-    }
-    return rows;
+    return withRepeatedRows(repeat, routeName, paging, rowsOfPage);
+}
+
+// A page of a kept order and the order's length (its count): the order is `orderSelect`'s first
+// column under `orderValues`, kept in `orders`; the page's rows are read as keptPageRows() reads
+// them. Nothing when the order cannot be read.
+template <typename Row, typename Read>
+std::optional<std::pair<qint64, QList<Row>>>
+keptPage(const KeptOrders &orders, const Database &database, const PageRepeat &repeat,
+         const QString &routeName, const QString &orderSelect, const QVariantList &orderValues,
+         const QString &pageSelect, const QVariantList &pageValues, const Paging &paging, Read read)
+{
+    const KeptOrders::Keys keys =
+        orders.keys(selectionKey(orderSelect, orderValues), orderSelect, orderValues);
+    if (!keys)
+        return std::nullopt;
+    return std::pair<qint64, QList<Row>>(
+        keys->size(),
+        keptPageRows<Row>(database, repeat, routeName, *keys, pageSelect, pageValues, paging, read));
 }
 
 // A LIKE pattern that finds the search as typed: "%", "_" and "\" match themselves (ESCAPE '\').

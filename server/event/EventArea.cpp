@@ -203,15 +203,14 @@ ServerReply EventArea::list(const ServerRequest &request) const
     const QString order =
         text("SELECT l.position FROM event_listing l JOIN events e ON e.id = l.event_id WHERE ") + where +
         text(" ORDER BY l.position");
-    const KeptOrders::Keys places = m_listOrders.keys(selectionKey(order, values), order, values);
-    if (!places)
-        return Envelope::failed(500, QStringLiteral("Server error"));
-    const qint64 total = places->size();
-    const QList<QByteArray> bodies = keptPageRows<QByteArray>(
-        m_database, m_repeat, request.routeName, *places,
+    const auto page = keptPage<QByteArray>(
+        m_listOrders, m_database, m_repeat, request.routeName, order, values,
         text("SELECT l.position, e.body FROM event_listing l JOIN events e ON e.id = l.event_id"
              " WHERE l.position IN (SELECT value FROM json_each(?))"),
         {}, *paging, [](Database::Rows &row) { return row.value(1).toByteArray(); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, bodies] = *page;
 
     const QString origin = request.origin();
     QJsonArray data;

@@ -232,15 +232,14 @@ ServerReply SearchArea::page(const ServerRequest &request, const QString &kind) 
         text("SELECT position FROM search_hits WHERE kind = ? AND haystack LIKE ? ESCAPE '\\'"
              " ORDER BY position");
     const QVariantList values{kind, likePattern(search)};
-    const KeptOrders::Keys places = m_listOrders.keys(selectionKey(order, values), order, values);
-    if (!places)
+    const auto page =
+        keptPage<QByteArray>(m_listOrders, m_database, m_repeat, request.routeName, order, values,
+                             text("SELECT position, body FROM search_hits WHERE kind = ? AND position IN"
+                                  " (SELECT value FROM json_each(?))"),
+                             {kind}, *paging, [](Database::Rows &row) { return row.value(1).toByteArray(); });
+    if (!page)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    const qint64 total = places->size();
-    const QList<QByteArray> bodies = keptPageRows<QByteArray>(
-        m_database, m_repeat, request.routeName, *places,
-        text("SELECT position, body FROM search_hits WHERE kind = ? AND position IN"
-             " (SELECT value FROM json_each(?))"),
-        {kind}, *paging, [](Database::Rows &row) { return row.value(1).toByteArray(); });
+    const auto &[total, bodies] = *page;
     const QString origin = request.origin();
     QJsonArray data;
     for (const QByteArray &body : bodies)

@@ -347,14 +347,13 @@ ServerReply SnippetArea::list(const ServerRequest &request) const
     // The matching snippets in order, read once through the primary key; a page is a slice of them.
     const QString order =
         QStringLiteral("SELECT s.id FROM snippets s WHERE ") + where + QStringLiteral(" ORDER BY s.id");
-    const KeptOrders::Keys matching = m_listOrders.keys(selectionKey(order, values), order, values);
-    if (!matching)
-        return Envelope::failed(500, QStringLiteral("Server error"));
-    const qint64 total = matching->size();
-    const QList<qint64> ids = keptPageRows<qint64>(
-        m_database, m_repeat, request.routeName, *matching,
+    const auto page = keptPage<qint64>(
+        m_listOrders, m_database, m_repeat, request.routeName, order, values,
         QStringLiteral("SELECT s.id FROM snippets s WHERE s.id IN (SELECT value FROM json_each(?))"), {},
         *paging, [](Database::Rows &row) { return row.value(0).toLongLong(); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, ids] = *page;
     const QString origin = request.origin();
     QJsonArray data;
     for (const qint64 id : ids)

@@ -106,15 +106,13 @@ ServerReply TodoArea::completedPage(const Selection &selection, const Paging &pa
     // Read once through the learner's index in the page's order (completed last first, then as made).
     const QString order =
         text("SELECT t.id FROM todos t") + selection.where + text(" ORDER BY t.completed_on DESC, t.id");
-    const KeptOrders::Keys ids =
-        m_completedOrders.keys(selectionKey(order, selection.values), order, selection.values);
-    if (!ids)
-        return Envelope::failed(500, QStringLiteral("Server error"));
-    const qint64 total = ids->size();
-    const QList<QByteArray> rows = keptPageRows<QByteArray>(
-        m_database, m_repeat, request.routeName, *ids,
+    const auto kept = keptPage<QByteArray>(
+        m_completedOrders, m_database, m_repeat, request.routeName, order, selection.values,
         text("SELECT t.id, t.list_row FROM todos t WHERE t.id IN (SELECT value FROM json_each(?))"), {},
         paging, [](auto &row) { return row.value(1).toByteArray(); });
+    if (!kept)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, rows] = *kept;
     return Envelope::ok([&](JsonWriter &out) {
         writePage(out, rows.size(), total, paging, request.origin() + request.path(), [&](JsonWriter &page) {
             for (const QByteArray &row : rows)
