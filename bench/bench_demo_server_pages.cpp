@@ -1,11 +1,14 @@
-// What a page of the demo server's paged lists costs as its table grows: the home feed and the
-// completed to-dos, each at 1, 10, 100 and 1,000 times the seeded rows (the server's --seed-scale),
+// What a page of the demo server's paged lists costs as its table grows: the home feed, the completed
+// to-dos, the course list, the search's events, the snippets, the events and a topic's courses, each
+// at 1, 10, 100 and 1,000 times the seeded rows (the server's --seed-scale),
 // their first page and their last page. Four demo servers run side by side, one per size, and each
 // round asks every server for every page in turn, with a number of its own as the last query item
 // so that no reply is one the server kept. Each round gives, per size, the first page's time over
 // the first page's at the seeded size, and the last page's over the first page's at that size; a
 // row prints the minimum, median and maximum of those ratios, and holds when its median is at most
-// 2. The open list, which the app reads whole, is printed beside them: it grows with its rows.
+// 2 (each through bench::verdict). The open list, which the app reads whole, is printed beside them:
+// it grows with its rows. The first request of each list, before the rounds, reads the list's order
+// once (it is kept until the tables change); the rounds measure the pages.
 
 #include "BenchFigures.h"
 #include "DemoServerProcess.h"
@@ -35,6 +38,11 @@ struct List {
 const List lists[] = {
     {"home feed", QStringLiteral("/api/mobile/users/learning-home-feed?pageSize=10"), true},
     {"completed to-dos", QStringLiteral("/api/mobile/todo?filters[status]=completed"), true},
+    {"course list", QStringLiteral("/api/mobile/courses?status=all"), true},
+    {"search, events", QStringLiteral("/api/mobile/global-search/events?search=design"), true},
+    {"snippets", QStringLiteral("/api/mobile/learning-snippets?pageSize=10"), true},
+    {"events", QStringLiteral("/api/mobile/browse-events?pageSize=16"), true},
+    {"topic, courses", QStringLiteral("/api/mobile/tags/design/landing-courses?pageSize=16"), true},
     {"open to-dos", QStringLiteral("/api/mobile/todo?filters[status]=incomplete"), false},
 };
 constexpr int listCount = int(std::size(lists));
@@ -61,14 +69,13 @@ double timed(Server &server, const QString &path)
     return reply.status == 200 ? ms : -1;
 }
 
-void print(const char *what, std::vector<double> ratios, bool bounded)
+// Prints the row's minimum, median and maximum; a bounded row's verdict comes from its median.
+bool print(const char *what, std::vector<double> ratios, bool bounded)
 {
     std::sort(ratios.begin(), ratios.end());
     const double median = bench::median(ratios);
-    std::printf("%s: ratio min %.3f median %.3f max %.3f", what, ratios.front(), median, ratios.back());
-    if (bounded)
-        std::printf(" (bound %.1f: %s)", bound, median <= bound ? "holds" : "MISSED");
-    std::printf("\n");
+    std::printf("%s: min %.3f median %.3f max %.3f\n", what, ratios.front(), median, ratios.back());
+    return !bounded || bench::verdict(what, median, bound);
 }
 
 } // namespace
@@ -85,6 +92,8 @@ int main(int argc, char **argv)
         DemoServerProcess::Options options;
         options.extraArguments = {QStringLiteral("--quiet"), QStringLiteral("--seed-scale"),
                                   QString::number(scales[i])};
+        // Seeding a thousand times the rows takes a while on a busy machine.
+        options.startDeadlineMs = 600000;
         QString error;
         if (!server.process->start(options, &error)) {
             std::fprintf(stderr, "bench_demo_server_pages: no demo server at %d times: %s\n", scales[i],
@@ -103,8 +112,12 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        std::printf("%d times the seed: feed %lld pages, completed to-dos %lld pages\n", scales[i],
-                    static_cast<long long>(server.lastPage[0]), static_cast<long long>(server.lastPage[1]));
+        std::printf("%d times the seed:", scales[i]);
+        for (int l = 0; l < listCount; ++l)
+            if (lists[l].paged)
+                std::printf(" %s %lld pages;", lists[l].name,
+                            static_cast<long long>(server.lastPage[std::size_t(l)]));
+        std::printf("\n");
     }
     // By list and size: per round, the first page over the seeded size's, and the last over the first.
     std::vector<std::vector<std::vector<double>>> grown(listCount,
@@ -142,19 +155,17 @@ int main(int argc, char **argv)
         for (int i = 1; i < scaleCount; ++i) {
             const QByteArray what = QByteArray(lists[l].name) + ", first page at " +
                                     QByteArray::number(scales[i]) + " times over the seeded size's";
-            print(what.constData(), grown[std::size_t(l)][std::size_t(i)], lists[l].paged);
-            held = held && (!lists[l].paged || bench::median(grown[std::size_t(l)][std::size_t(i)]) <= bound);
+            held = print(what.constData(), grown[std::size_t(l)][std::size_t(i)], lists[l].paged) && held;
         }
         if (!lists[l].paged)
             continue;
         for (int i = 0; i < scaleCount; ++i) {
             const QByteArray what = QByteArray(lists[l].name) + ", last page over the first at " +
                                     QByteArray::number(scales[i]) + " times";
-            print(what.constData(), last[std::size_t(l)][std::size_t(i)], true);
-            held = held && bench::median(last[std::size_t(l)][std::size_t(i)]) <= bound;
+            held = print(what.constData(), last[std::size_t(l)][std::size_t(i)], true) && held;
         }
     }
     std::printf("bench_demo_server_pages: %s\n",
                 held ? "every page row holds its bound" : "a row MISSED its bound");
-    return 0;
+    return held ? 0 : 1;
 }

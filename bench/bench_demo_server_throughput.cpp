@@ -494,12 +494,18 @@ int main(int argc, char **argv)
     bool held = true;
     for (const auto &[key, figures] : results) {
         const auto &[route, mode, clients] = key;
-        held = held && figures.medianRatio >= bound;
         std::printf("%s, %s, %d clients: demo server %.0f requests/s, bare Qt HttpServer %.0f requests/s,"
-                    " ratio min %.3f median %.3f max %.3f (bound %.1f: %s)\n",
+                    " rate ratio min %.3f median %.3f max %.3f\n",
                     routes[route].name, modeNames[mode], clients, figures.demo, figures.bare,
-                    figures.minRatio, figures.medianRatio, figures.maxRatio, bound,
-                    figures.medianRatio >= bound ? "holds" : "MISSED");
+                    figures.minRatio, figures.medianRatio, figures.maxRatio);
+        // The verdict on the time a request takes over the bare server's (the rates' ratio turned
+        // over): at most 1/0.6, as the rate is at least 0.6 of the bare server's.
+        const QByteArray what = QByteArray(routes[route].name) + ", " + modeNames[mode] + ", " +
+                                QByteArray::number(clients) +
+                                " clients, time per request over the bare server's";
+        held = bench::verdict(what.constData(), figures.medianRatio > 0 ? 1.0 / figures.medianRatio : 0,
+                              1.0 / bound) &&
+               held;
     }
     std::printf("bench_demo_server_throughput: %s\n",
                 held ? "every row holds its bound" : "a row MISSED its bound");
@@ -507,5 +513,5 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     bareServer.kill();
     bareServer.waitForFinished(5000);
-    return 0;
+    return held ? 0 : 1;
 }

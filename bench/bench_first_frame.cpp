@@ -329,5 +329,14 @@ int main(int argc, char **argv)
                         bench::median(column(floor.runs, firstFrame)),
                     bench::median(column(program->runs, whole)) / bench::median(column(floor.runs, whole)),
                     bench::median(column(program->runs, memory)) / bench::median(column(floor.runs, memory)));
-    return 0;
+    // The bounded row: the app's first frame over the empty window's, the median of the rounds' own
+    // ratios.
+    std::vector<double> firstFrames;
+    for (size_t i = 0; i < screenshot.runs.size(); ++i)
+        firstFrames.push_back(screenshot.runs[i].firstFrameMs / floor.runs[i].firstFrameMs);
+    std::printf("\n");
+    const bool within =
+        bench::verdict("velmora --screenshot, first frame over the empty window's (median of the rounds)",
+                       bench::median(firstFrames), 1.1);
+    return within ? 0 : 1;
 }

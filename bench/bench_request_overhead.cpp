@@ -228,8 +228,12 @@ int main(int argc, char **argv)
         std::printf("%s: Service::urlResult %.1f us, bare get %.1f us, ratio %.3f, round by round %.3f\n",
                     name.c_str(), figures.serviceMedianUs, figures.bareMedianUs, figures.ratio(),
                     figures.roundByRoundRatio);
+    // The bounded rows: a call through the service over a bare get, each side's median.
+    bool within = true;
+    for (const auto &[name, figures] : results)
+        within = bench::verdict((name + ", service over bare get").c_str(), figures.ratio(), 1.05) && within;
     std::fflush(stdout);
     benchmark::Shutdown();
     demo.endTest();
-    return 0;
+    return within ? 0 : 1;
 }

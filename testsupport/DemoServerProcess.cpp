@@ -202,7 +202,7 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
         QStringLiteral("other-authority listener on https://localhost:(\\d+)"));
     static const QRegularExpression mediaHost(QStringLiteral("media host on https://localhost:(\\d+)"));
     QByteArray output;
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(options.startDeadlineMs);
     while (!deadline.hasExpired()) {
         if (m_process.canReadLine() ||
             m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {

@@ -77,6 +77,8 @@ public:
         // A second listener whose certificate comes from an authority nothing trusts.
         bool otherCaListener = false;
         QStringList extraArguments;
+        // How long the server may take to seed and listen (a seed many times over takes long).
+        int startDeadlineMs = 30000;
     };
 
     // What clients have cost the server (GET /__test/usage).

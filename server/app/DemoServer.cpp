@@ -43,16 +43,10 @@ namespace {
 // Threads for the routes that only read.
 constexpr int maxWorkers = 4;
 
-// An area's seed with its paged lists' rows `times` over: the home feed's items again as they are,
-// and the to-dos again with ids of their own (each copy a million above the one before).
-QJsonObject scaledSeed(const QString &area, QJsonObject seed, int times)
+// The rows `row` again with an id of their own (each copy a million above the one before), without
+// the members named in `dropped` (rows of their own, keyed by ids that would clash).
+QJsonArray copiedRows(const QJsonArray &rows, int times, const QStringList &dropped = {})
 {
-    const QString key = area == QLatin1String("home")   ? QStringLiteral("feed")
-                        : area == QLatin1String("todo") ? QStringLiteral("todos")
-                                                        : QString();
-    if (times <= 1 || key.isEmpty())
-        return seed;
-    const QJsonArray rows = seed.value(key).toArray();
     QJsonArray scaled = rows;
     for (int copy = 1; copy < times; ++copy) {
         for (const QJsonValue &row : rows) {
@@ -60,10 +54,52 @@ QJsonObject scaledSeed(const QString &area, QJsonObject seed, int times)
             if (again.contains(QLatin1String("id")))
                 again.insert(QStringLiteral("id"),
                              again.value(QLatin1String("id")).toInteger() + copy * 1000000LL);
+            for (const QString &key : dropped)
+                again.remove(key);
             scaled.append(again);
         }
     }
-    seed.insert(key, scaled);
+    return scaled;
+}
+
+// An area's seed with its paged lists' rows `times` over: the home feed's items again as they are,
+// the to-dos, courses (without their units), events (listed after the seeded ones, in the same
+// order), snippets and the search's own events again with ids of their own, and the topic page's
+// many rows that many times.
+QJsonObject scaledSeed(const QString &area, QJsonObject seed, int times)
+{
+    if (times <= 1)
+        return seed;
+    const auto scale = [&](const QString &key, const QStringList &dropped = {}) {
+        seed.insert(key, copiedRows(seed.value(key).toArray(), times, dropped));
+    };
+    if (area == QLatin1String("home")) {
+        scale(QStringLiteral("feed"));
+    } else if (area == QLatin1String("todo")) {
+        scale(QStringLiteral("todos"));
+    } else if (area == QLatin1String("course")) {
+        scale(QStringLiteral("courses"), {QStringLiteral("units"), QStringLiteral("learning_paths")});
+    } else if (area == QLatin1String("event")) {
+        scale(QStringLiteral("events"));
+        const QJsonArray listing = seed.value(QLatin1String("listing")).toArray();
+        QJsonArray scaled = listing;
+        for (int copy = 1; copy < times; ++copy)
+            for (const QJsonValue &id : listing)
+                scaled.append(id.toInteger() + copy * 1000000LL);
+        seed.insert(QStringLiteral("listing"), scaled);
+    } else if (area == QLatin1String("snippet")) {
+        scale(QStringLiteral("snippets"));
+    } else if (area == QLatin1String("search")) {
+        scale(QStringLiteral("events"));
+    } else if (area == QLatin1String("topic")) {
+        QJsonObject many = seed.value(QLatin1String("many")).toObject();
+        for (auto it = many.begin(); it != many.end(); ++it) {
+            QJsonObject kind = it.value().toObject();
+            kind.insert(QStringLiteral("count"), kind.value(QLatin1String("count")).toInteger() * times);
+            it.value() = kind;
+        }
+        seed.insert(QStringLiteral("many"), many);
+    }
     return seed;
 }
 } // namespace

@@ -11,6 +11,41 @@
 
 namespace ListRows {
 
+KeptOrders::Keys KeptOrders::keys(const QByteArray &key, const QString &select,
+                                  const QVariantList &values) const
+{
+    return made(key, [&]() -> Keys {
+        std::optional<Database::Rows> rows = m_database.run(select, values);
+        if (!rows)
+            return nullptr;
+        auto keys = std::make_shared<QList<qint64>>();
+        while (rows->next())
+            keys->append(rows->value(0).toLongLong());
+        return keys;
+    });
+}
+
+QByteArray selectionKey(const QString &select, const QVariantList &values)
+{
+    QByteArray key = select.toUtf8();
+    for (const QVariant &value : values) {
+        const QByteArray bytes = value.isNull() ? QByteArray("null") : value.toString().toUtf8();
+        key += '\n' + QByteArray::number(value.isNull() ? -1 : bytes.size()) + ':' + bytes;
+    }
+    return key;
+}
+
+QString keysValue(const QList<qint64> &keys)
+{
+    QString value(QLatin1Char('['));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            value += QLatin1Char(',');
+        value += QString::number(keys.at(i));
+    }
+    return value + QLatin1Char(']');
+}
+
 std::optional<Paging> readPaging(const ServerRequest &request, qint64 defaultSize, qint64 maxPageSize,
                                  QString *error)
 {

@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/PageRepeat.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 class JsonWriter;
 struct ServerRequest;
@@ -38,6 +41,24 @@ QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &pagin
 void writePage(JsonWriter &out, qsizetype count, qint64 total, const Paging &paging, const QString &url,
                const std::function<void(JsonWriter &)> &writeRows);
 
+// The page's rows (`rowsOfPage(number)`); while the repeat switch is set for the route, a page after
+// the first starts with the last rows of the page before in place of its own first rows.
+template <typename RowsOfPage>
+auto withRepeatedRows(const PageRepeat &repeat, const QString &routeName, const Paging &paging,
+                      const RowsOfPage &rowsOfPage)
+{
+    auto rows = rowsOfPage(paging.page);
+    const int repeated = repeat.rowsFor(routeName);
+    if (repeated > 0 && paging.page > 1) {
+        const auto before = rowsOfPage(paging.page - 1);
+        const qsizetype count = std::min<qsizetype>(repeated, before.size());
+        auto withRepeats = before.mid(before.size() - count);
+        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
+        rows = withRepeats;
+    }
+    return rows;
+}
+
 // The rows of a page: the last two placeholders of `select` are its LIMIT and OFFSET, which are bound
 // after `values`. While the repeat switch is set for the route, a page after the first starts with
 // the last rows of the page before in place of its own first rows.
@@ -54,14 +75,62 @@ QList<Row> pageRows(const Database &database, const PageRepeat &repeat, const QS
             rows.append(read(*result));
         return rows;
     };
-    QList<Row> rows = rowsOfPage(paging.page);
-    const int repeated = repeat.rowsFor(routeName);
-    if (repeated > 0 && paging.page > 1) {
-        const QList<Row> before = rowsOfPage(paging.page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<Row> withRepeats = before.mid(before.size() - count);
-        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = withRepeats;
+    return withRepeatedRows(repeat, routeName, paging, rowsOfPage);
+}
+
+// The keys of a list's rows (ids, or places in a listing) in the order its route sends them, read
+// once through the index in that order and kept, by what selects them, until the tables change: a
+// page is then a slice of them and its count their number, so a page costs the rows it sends and
+// not the rows before it, however far into the list it lies.
+class KeptOrders {
+public:
+    using Keys = std::shared_ptr<const QList<qint64>>;
+
+    explicit KeptOrders(const Database &database, int capacity = 256)
+        : m_database(database), m_keys(database, capacity)
+    {
+    }
+
+    // The first column of `select`'s rows, in order, kept under `key` (see selectionKey()); null
+    // when the read fails (not kept: the next call reads again).
+    Keys keys(const QByteArray &key, const QString &select, const QVariantList &values) const;
+    // The keys `make` gives (null when it fails: not kept), kept under `key`.
+    template <typename Make> Keys made(const QByteArray &key, Make &&make) const
+    {
+        return m_keys.get(key, std::forward<Make>(make), [](const Keys &keys) { return keys != nullptr; });
+    }
+
+private:
+    const Database &m_database;
+    KeyedFromRows<Keys> m_keys;
+};
+
+// What names a selection (its statement and bound values) as a kept order's key.
+QByteArray selectionKey(const QString &select, const QVariantList &values);
+// The keys as one bound value: a JSON array, read in SQL through "SELECT value FROM json_each(?)".
+QString keysValue(const QList<qint64> &keys);
+
+// The rows of the keys, in the keys' order: `select` reads the rows whose keys are in its last bound
+// value (keysValue(), after `values`), with the key as its first column, in any order.
+template <typename Row, typename Read>
+QList<Row> rowsOfKeys(const Database &database, const QList<qint64> &keys, const QString &select,
+                      const QVariantList &values, Read read)
+{
+    QList<Row> rows;
+    if (keys.isEmpty())
+        return rows;
+    QVariantList keyedValues = values;
+    keyedValues << keysValue(keys);
+    QHash<qint64, Row> found;
+    std::optional<Database::Rows> result = database.run(select, keyedValues);
+    while (result && result->next()) {
+        const qint64 key = result->value(0).toLongLong();
+        found.insert(key, read(*result));
+    }
+    for (const qint64 key : keys) {
+        const auto row = found.constFind(key);
+        if (row != found.cend())
+            rows.append(*row);
     }
     return rows;
 }
@@ -78,6 +147,41 @@ struct CataloguePage {
 std::optional<CataloguePage> cataloguePage(const Database &database, const PageRepeat &repeat,
                                            const ServerRequest &request, const QString &table,
                                            const QString &topicsTable, QString *error);
+
+// The rows of a page of a kept order, read as rowsOfKeys() reads them. While the repeat switch is set
+// for the route, a page after the first starts with the last rows of the page before, as pageRows()
+// does.
+template <typename Row, typename Read>
+QList<Row> keptPageRows(const Database &database, const PageRepeat &repeat, const QString &routeName,
+                        const QList<qint64> &order, const QString &select, const QVariantList &values,
+                        const Paging &paging, Read read)
+{
+    const auto rowsOfPage = [&](qint64 number) {
+        const qint64 first = (number - 1) * paging.perPage;
+        return first >= order.size()
+                   ? QList<Row>()
+                   : rowsOfKeys<Row>(database, order.mid(first, paging.perPage), select, values, read);
+    };
+    return withRepeatedRows(repeat, routeName, paging, rowsOfPage);
+}
+
+// A page of a kept order and the order's length (its count): the order is `orderSelect`'s first
+// column under `orderValues`, kept in `orders`; the page's rows are read as keptPageRows() reads
+// them. Nothing when the order cannot be read.
+template <typename Row, typename Read>
+std::optional<std::pair<qint64, QList<Row>>>
+keptPage(const KeptOrders &orders, const Database &database, const PageRepeat &repeat,
+         const QString &routeName, const QString &orderSelect, const QVariantList &orderValues,
+         const QString &pageSelect, const QVariantList &pageValues, const Paging &paging, Read read)
+{
+    const KeptOrders::Keys keys =
+        orders.keys(selectionKey(orderSelect, orderValues), orderSelect, orderValues);
+    if (!keys)
+        return std::nullopt;
+    return std::pair<qint64, QList<Row>>(
+        keys->size(),
+        keptPageRows<Row>(database, repeat, routeName, *keys, pageSelect, pageValues, paging, read));
+}
 
 // A LIKE pattern that finds the search as typed: "%", "_" and "\" match themselves (ESCAPE '\').
 QString likePattern(const QString &search);

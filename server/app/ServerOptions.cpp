@@ -102,8 +102,9 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
                                          QStringLiteral("Do not print a line per request."));
     const QCommandLineOption seedScaleOption(
         QStringLiteral("seed-scale"),
-        QStringLiteral("Seed the home feed's items and the learners' to-dos this many times over, for "
-                       "measuring pages against the size of their table. Default: 1."),
+        QStringLiteral("Seed the home feed's items, the learners' to-dos, the courses, events, snippets, "
+                       "the search's events and a topic's long lists this many times over, for measuring "
+                       "pages against the size of their table. Default: 1."),
         QStringLiteral("times"), QStringLiteral("1"));
     const QCommandLineOption hashOption(
         QStringLiteral("hash-password"),

@@ -2,6 +2,7 @@
 
 #include "server/app/Area.h"
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/kit/Exchange.h"
 #include "server/kit/Router.h"
 
@@ -26,7 +27,7 @@ class PageRepeat;
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_replies(database)
+        : m_database(database), m_repeat(repeat), m_replies(database), m_listOrders(database)
     {
     }
 
@@ -103,4 +104,7 @@ private:
     mutable quint64 m_payloadGeneration = 0;
     mutable QString m_payloadOrigin;
     KeyedFromRows<ServerReply> m_replies;
+    // The course list's courses in their order, by learner and selection, kept until the tables
+    // change: a page is a slice of them and the count their number.
+    ListRows::KeptOrders m_listOrders;
 };

@@ -167,11 +167,18 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
         values.append(likePattern(filter.search));
     }
     narrowByFilters(filter, &where, &values);
-    const qint64 total = countCourses(where, values);
+    // The learner's courses in the list's order, read once; a page reads its own courses alone.
+    const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
+                              .arg(courseColumns, where, status->second);
     CourseRow::Reader reader;
-    const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
-        m_database, m_repeat, request.routeName, coursePage(where, status->second, courseListColumns),
-        pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
+    const auto page = ListRows::keptPage<CourseRow>(
+        m_listOrders, m_database, m_repeat, request.routeName, order, values,
+        QStringLiteral("SELECT %1 FROM (%2 AND c.id IN (SELECT value FROM json_each(?))) AS v")
+            .arg(courseListColumns, courseColumns),
+        viewer.columnValues(), *paging, [&reader](auto &row) { return reader(row); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, rows] = *page;
 
     // Written member by member, in the sorted order a QJsonObject of the same members keeps.
     const auto writeCourses = [&](JsonWriter &out) {

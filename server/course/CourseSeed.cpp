@@ -39,12 +39,17 @@ QStringList CourseArea::schema() const
         text("CREATE TABLE course_tags (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " name TEXT NOT NULL COLLATE NOCASE, UNIQUE (course_id, name))"),
         text("CREATE INDEX course_tags_by_name ON course_tags (name)"),
+        // The course list's orders: by name, and the most recently published first.
+        text("CREATE INDEX courses_by_name ON courses (name COLLATE NOCASE, id)"),
+        text("CREATE INDEX courses_by_publishing ON courses (published_on DESC, id DESC)"),
         text("CREATE TABLE course_instructor_links (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " instructor_id INTEGER NOT NULL REFERENCES course_instructors(id), position INTEGER NOT NULL)"),
         text("CREATE TABLE course_prerequisites (id INTEGER PRIMARY KEY AUTOINCREMENT,"
              " course_id INTEGER NOT NULL REFERENCES courses(id),"
              " prerequisite_id INTEGER NOT NULL REFERENCES courses(id), is_mandatory INTEGER NOT NULL,"
              " is_published INTEGER NOT NULL DEFAULT 1, status TEXT)"),
+        // A course's prerequisites, as every course row asks whether its mandatory ones are done.
+        text("CREATE INDEX course_prerequisites_by_course ON course_prerequisites (course_id, id)"),
         text("CREATE TABLE course_learning_paths (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " learning_path_id INTEGER NOT NULL, name TEXT NOT NULL, is_prerequisite INTEGER NOT NULL)"),
         text("CREATE TABLE course_units (id INTEGER PRIMARY KEY, course_id INTEGER NOT NULL REFERENCES "

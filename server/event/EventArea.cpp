@@ -199,12 +199,18 @@ ServerReply EventArea::list(const ServerRequest &request) const
         for (const QString &type : types)
             values.append(type);
     }
-    const QString from = text(" FROM event_listing l JOIN events e ON e.id = l.event_id WHERE ") + where;
-    const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
-    const QList<QByteArray> bodies =
-        pageRows<QByteArray>(m_database, m_repeat, request.routeName,
-                             text("SELECT e.body") + from + text(" ORDER BY l.position LIMIT ? OFFSET ?"),
-                             values, *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
+    // The listing's places that match, in order, read once; a page reads its own events alone.
+    const QString order =
+        text("SELECT l.position FROM event_listing l JOIN events e ON e.id = l.event_id WHERE ") + where +
+        text(" ORDER BY l.position");
+    const auto page = keptPage<QByteArray>(
+        m_listOrders, m_database, m_repeat, request.routeName, order, values,
+        text("SELECT l.position, e.body FROM event_listing l JOIN events e ON e.id = l.event_id"
+             " WHERE l.position IN (SELECT value FROM json_each(?))"),
+        {}, *paging, [](Database::Rows &row) { return row.value(1).toByteArray(); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, bodies] = *page;
 
     const QString origin = request.origin();
     QJsonArray data;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
 
@@ -17,7 +18,10 @@ class Database;
 // refused: 400 archived, 404 deleted, 422 not for this learner.
 class EventArea : public Area {
 public:
-    EventArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    EventArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_listOrders(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("event"); }
     QStringList schema() const override;
@@ -36,4 +40,7 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The list's rows in their order, by selection, kept until the tables change: a page is a slice
+    // of them and the count their number.
+    ListRows::KeptOrders m_listOrders;
 };

@@ -109,8 +109,10 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
         [](qint64) { return true; });
     const QVariantList values{*request.userId, total};
     const QString select =
-        text("WITH page (learner, total, size, skip) AS (SELECT ?, ?, ?, ?)"
-             " SELECT f.reply_body FROM page, home_feed f WHERE f.user_id = page.learner AND ") +
+        // A plain SELECT (a statement that opens with WITH counts as a write, which would let go of
+        // every reply and order kept from the tables).
+        text("SELECT f.reply_body FROM (SELECT ? AS learner, ? AS total, ? AS size, ? AS skip) AS page,"
+             " home_feed f WHERE f.user_id = page.learner AND ") +
         (newestFirst
              ? text("f.place < page.total - page.skip AND f.place >= page.total - page.skip - page.size"
                     " ORDER BY f.place DESC")

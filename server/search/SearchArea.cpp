@@ -227,13 +227,19 @@ ServerReply SearchArea::page(const ServerRequest &request, const QString &kind) 
     if (!paging)
         return Envelope::validation(error);
     const QString search = searchOf(request);
-    const QString from = text(" FROM search_hits WHERE kind = ? AND haystack LIKE ? ESCAPE '\\'");
+    // The kind's hits in their order, read once; a page reads its own hits alone.
+    const QString order =
+        text("SELECT position FROM search_hits WHERE kind = ? AND haystack LIKE ? ESCAPE '\\'"
+             " ORDER BY position");
     const QVariantList values{kind, likePattern(search)};
-    const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
-    const QList<QByteArray> bodies =
-        pageRows<QByteArray>(m_database, m_repeat, request.routeName,
-                             text("SELECT body") + from + text(" ORDER BY position LIMIT ? OFFSET ?"), values,
-                             *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
+    const auto page =
+        keptPage<QByteArray>(m_listOrders, m_database, m_repeat, request.routeName, order, values,
+                             text("SELECT position, body FROM search_hits WHERE kind = ? AND position IN"
+                                  " (SELECT value FROM json_each(?))"),
+                             {kind}, *paging, [](Database::Rows &row) { return row.value(1).toByteArray(); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, bodies] = *page;
     const QString origin = request.origin();
     QJsonArray data;
     for (const QByteArray &body : bodies)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
 
@@ -19,7 +20,10 @@ class Database;
 // envelope without payload are the per-route body faults tests set.
 class SearchArea : public Area {
 public:
-    SearchArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    SearchArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_listOrders(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("search"); }
     QStringList schema() const override;
@@ -35,4 +39,7 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The list's rows in their order, by selection, kept until the tables change: a page is a slice
+    // of them and the count their number.
+    ListRows::KeptOrders m_listOrders;
 };

@@ -346,12 +346,16 @@ ServerReply SnippetArea::list(const ServerRequest &request) const
         for (const QString &tag : tags)
             values.append(tag);
     }
-    const QString from = QStringLiteral(" FROM snippets s WHERE ") + where;
-    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
-    const QList<qint64> ids = pageRows<qint64>(
-        m_database, m_repeat, request.routeName,
-        QStringLiteral("SELECT s.id") + from + QStringLiteral(" ORDER BY s.id LIMIT ? OFFSET ?"), values,
+    // The matching snippets in order, read once through the primary key; a page is a slice of them.
+    const QString order =
+        QStringLiteral("SELECT s.id FROM snippets s WHERE ") + where + QStringLiteral(" ORDER BY s.id");
+    const auto page = keptPage<qint64>(
+        m_listOrders, m_database, m_repeat, request.routeName, order, values,
+        QStringLiteral("SELECT s.id FROM snippets s WHERE s.id IN (SELECT value FROM json_each(?))"), {},
         *paging, [](Database::Rows &row) { return row.value(0).toLongLong(); });
+    if (!page)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, ids] = *page;
     const QString origin = request.origin();
     QJsonArray data;
     for (const qint64 id : ids)

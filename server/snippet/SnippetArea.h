@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
 
@@ -23,7 +24,10 @@ class Database;
 // client sends it, the same fields as query items.
 class SnippetArea : public Area {
 public:
-    SnippetArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    SnippetArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_listOrders(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("snippet"); }
     QStringList schema() const override;
@@ -52,5 +56,8 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The list's rows in their order, by selection, kept until the tables change: a page is a slice
+    // of them and the count their number.
+    ListRows::KeptOrders m_listOrders;
     std::function<quint16()> m_mediaHostPort;
 };

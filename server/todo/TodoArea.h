@@ -22,7 +22,7 @@ class PageRepeat;
 class TodoArea : public Area {
 public:
     TodoArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_openLists(database), m_totals(database)
+        : m_database(database), m_repeat(repeat), m_openLists(database), m_completedOrders(database)
     {
     }
 
@@ -87,9 +87,9 @@ private:
     // The open lists' replies, kept by request until the tables change (a to-do added, marked,
     // edited, reopened or deleted): the app reads the whole list again after each change it makes.
     KeyedFromRows<ServerReply> m_openLists;
-    // The completed lists' counts by selection, kept with the rows until the tables change: a count
-    // is a walk over the learner's to-dos, which a page otherwise is not.
-    KeyedFromRows<qint64> m_totals;
+    // The completed lists' to-dos in their order, by selection, kept until the tables change: a page
+    // is a slice of them and the count their number, so neither walks the to-dos before the page.
+    ListRows::KeptOrders m_completedOrders;
     // Past this many open to-dos a reopen is refused with "ERR_MANY_TODO".
     qint64 m_openTodoLimit = 1000;
 };

@@ -103,23 +103,16 @@ ServerReply TodoArea::openTodos(const Selection &selection) const
 ServerReply TodoArea::completedPage(const Selection &selection, const Paging &paging,
                                     const ServerRequest &request) const
 {
-    QByteArray countKey = selection.where.toUtf8();
-    for (const QVariant &value : selection.values) {
-        const QByteArray bytes = value.toString().toUtf8();
-        countKey += '\n' + QByteArray::number(bytes.size()) + ':' + bytes;
-    }
-    const qint64 total = m_totals.get(
-        countKey,
-        [&] {
-            return m_database.scalar(text("SELECT COUNT(*) FROM todos t") + selection.where, selection.values)
-                .toLongLong();
-        },
-        [](qint64) { return true; });
-    const QString select = text("SELECT t.list_row FROM todos t") + selection.where +
-                           text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
-    const QList<QByteArray> rows =
-        pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, selection.values, paging,
-                             [](auto &row) { return row.value(0).toByteArray(); });
+    // Read once through the learner's index in the page's order (completed last first, then as made).
+    const QString order =
+        text("SELECT t.id FROM todos t") + selection.where + text(" ORDER BY t.completed_on DESC, t.id");
+    const auto kept = keptPage<QByteArray>(
+        m_completedOrders, m_database, m_repeat, request.routeName, order, selection.values,
+        text("SELECT t.id, t.list_row FROM todos t WHERE t.id IN (SELECT value FROM json_each(?))"), {},
+        paging, [](auto &row) { return row.value(1).toByteArray(); });
+    if (!kept)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto &[total, rows] = *kept;
     return Envelope::ok([&](JsonWriter &out) {
         writePage(out, rows.size(), total, paging, request.origin() + request.path(), [&](JsonWriter &page) {
             for (const QByteArray &row : rows)

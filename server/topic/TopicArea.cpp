@@ -277,6 +277,8 @@ QStringList TopicArea::schema() const
              " PRIMARY KEY (kind, position))"),
         text("CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL,"
              " tag TEXT NOT NULL COLLATE NOCASE)"),
+        // A row's tags, as a list asks whether the row carries its topic.
+        text("CREATE INDEX topic_row_tags_by_row ON topic_row_tags (kind, position)"),
         // Every tag with its id, in the order first seen; `subscribed` the learners who follow it.
         text("CREATE TABLE topic_tags (id INTEGER PRIMARY KEY, tag TEXT NOT NULL UNIQUE COLLATE NOCASE,"
              " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0)"),
@@ -501,28 +503,57 @@ ServerReply TopicArea::list(const ServerRequest &request, const QString &kind) c
     const bool mandatoryOnly = filters->values(text("is_mandatory")).contains(text("true"));
 
     const QString tag = request.parameter(QStringLiteral("name"));
-    std::optional<Database::Rows> rows = m_database.run(
-        text("SELECT r.body FROM topic_rows r WHERE r.kind = ? AND EXISTS (SELECT 1 FROM topic_row_tags t"
-             " WHERE t.kind = r.kind AND t.position = r.position AND t.tag = ?) ORDER BY r.position"),
-        {kind, tag});
-    QJsonArray matching;
-    while (rows && rows->next()) {
-        const QJsonObject row = QJsonDocument::fromJson(rows->value(0).toByteArray()).object();
-        if (!matchesAny(integerAt(row, categoryKey(kind)), categories) ||
-            !matchesAny(integerAt(row, levelKey(kind)), levels) ||
-            !matchesAny(integerAt(row, text("created_by")), authors))
-            continue;
-        if (mandatoryOnly && !row.value(QLatin1String("is_mandatory")).toBool())
-            continue;
-        if (!types.isEmpty() && !types.contains(row.value(QLatin1String("type")).toString()))
-            continue;
-        matching.append(CourseRows::withMediaHostItems(CourseRows::withOrigin(row, request.origin()),
-                                                       request.origin(),
-                                                       m_mediaHostPort ? m_mediaHostPort() : 0));
-    }
-    QJsonArray page;
+    // The places of the topic's rows that pass the filters, in order, read once by what selects them;
+    // a page reads and writes its own rows alone.
+    const QString select =
+        text("SELECT r.position, r.body FROM topic_rows r WHERE r.kind = ? AND EXISTS (SELECT 1 FROM"
+             " topic_row_tags t WHERE t.kind = r.kind AND t.position = r.position AND t.tag = ?)"
+             " ORDER BY r.position");
+    const auto idsText = [](const QList<qint64> &ids) {
+        QStringList texts;
+        for (const qint64 id : ids)
+            texts.append(QString::number(id));
+        return texts.join(QLatin1Char(','));
+    };
+    const QByteArray key =
+        selectionKey(select, {kind, tag, idsText(categories), idsText(levels), idsText(authors),
+                              types.join(QLatin1Char(',')), mandatoryOnly ? 1 : 0});
+    const KeptOrders::Keys places = m_listOrders.made(key, [&]() -> KeptOrders::Keys {
+        std::optional<Database::Rows> rows = m_database.run(select, {kind, tag});
+        if (!rows)
+            return nullptr;
+        auto matching = std::make_shared<QList<qint64>>();
+        while (rows->next()) {
+            const QJsonObject row = QJsonDocument::fromJson(rows->value(1).toByteArray()).object();
+            if (!matchesAny(integerAt(row, categoryKey(kind)), categories) ||
+                !matchesAny(integerAt(row, levelKey(kind)), levels) ||
+                !matchesAny(integerAt(row, text("created_by")), authors))
+                continue;
+            if (mandatoryOnly && !row.value(QLatin1String("is_mandatory")).toBool())
+                continue;
+            if (!types.isEmpty() && !types.contains(row.value(QLatin1String("type")).toString()))
+                continue;
+            matching->append(rows->value(0).toLongLong());
+        }
+        return matching;
+    });
+    if (!places)
+        return Envelope::failed(500, QStringLiteral("Server error"));
     const qint64 first = (paging->page - 1) * paging->perPage;
-    for (qint64 i = first; i < first + paging->perPage && i < matching.size(); ++i)
-        page.append(matching.at(i));
-    return Envelope::ok(pageObject(page, matching.size(), *paging, request.origin() + request.path()));
+    const QList<QJsonObject> rows =
+        first >= places->size()
+            ? QList<QJsonObject>()
+            : rowsOfKeys<QJsonObject>(
+                  m_database, places->mid(first, paging->perPage),
+                  text("SELECT position, body FROM topic_rows WHERE kind = ? AND position IN"
+                       " (SELECT value FROM json_each(?))"),
+                  {kind}, [](Database::Rows &row) {
+                      return QJsonDocument::fromJson(row.value(1).toByteArray()).object();
+                  });
+    QJsonArray page;
+    for (const QJsonObject &row : rows)
+        page.append(CourseRows::withMediaHostItems(CourseRows::withOrigin(row, request.origin()),
+                                                   request.origin(),
+                                                   m_mediaHostPort ? m_mediaHostPort() : 0));
+    return Envelope::ok(pageObject(page, places->size(), *paging, request.origin() + request.path()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/ListRows.h"
 #include "server/kit/Exchange.h"
 
 #include <QJsonObject>
@@ -21,7 +22,7 @@ class Database;
 // which it did ("Subscribed!", "Unsubscribed!"); an unknown id is 404.
 class TopicArea : public Area {
 public:
-    explicit TopicArea(Database &database) : m_database(database) {}
+    explicit TopicArea(Database &database) : m_database(database), m_listOrders(database) {}
 
     QString name() const override { return QStringLiteral("topic"); }
     QStringList schema() const override;
@@ -40,4 +41,7 @@ private:
 
     Database &m_database;
     std::function<quint16()> m_mediaHostPort;
+    // A list's places by topic and filters, in order, kept until the tables change: a page is a
+    // slice of them and the count their number.
+    ListRows::KeptOrders m_listOrders;
 };
