@@ -67,8 +67,9 @@ FocusScope {
         objectName: "editForm"
         anchors.fill: parent
         visible: loader.content === TodoEditEntryLoad.Form
-        kind: loader.formKind
         arguments: loader.formArguments
+        // The kind follows the arguments, so that the form is made with them.
+        kind: Object.keys(form.arguments).length > 0 ? loader.formKind : -1
         lent: root.course ? ({ todoAddCourseVM: root.todoAddCourseVM, coursesViewModel: root.coursesViewModel })
                           : ({ todoAddActivityVM: root.todoAddActivityVM, todoTagsVM: root.todoTagsVM })
         onDismissRequested: root.dismissRequested()

@@ -240,7 +240,7 @@ Item {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 16
-                rules: rules
+                rules: root.rules
                 authButtonText: "markAsDone"
             }
         }

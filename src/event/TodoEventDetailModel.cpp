@@ -166,55 +166,42 @@ QString TodoEventDetailModel::title() const
 
 QString TodoEventDetailModel::dateText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventDateUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).dateText;
 }
 
 QString TodoEventDetailModel::startTimeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventStartTimeUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).startTimeText;
 }
 
 QString TodoEventDetailModel::endTimeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventEndTimeUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).endTimeText;
 }
 
 QString TodoEventDetailModel::typeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventKinds::displayText(textOrEmpty(event->type)) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).typeText;
 }
 
 bool TodoEventDetailModel::isMandatory() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event && event->isMandatory.value_or(false);
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).isMandatory;
 }
 
 QString TodoEventDetailModel::description() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? textOrEmpty(event->description) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).description;
 }
 
 QStringList TodoEventDetailModel::tags() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? event->tags.value_or(QStringList()) : QStringList();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).tags;
 }
 
 QUrl TodoEventDetailModel::imageUrl() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    if (!event || !event->imageUrl)
-        return QUrl();
-    const QUrl url(*event->imageUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
-                                                                                                  : QUrl();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).imageUrl;
 }
 
 std::optional<TodoDetailsData> TodoEventDetailModel::details() const

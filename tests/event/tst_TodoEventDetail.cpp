@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(rebuilder.rebuilds, rebuilds ? 1 : 0);
         QVERIFY(store.value(StoredKeys::disableCourseListReload()).toBool());
         QCOMPARE(store.value(StoredKeys::disableSplash()).toBool(), rebuilds);
-        QCOMPARE(state.tedEvent().has_value(), !rebuilds);
+        QCOMPARE(state.todoEvent().has_value(), !rebuilds);
         QCOMPARE(state.fromPush().has_value(), !rebuilds && !fromPush.isEmpty());
     }
 };

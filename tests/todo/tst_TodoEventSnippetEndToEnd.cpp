@@ -22,6 +22,7 @@
 #include "state/AppState.h"
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoEditEntry.h"
 #include "todo/TodoSnippetDetailModel.h"
 
 #include <QQuickItem>
@@ -283,7 +284,11 @@ private slots:
         QVERIFY(sheet);
         QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("todoFormDouble")) != nullptr, replyTimeoutMs);
         QQuickItem *form = find(QStringLiteral("todoFormDouble"));
-        const TodoDetailsData loaded = form->property(qPrintable(record)).value<TodoDetailsData>();
+        // The form holds the loaded record (as QML keeps it); the sheet opened it with the details' own.
+        QVERIFY(form->property(qPrintable(record)).isValid());
+        auto *loader = sheet->property("loader").value<TodoEditEntryLoad *>();
+        QVERIFY(loader);
+        const TodoDetailsData loaded = loader->formArguments().value(record).value<TodoDetailsData>();
         QCOMPARE(loaded.id, std::optional<qint64>(id));
         QVERIFY(loaded.title && !loaded.title->isEmpty());
         if (record == QLatin1String("selectedActivity")) {

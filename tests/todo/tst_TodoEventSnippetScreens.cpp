@@ -218,11 +218,11 @@ private slots:
             R"({"id": 163, "description": "<p>Two clips.</p>", "created_at": "2026-03-04T09:30:00.000Z",
                 "created_by": "Priya Raman", "likes_count": 4, "is_current_user_liked_the_post": false,
                 "tags": ["Customer care", "Logistics"],
-                "materials": [{"order": 1, "material_type": "image", "material_url": "https://media.example/1.png"},
-                  {"order": 2, "material_type": "video", "material_url": "https://media.example/a.mp4",
+                "materials": [{"order": 1, "material_type": "image", "material_url": "https:\/\/127.0.0.1:9/1.png"},
+                  {"order": 2, "material_type": "video", "material_url": "https:\/\/127.0.0.1:9/a.mp4",
                    "material_details": {"source": "upload", "file_name": "before.mp4"}},
-                  {"order": 3, "material_type": "image", "material_url": "https://media.example/2.png"},
-                  {"order": 4, "material_type": "video", "material_url": "https://media.example/b.mp4",
+                  {"order": 3, "material_type": "image", "material_url": "https:\/\/127.0.0.1:9/2.png"},
+                  {"order": 4, "material_type": "video", "material_url": "https:\/\/127.0.0.1:9/b.mp4",
                    "material_details": {"source": "upload", "file_name": "after.mp4"}}]})");
         QVERIFY(screen);
         QTRY_VERIFY(shown(QStringLiteral("todoSnippetDetailsView")));

@@ -25,7 +25,7 @@ QList<Materials> sdMaterialsOf(const QStringList &kinds)
         Materials material;
         material.order = order++;
         material.materialType = kind;
-        material.materialUrl = QStringLiteral("https://media.example/%1.png").arg(order);
+        material.materialUrl = QStringLiteral("https://127.0.0.1:9/%1.png").arg(order);
         list.append(material);
     }
     return list;
