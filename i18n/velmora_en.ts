@@ -2556,5 +2556,21 @@ Content Hidden</translation>
         <source>We have a new book for you</source>
         <translation>We have a new book for you</translation>
     </message>
+    <message id="markAsDone">
+        <source>Mark as done</source>
+        <translation>Mark as done</translation>
+    </message>
+    <message id="registerdBy">
+        <source>Assigned by</source>
+        <translation>Assigned by</translation>
+    </message>
+    <message id="helpfulButtonName">
+        <source>Mark as helpful</source>
+        <translation>Mark as helpful</translation>
+    </message>
+    <message id="noActivitiesFound">
+        <source>No activities found!</source>
+        <translation>No activities found!</translation>
+    </message>
 </context>
 </TS>

@@ -2556,5 +2556,21 @@ Contenido oculto</translation>
         <source>We have a new book for you</source>
         <translation>Tenemos un libro nuevo para ti</translation>
     </message>
+    <message id="markAsDone">
+        <source>Mark as done</source>
+        <translation>Marcar como hecho</translation>
+    </message>
+    <message id="registerdBy">
+        <source>Assigned by</source>
+        <translation>Asignado por</translation>
+    </message>
+    <message id="helpfulButtonName">
+        <source>Mark as helpful</source>
+        <translation>Marcar como útil</translation>
+    </message>
+    <message id="noActivitiesFound">
+        <source>No activities found!</source>
+        <translation>¡No se encontraron actividades!</translation>
+    </message>
 </context>
 </TS>

@@ -2556,5 +2556,21 @@ Content Hidden</source>
         <source>We have a new book for you</source>
         <translation>आपके लिए एक नई पुस्तक आई है</translation>
     </message>
+    <message id="markAsDone">
+        <source>Mark as done</source>
+        <translation>पूरा हुआ चिह्नित करें</translation>
+    </message>
+    <message id="registerdBy">
+        <source>Assigned by</source>
+        <translation>किसने सौंपा</translation>
+    </message>
+    <message id="helpfulButtonName">
+        <source>Mark as helpful</source>
+        <translation>उपयोगी चिह्नित करें</translation>
+    </message>
+    <message id="noActivitiesFound">
+        <source>No activities found!</source>
+        <translation>कोई गतिविधि नहीं मिली!</translation>
+    </message>
 </context>
 </TS>

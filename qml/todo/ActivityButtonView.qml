@@ -8,6 +8,8 @@ ColumnLayout {
     id: root
 
     property TodoActivityDetailRules rules: null
+    // The mark-as-complete button's text key ("markAsDone" on a snippet to-do).
+    property string authButtonText: "markAsComplete"
 
     readonly property int area: root.rules ? root.rules.actionArea : TodoActivityDetailRules.Nothing
 
@@ -149,7 +151,7 @@ ColumnLayout {
             objectName: "markAsCompleteButton"
             width: actionSlot.width
             visible: root.area === TodoActivityDetailRules.MarkAsComplete
-            title: "markAsComplete"
+            title: root.authButtonText
             forgoroundColor: Theme.neutralsBase0
             color: Theme.priorityMedium
             opacity: root.rules && root.rules.locked ? 0.5 : 1

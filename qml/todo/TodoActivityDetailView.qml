@@ -335,20 +335,18 @@ Item {
         function onDismissRequested() { root.isReopenTapped = false }
     }
 
-    // The edit sheet: the activity form of the to-do forms.
+    // The edit sheet: the activity form of the to-do forms, through its typed opener; the form's view
+    // models are lent.
     ScreenLoader {
+        id: editSheet
         objectName: "editSheet"
+        readonly property var form: TodoScreens.addActivity(rules.detailsRecord, undefined, true, false,
+                                                            root.showPopUp)
         anchors.fill: parent
         visible: actions.isEditActivity
-        kind: actions.isEditActivity ? ScreenKinds.ScreenKind.addActivity : -1
-        arguments: ({
-            todoActivityDetail: rules.detailsRecord,
-            fromEditActivity: true,
-            fromHomeEditActivity: false,
-            showPopUp: root.showPopUp,
-            todoAddActivityVM: root.todoAddActivityVM,
-            todoTagsVM: root.todoTagsVM
-        })
+        kind: actions.isEditActivity ? editSheet.form.kind : -1
+        arguments: editSheet.form.arguments
+        lent: ({ todoAddActivityVM: root.todoAddActivityVM, todoTagsVM: root.todoTagsVM })
         onDismissRequested: actions.editClosed()
     }
 

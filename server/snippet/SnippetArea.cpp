@@ -282,7 +282,9 @@ QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, 
     const bool liked = row->value(8).toBool();
     if (detail) {
         snippet.insert(QStringLiteral("created_by"), author);
-        snippet.insert(QStringLiteral("is_current_user_liked_the_post"), liked);
+        // Older posts leave an unmarked learner's flag out of their details too.
+        if (liked || !row->value(4).toBool())
+            snippet.insert(QStringLiteral("is_current_user_liked_the_post"), liked);
         snippet.insert(QStringLiteral("is_current_user_reported_the_post"), row->value(9).toBool());
     } else {
         snippet.insert(QStringLiteral("created_user"), author);
@@ -379,10 +381,12 @@ ServerReply SnippetArea::details(const ServerRequest &request) const
 ServerReply SnippetArea::markHelpful(const ServerRequest &request)
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
-    if (!id ||
-        !m_database
-             .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
-             .isValid())
+    // A snippet assigned as a to-do but not listed ("assigned") takes the mark as a listed one does.
+    if (!id || !m_database
+                    .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status IN ('published', "
+                                           "'assigned')"),
+                            {*id})
+                    .isValid())
         return Envelope::notFound();
     const FormOutcome fields = FormData::parse(request);
     if (!fields.isValid())

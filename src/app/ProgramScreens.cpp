@@ -31,6 +31,8 @@ void registerProgramScreens(ScreenRegistry &screens)
     BrowsePages::registerTab(screens);
     TodoPages::registerMainScreen(screens);
     TodoPages::registerActivityDetail(screens);
+    TodoPages::registerEventAndSnippetDetails(screens);
+    TodoPages::registerEditEntries(screens);
     ContentPages::registerContentsPage(screens);
     ViewerPages::registerVideoPage(screens);
     FeedbackPages::registerAttendance(screens);

@@ -82,6 +82,10 @@ void addTodoTourSteps(TourRegistry &registry);
 // The activity to-do's detail: the screen's states, each action area, the reopen sheet and calendar,
 // the completion overlay, the attachments and their previews (part of the to-do tab's steps).
 void addActivityDetailTourSteps(TourRegistry &registry);
+// The event and snippet to-dos' screens in each state, the event's panel registered, unregistered, past
+// and closed, a snippet with pictures and two videos, and the host's edit sheets (part of the to-do
+// tab's steps).
+void addTodoEventSnippetTourSteps(TourRegistry &registry);
 // The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
 void addIltTourSteps(TourRegistry &registry);
 // The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the

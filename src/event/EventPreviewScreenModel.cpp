@@ -7,11 +7,6 @@
 
 namespace {
 
-QString textOf(const std::optional<QString> &text)
-{
-    return text.value_or(QString());
-}
-
 // The screen's page is the rule's, case for case.
 static_assert(int(EventPreviewScreenModel::Page::deleted) == int(EventPreviewRules::Page::deleted) &&
               int(EventPreviewScreenModel::Page::empty) == int(EventPreviewRules::Page::empty));
@@ -67,61 +62,47 @@ QString EventPreviewScreenModel::confirmationText() const
 
 QString EventPreviewScreenModel::name() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? textOf(event->name) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).name;
 }
 
 QString EventPreviewScreenModel::dateText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventDateUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).dateText;
 }
 
 QString EventPreviewScreenModel::startTimeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventStartTimeUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).startTimeText;
 }
 
 QString EventPreviewScreenModel::endTimeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventTexts::eventEndTimeUpdated(*event) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).endTimeText;
 }
 
 QString EventPreviewScreenModel::typeText() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? EventKinds::displayText(textOf(event->type)) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).typeText;
 }
 
 bool EventPreviewScreenModel::isMandatory() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event && event->isMandatory.value_or(false);
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).isMandatory;
 }
 
 QString EventPreviewScreenModel::description() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? textOf(event->description) : QString();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).description;
 }
 
 QStringList EventPreviewScreenModel::tags() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    return event ? event->tags.value_or(QStringList()) : QStringList();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).tags;
 }
 
 QUrl EventPreviewScreenModel::imageUrl() const
 {
-    const auto &event = m_preview->eventPreviewData();
-    if (!event || !event->imageUrl)
-        return QUrl();
-    const QUrl url(*event->imageUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
-                                                                                                  : QUrl();
+    return EventPreviewRules::factsOf(m_preview->eventPreviewData()).imageUrl;
 }
 
 void EventPreviewScreenModel::appear()

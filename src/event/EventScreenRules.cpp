@@ -3,6 +3,8 @@
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
+#include "event/EventKinds.h"
+#include "event/EventTexts.h"
 #include "event/EventViewmodel.h"
 #include "filter/FilterKeys.h"
 #include "home/FeedTexts.h"
@@ -81,6 +83,28 @@ EventPreviewButton EventPreviewRules::buttonFor(bool isRegisterd,
 QString EventPreviewRules::confirmationKey(bool isRegisterd)
 {
     return isRegisterd ? QStringLiteral("eventRegisterd") : QStringLiteral("eventUnregisterd");
+}
+
+EventPreviewRules::EventFacts EventPreviewRules::factsOf(const std::optional<EventPreviewData> &event)
+{
+    EventFacts facts;
+    if (!event)
+        return facts;
+    facts.name = event->name.value_or(QString());
+    facts.dateText = EventTexts::eventDateUpdated(*event);
+    facts.startTimeText = EventTexts::eventStartTimeUpdated(*event);
+    facts.endTimeText = EventTexts::eventEndTimeUpdated(*event);
+    facts.typeText = EventKinds::displayText(event->type.value_or(QString()));
+    facts.isMandatory = event->isMandatory.value_or(false);
+    facts.description = event->description.value_or(QString());
+    facts.tags = event->tags.value_or(QStringList());
+    if (event->imageUrl) {
+        const QUrl url(*event->imageUrl, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+            facts.imageUrl = url;
+    }
+    return facts;
 }
 
 EventPreviewRules::Page EventPreviewRules::pageFor(ViewStateCase::Case state, int statusCode)

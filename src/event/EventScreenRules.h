@@ -43,6 +43,22 @@ EventPreviewButton buttonFor(bool isRegisterd, const std::optional<EventPreviewD
 // The confirmation toast's key after a successful action.
 QString confirmationKey(bool isRegisterd);
 
+// What the body of a loaded event shows: its name, day (with its ordinal), times, kind in the learner's
+// language, mandatory mark, description, tags and picture (http and https only); all empty without an
+// event. The preview and the event to-do read it alike.
+struct EventFacts {
+    QString name;
+    QString dateText;
+    QString startTimeText;
+    QString endTimeText;
+    QString typeText;
+    bool isMandatory = false;
+    QString description;
+    QStringList tags;
+    QUrl imageUrl;
+};
+EventFacts factsOf(const std::optional<EventPreviewData> &event);
+
 // What the preview shows under its top bar. A missing event (404, the codes 400 and 422, the id that
 // names none) is the deleted page with its way back; no data is the empty page; every other failure
 // the error page with retry, so the area is never blank.

@@ -14,6 +14,7 @@
 #include "shell/ScreenKinds.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
+#include "todo/TodoRoutes.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -241,8 +242,9 @@ QVariantMap HostPanels::sheetArguments(int kind) const
     case ScreenKind::journalTodoListingMain:
         return JournalRoutes::openTodoListing(m_state.journalId()).arguments;
     case ScreenKind::todoEidtCourse:
+        return TodoRoutes::openEditCourse(m_state.idForTodoCourse()).arguments;
     case ScreenKind::todoEidtActivity:
-        return {{QStringLiteral("idForTodoCourse"), m_state.idForTodoCourse()}};
+        return TodoRoutes::openEditActivity(m_state.idForTodoCourse()).arguments;
     case ScreenKind::assignSnippetMain:
         return {{QStringLiteral("snippetID"), m_state.snipID()}};
     case ScreenKind::assignEventMain:

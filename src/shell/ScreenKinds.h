@@ -69,8 +69,10 @@ enum class ScreenKind {
     journalTodoListingMain,
     todoEidtCourse,
     todoEidtActivity,
-    // The activity form in the activity detail's edit sheet (its area registers it).
+    // The to-do forms: the activity form (the activity detail's and the host's edit sheets) and the
+    // course form (the host's edit sheet); the to-do forms register them.
     addActivity,
+    addCourse,
     assignSnippetMain,
     assignEventMain,
     assignCourseMain,

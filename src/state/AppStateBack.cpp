@@ -4,16 +4,22 @@
 
 namespace {
 
-BackRule::Outcome leaveWith(const BackRule::Kind &kind, AppState &state, SettingsStore *store,
-                            bool clearsIltCourse)
+enum class Extra { none, iltCourse, todoTargets };
+
+BackRule::Outcome leaveWith(const BackRule::Kind &kind, AppState &state, SettingsStore *store, Extra extra)
 {
     return BackRule::leave(
         kind, AppStateBack::entryOf(state),
-        [&state, clearsIltCourse] {
+        [&state, extra] {
             state.setCourse(std::nullopt);
             state.setFromPush(std::nullopt);
-            if (clearsIltCourse)
+            if (extra == Extra::iltCourse)
                 state.setIltCourses(std::nullopt);
+            if (extra == Extra::todoTargets) {
+                state.setAnnouncementId(std::nullopt);
+                state.setTodoEvent(std::nullopt);
+                state.setActivityId(std::nullopt);
+            }
             state.setFromCopyLink(false);
         },
         store);
@@ -28,11 +34,17 @@ BackRule::Entry AppStateBack::entryOf(const AppState &state)
 
 BackRule::Outcome AppStateBack::leave(const BackRule::Kind &kind, AppState &state, SettingsStore *store)
 {
-    return leaveWith(kind, state, store, false);
+    return leaveWith(kind, state, store, Extra::none);
 }
 
 BackRule::Outcome AppStateBack::leaveClearingIltCourse(const BackRule::Kind &kind, AppState &state,
                                                        SettingsStore *store)
 {
-    return leaveWith(kind, state, store, true);
+    return leaveWith(kind, state, store, Extra::iltCourse);
+}
+
+BackRule::Outcome AppStateBack::leaveClearingTodoTargets(const BackRule::Kind &kind, AppState &state,
+                                                         SettingsStore *store)
+{
+    return leaveWith(kind, state, store, Extra::todoTargets);
 }

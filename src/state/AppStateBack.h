@@ -14,5 +14,9 @@ BackRule::Outcome leave(const BackRule::Kind &kind, AppState &state, SettingsSto
 // The same, clearing the pending instructor-led course too (the instructor-led course screens).
 BackRule::Outcome leaveClearingIltCourse(const BackRule::Kind &kind, AppState &state,
                                          SettingsStore *store = nullptr);
+// The same, clearing every pending push target a to-do screen may have been opened for (the
+// announcement, the event to-do and the activity too): the to-do detail screens.
+BackRule::Outcome leaveClearingTodoTargets(const BackRule::Kind &kind, AppState &state,
+                                           SettingsStore *store = nullptr);
 
 } // namespace AppStateBack

@@ -7,6 +7,7 @@
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/ReopenDate.h"
 #include "todo/TodoAddActivityViewmodel.h"
@@ -77,22 +78,19 @@ bool hasCertificate(const std::optional<MarkAsDoneData> &reply, const std::optio
            !reply->certificate->certificateDownloadUrl.isEmpty();
 }
 
+const BackRule::Kind &backKind()
+{
+    static const BackRule::Kind activity{.area = lcTodo,
+                                         .screen = QStringLiteral("activity to-do detail"),
+                                         .rebuildingPushes = {QStringLiteral("activity_assigned")},
+                                         .copyLinkRebuilds = false,
+                                         .clears = BackRule::Clears::whenDue};
+    return activity;
+}
+
 bool goBack(AppState &state, SettingsStore *store)
 {
-    storeTrue(StoredKeys::disableCourseListReload(), store);
-    if (state.fromPush() != QStringLiteral("activity_assigned"))
-        return false;
-    state.setCourse(std::nullopt);
-    state.setFromPush(std::nullopt);
-    state.setAnnouncementId(std::nullopt);
-    state.setFromCopyLink(false);
-    state.setTodoEvent(std::nullopt);
-    state.setActivityId(std::nullopt);
-    if (!RootRebuilder::hasShared())
-        return false;
-    storeTrue(StoredKeys::disableSplash(), store);
-    RootRebuilder::shared().setContentViewAsRoot();
-    return true;
+    return AppStateBack::leaveClearingTodoTargets(backKind(), state, store) == BackRule::Outcome::rebuildRoot;
 }
 
 } // namespace ActivityDetail

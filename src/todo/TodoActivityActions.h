@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BackRule.h"
 #include "course/DocumentViewModel.h"
 #include "todo/MarkAsDoneData.h"
 #include "todo/TodoDetailsData.h"
@@ -40,8 +41,10 @@ bool showsCompletionOverlay(const std::optional<MarkAsDoneData> &reply,
 bool hasCertificate(const std::optional<MarkAsDoneData> &reply,
                     const std::optional<TodoDetailsData> &details);
 
-// The back control: the course list is told not to reload; after an "activity_assigned" push the
-// host's targets are cleared and a fresh root is built. True when the root was rebuilt.
+// The back control, on the one back rule: the course list is told not to reload; after an
+// "activity_assigned" push the host's targets are cleared and a fresh root is built. True when the
+// root was rebuilt.
+const BackRule::Kind &backKind();
 bool goBack(AppState &state, SettingsStore *store = nullptr);
 
 } // namespace ActivityDetail

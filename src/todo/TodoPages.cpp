@@ -153,6 +153,103 @@ void TodoPages::registerActivityDetail(ScreenRegistry &registry)
                           activityDetailArguments());
 }
 
+ScreenArguments TodoPages::eventDetailArguments()
+{
+    using Need = ScreenArgument::Need;
+    namespace Name = TodoRoutes::DetailName;
+    return {ScreenArgument::of<TodoData>(Name::eventTodo),
+            ScreenArgument::of<bool>(Name::showDetailView, Need::optional)};
+}
+
+ScreenArguments TodoPages::snippetDetailArguments()
+{
+    using Need = ScreenArgument::Need;
+    namespace Name = TodoRoutes::DetailName;
+    return {ScreenArgument::of<TodoData>(Name::snippetTodo),
+            ScreenArgument::of<bool>(Name::showDetailView, Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional)};
+}
+
+void TodoPages::registerEventAndSnippetDetails(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::todoEventDetailMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoEventDetailMainView.qml")),
+                          eventDetailArguments());
+    registry.registerKind(ScreenKind::todoSnippetDetailMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoSnippetDetailMainView.qml")),
+                          snippetDetailArguments());
+}
+
+ScreenArguments TodoPages::editEntryArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<qint64>(TodoRoutes::EditName::idForTodoCourse),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddCourseVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("coursesViewModel"), Need::optional)};
+}
+
+void TodoPages::registerEditEntries(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::todoEidtActivity,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoEidtActivityView.qml")),
+                          editEntryArguments());
+    registry.registerKind(ScreenKind::todoEidtCourse,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoEidtCourseView.qml")), editEntryArguments());
+}
+
+namespace {
+
+QVariantMap openValue(const ScreenOpen &open)
+{
+    return {{QStringLiteral("kind"), int(open.kind)}, {QStringLiteral("arguments"), open.arguments}};
+}
+
+std::optional<TodoDetailsData> detailsFrom(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<TodoDetailsData>())
+        return value.value<TodoDetailsData>();
+    return std::nullopt;
+}
+
+} // namespace
+
+QVariantMap TodoScreens::eventDetail(const QVariant &todo)
+{
+    return openValue(
+        TodoRoutes::openEventDetail(todo.canConvert<TodoData>() ? todo.value<TodoData>() : TodoData()));
+}
+
+QVariantMap TodoScreens::snippetDetail(const QVariant &todo)
+{
+    return openValue(
+        TodoRoutes::openSnippetDetail(todo.canConvert<TodoData>() ? todo.value<TodoData>() : TodoData()));
+}
+
+QVariantMap TodoScreens::editActivity(double idForTodoCourse)
+{
+    return openValue(TodoRoutes::openEditActivity(qint64(idForTodoCourse)));
+}
+
+QVariantMap TodoScreens::editCourse(double idForTodoCourse)
+{
+    return openValue(TodoRoutes::openEditCourse(qint64(idForTodoCourse)));
+}
+
+QVariantMap TodoScreens::addActivity(const QVariant &todoActivityDetail, const QVariant &selectedActivity,
+                                     bool fromEditActivity, bool fromHomeEditActivity, bool showPopUp)
+{
+    return openValue(TodoRoutes::openAddActivity(detailsFrom(todoActivityDetail),
+                                                 detailsFrom(selectedActivity), fromEditActivity,
+                                                 fromHomeEditActivity, showPopUp));
+}
+
+QVariantMap TodoScreens::addCourse(const QVariant &selectedCourse, bool fromEditCourse, bool showPopUp)
+{
+    return openValue(TodoRoutes::openAddCourse(detailsFrom(selectedCourse), fromEditCourse, showPopUp));
+}
+
 QVariantMap TodoScreens::route(const QVariant &todo)
 {
     return routeAs(QString(), todo);

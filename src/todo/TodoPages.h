@@ -50,6 +50,18 @@ void registerMainScreen(ScreenRegistry &registry);
 ScreenArguments activityDetailArguments();
 // Registers an activity's detail screen (TodoActivityDetailMainView.qml) as `todoActivityDetailMain`.
 void registerActivityDetail(ScreenRegistry &registry);
+// What the event and snippet to-dos' screens take: the tapped or pushed to-do, the opener's flag, and
+// (the snippet's completion block) the host's activity form view model, lent.
+ScreenArguments eventDetailArguments();
+ScreenArguments snippetDetailArguments();
+// Registers the event to-do's screen (TodoEventDetailMainView.qml) as `todoEventDetailMain` and the
+// snippet to-do's (TodoSnippetDetailMainView.qml) as `todoSnippetDetailMain`.
+void registerEventAndSnippetDetails(ScreenRegistry &registry);
+// What the host's edit sheets take: the to-do's id, and the forms' view models, lent.
+ScreenArguments editEntryArguments();
+// Registers the host's edit sheets: TodoEidtActivityView.qml as `todoEidtActivity`,
+// TodoEidtCourseView.qml as `todoEidtCourse`.
+void registerEditEntries(ScreenRegistry &registry);
 
 } // namespace TodoPages
 
@@ -67,6 +79,17 @@ public:
     // As `route`, for a card of the kind tab whose wire kind is `tabKind` (empty: the to-do's own).
     Q_INVOKABLE static QVariantMap routeAs(const QString &tabKind, const QVariant &todo);
     Q_INVOKABLE static QVariantMap learningPath(qint64 learningPathId);
+    // {kind, arguments} of each to-do screen's typed opener.
+    Q_INVOKABLE static QVariantMap eventDetail(const QVariant &todo);
+    Q_INVOKABLE static QVariantMap snippetDetail(const QVariant &todo);
+    Q_INVOKABLE static QVariantMap editActivity(double idForTodoCourse);
+    Q_INVOKABLE static QVariantMap editCourse(double idForTodoCourse);
+    // The forms: a details record (a TodoDetailsData) or undefined for each of the two records.
+    Q_INVOKABLE static QVariantMap addActivity(const QVariant &todoActivityDetail,
+                                               const QVariant &selectedActivity, bool fromEditActivity,
+                                               bool fromHomeEditActivity, bool showPopUp);
+    Q_INVOKABLE static QVariantMap addCourse(const QVariant &selectedCourse, bool fromEditCourse,
+                                             bool showPopUp);
 };
 
 // The to-do screen's appearance: each time the browse lists' filter counts are zeroed and the browse

@@ -2,6 +2,7 @@
 
 #include "shell/ScreenRegistry.h"
 #include "todo/TodoData.h"
+#include "todo/TodoDetailsData.h"
 
 #include <optional>
 
@@ -26,6 +27,22 @@ inline constexpr QLatin1String snippetTodo("todoSnippetDetail");
 inline constexpr QLatin1String showDetailView("showDetailView");
 } // namespace DetailName
 
+// The names of the edit entry kinds' argument (`todoEidtActivity`, `todoEidtCourse`).
+namespace EditName {
+inline constexpr QLatin1String idForTodoCourse("idForTodoCourse");
+} // namespace EditName
+
+// The names of the to-do forms' arguments (`addActivity`, `addCourse`).
+namespace FormName {
+inline constexpr QLatin1String todoActivityDetail("todoActivityDetail");
+inline constexpr QLatin1String selectedActivity("selectedActivity");
+inline constexpr QLatin1String fromEditActivity("fromEditActivity");
+inline constexpr QLatin1String fromHomeEditActivity("fromHomeEditActivity");
+inline constexpr QLatin1String selectedCourse("selectedCourse");
+inline constexpr QLatin1String fromEditCourse("fromEditCourse");
+inline constexpr QLatin1String showPopUp("showPopUp");
+} // namespace FormName
+
 // The to-do tab's screen: it takes everything from the host's environment, which the host lends.
 ScreenOpen openMainScreen();
 // An activity's detail for `activityId`, with the tapped row when there is one (a card); a push or
@@ -36,5 +53,18 @@ ScreenOpen openActivityDetail(qint64 activityId, const std::optional<TodoData> &
 ScreenOpen openEventDetail(const TodoData &todo);
 // A snippet to-do's detail (`todoSnippetDetailMain`) on the tapped to-do.
 ScreenOpen openSnippetDetail(const TodoData &todo);
+// The host's edit sheets: the to-do known by its id alone, loaded, then its form.
+ScreenOpen openEditActivity(qint64 idForTodoCourse);
+ScreenOpen openEditCourse(qint64 idForTodoCourse);
+// The activity form: new (no details), edited from its detail page (`todoActivityDetail`, with
+// `fromEditActivity`), or edited from a card's sheet (`selectedActivity`, with `fromHomeEditActivity`).
+// The form's view models are lent by whoever opens it, never arguments.
+ScreenOpen openAddActivity(const std::optional<TodoDetailsData> &todoActivityDetail,
+                           const std::optional<TodoDetailsData> &selectedActivity, bool fromEditActivity,
+                           bool fromHomeEditActivity, bool showPopUp);
+// The course form: new, or edited (`fromEditCourse`) with the loaded details, whose `courseId` the
+// edit sends.
+ScreenOpen openAddCourse(const std::optional<TodoDetailsData> &selectedCourse, bool fromEditCourse,
+                         bool showPopUp);
 
 } // namespace TodoRoutes

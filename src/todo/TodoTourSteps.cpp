@@ -221,6 +221,7 @@ void addTodoTourSteps(TourRegistry &registry)
     const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
     addKindTabSteps(registry);
     addActivityDetailTourSteps(registry);
+    addTodoEventSnippetTourSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");
     add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"), screens,

@@ -519,6 +519,19 @@ QHash<QString, Art> makeBook()
                  {stroke("M 2.5 4 L 17.5 4 L 17.5 17.5 L 2.5 17.5 Z", "neutrals700", 1.5),
                   stroke("M 2.5 8 L 17.5 8", "neutrals700", 1.5),
                   stroke("M 6.5 2 L 6.5 5.5 M 13.5 2 L 13.5 5.5", "neutrals700", 1.5)}});
+    // The helpful mark of a snippet: an outlined thumb, and a filled one once marked.
+    book.insert(QStringLiteral("thumbup"),
+                {{20, 20},
+                 {stroke("M 2 9 L 5.5 9 L 5.5 18 L 2 18 Z", "neutrals700", 1.5),
+                  stroke("M 5.5 9 L 9 2.5 C 10.8 2.5 11.6 3.6 11.2 5.4 L 10.6 8 L 16.4 8 C 17.6 8 18.4 9.1 "
+                         "18.1 10.2 L 16.4 16.6 C 16.1 17.5 15.4 18 14.5 18 L 5.5 18",
+                         "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("likedthumbup"),
+                {{20, 20},
+                 {fill("M 2 9 L 5.5 9 L 5.5 18 L 2 18 Z", "primary"),
+                  fill("M 6.5 9 L 9 2.5 C 10.8 2.5 11.6 3.6 11.2 5.4 L 10.6 8 L 16.4 8 C 17.6 8 18.4 9.1 "
+                       "18.1 10.2 L 16.4 16.6 C 16.1 17.5 15.4 18 14.5 18 L 6.5 18 Z",
+                       "primary")}});
     book.insert(QStringLiteral("eventClockGray"),
                 {{20, 20},
                  {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),

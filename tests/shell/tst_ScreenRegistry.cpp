@@ -238,6 +238,26 @@ class TestScreenRegistry : public QObject {
         todo.type = ToDoTypes::activity;
         add(TodoRoutes::openActivityDetail(1001, todo),
             {{QStringLiteral("todoActivityDetailVm"), object(player)}});
+        TodoData eventTodo;
+        eventTodo.id = 1011;
+        eventTodo.eventId = 509;
+        eventTodo.type = ToDoTypes::event;
+        add(TodoRoutes::openEventDetail(eventTodo), {},
+            TodoScreens::eventDetail(QVariant::fromValue(eventTodo))
+                .value(QStringLiteral("arguments"))
+                .toMap());
+        TodoData snippetTodo;
+        snippetTodo.id = 1007;
+        snippetTodo.snippetId = 107;
+        snippetTodo.type = ToDoTypes::snippet;
+        add(TodoRoutes::openSnippetDetail(snippetTodo), {},
+            TodoScreens::snippetDetail(QVariant::fromValue(snippetTodo))
+                .value(QStringLiteral("arguments"))
+                .toMap());
+        add(TodoRoutes::openEditActivity(1051), {},
+            TodoScreens::editActivity(1051).value(QStringLiteral("arguments")).toMap());
+        add(TodoRoutes::openEditCourse(1004), {},
+            TodoScreens::editCourse(1004).value(QStringLiteral("arguments")).toMap());
 
         add(JournalRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())}});
         add(JournalRoutes::openTodoListing(101));
