@@ -2,8 +2,8 @@ import QtQuick
 import Velmora
 
 // The Browse tab: the category strip over the list of the shown category (the course list, the
-// instructor-led list of the registry's `iltCourse` kind, the events page of its `eventMain` kind, or
-// the learning paths of its `learningPathMain` kind).
+// instructor-led list of the registry's `iltCourse` kind, the snippets page, the events page of its
+// `eventMain` kind, or the learning paths of its `learningPathMain` kind).
 // Each list loads its own data; when a list comes on screen the other lists' searches and filter
 // counts are cleared (the selecter says how).
 Item {
@@ -18,6 +18,8 @@ Item {
     // The learning-path category's list (the registry's `learningPathMain` kind); without one the
     // category shows nothing.
     property BrowseLearningPathViewModel browseLearningPathVm: null
+    // The snippets category's list (the root's); without one the category shows nothing.
+    property SnippetViewModel snippetVM: null
     property MainViewModel mainViewModel: null
     property HostState hostState: null
     // The strip's selection, the tab's own.
@@ -31,9 +33,10 @@ Item {
     implicitHeight: 760
 
     onShownCategoryChanged: root.showList()
+    onSnippetVMChanged: if (root.shownCategory === root.selecter.snippets) root.showList()
     Component.onCompleted: root.showList()
 
-    // The course list is made while its category is shown, and goes when another is.
+    // The course and snippet lists are made while their category is shown, and go when another is.
     function showList() {
         if (root.shownCategory === root.selecter.courses)
             courses.setSource("CoursesView.qml", {
@@ -43,6 +46,14 @@ Item {
             })
         else
             courses.source = ""
+        if (root.shownCategory === root.selecter.snippets && root.snippetVM)
+            snippets.setSource("SnippetMainView.qml", {
+                snippetVm: root.snippetVM,
+                mainViewModel: root.mainViewModel,
+                hostState: root.hostState
+            })
+        else
+            snippets.source = ""
         if (root.shownCategory >= 0)
             root.selecter.listAppeared(root.shownCategory)
     }
@@ -62,6 +73,12 @@ Item {
         Loader {
             id: courses
             objectName: "courseList"
+            anchors.fill: parent
+        }
+
+        Loader {
+            id: snippets
+            objectName: "snippetList"
             anchors.fill: parent
         }
 

@@ -183,6 +183,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setEventList(side.events);
         m_signedInHost->setGlobalSearch(side.globalSearch);
         m_signedInHost->setLearningPathList(side.learningPaths);
+        m_signedInHost->setSnippetList(side.snippets);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

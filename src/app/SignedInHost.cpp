@@ -122,6 +122,12 @@ void SignedInHost::setLearningPathList(BrowseLearningPathViewModel *learningPath
     emit environmentChanged();
 }
 
+void SignedInHost::setSnippetList(SnippetViewModel *snippets)
+{
+    m_snippetList = snippets;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -189,6 +195,8 @@ QVariantMap SignedInHost::environment() const
     if (m_learningPathList)
         environment.insert(QStringLiteral("browseLearningPathVm"),
                            QVariant::fromValue(m_learningPathList.data()));
+    if (m_snippetList)
+        environment.insert(QStringLiteral("snippetVM"), QVariant::fromValue(m_snippetList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

@@ -30,6 +30,7 @@
 class EventViewmodel;
 class GlobalSearchViewModel;
 class BrowseLearningPathViewModel;
+class SnippetViewModel;
 class JournalViewmodel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
@@ -104,6 +105,8 @@ public:
     // The root's learning-path catalogue, which the Browse tab's learning-path category shows
     // ("browseLearningPathVm").
     void setLearningPathList(BrowseLearningPathViewModel *learningPaths);
+    // The root's snippet list, lent to the Browse tab as "snippetVM".
+    void setSnippetList(SnippetViewModel *snippets);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -184,6 +187,7 @@ private:
     QPointer<EventViewmodel> m_eventList;
     QPointer<GlobalSearchViewModel> m_globalSearch;
     QPointer<BrowseLearningPathViewModel> m_learningPathList;
+    QPointer<SnippetViewModel> m_snippetList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;

@@ -60,7 +60,7 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
     return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::events, BrowseCourseCategory::learningPath};
+            BrowseCourseCategory::snippets, BrowseCourseCategory::events, BrowseCourseCategory::learningPath};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

@@ -52,11 +52,16 @@ QString SnippetViewModel::noDataMessage()
 }
 
 SnippetViewModel::SnippetViewModel(QObject *parent, SettingsStore *store)
-    : QObject(parent), m_store(store), m_pager(snippetRoles(), true, nullptr, idOf)
+    : PagedListBase(store, parent), m_pager(snippetRoles(), true, nullptr, idOf)
 {
     m_plain = m_pager.addState([this](const PageRequest &request) { sendPlain(request); });
     m_filtered = m_pager.addState([this](const PageRequest &request) { sendFiltered(request); });
-    connect(&m_pager, &PagedListModel::loadingChanged, this, &SnippetViewModel::isLoadingChanged);
+    connect(&m_pager, &PagedListModel::loadingChanged, this, [this] {
+        if (m_isLoading == m_pager.isLoading())
+            return;
+        m_isLoading = m_pager.isLoading();
+        emit isLoadingChanged();
+    });
     connect(&m_shimmer, &ImageShimmerViewModel::showShimmerChanged, this,
             &SnippetViewModel::showShimmerChanged);
 }
@@ -92,22 +97,6 @@ void SnippetViewModel::setNoOfSnippetFilters(int count)
         return;
     m_noOfSnippetFilters = count;
     emit noOfSnippetFiltersChanged();
-}
-
-void SnippetViewModel::setIsfilter(bool filter)
-{
-    if (m_isfilter == filter)
-        return;
-    m_isfilter = filter;
-    emit isfilterChanged();
-}
-
-void SnippetViewModel::setFromMainView(bool fromMainView)
-{
-    if (m_fromMainView == fromMainView)
-        return;
-    m_fromMainView = fromMainView;
-    emit fromMainViewChanged();
 }
 
 void SnippetViewModel::setViewState(SnippetViewState state)
@@ -169,6 +158,14 @@ void SnippetViewModel::applySnippetFilter()
 void SnippetViewModel::sendPlain(const PageRequest &request)
 {
     QPointer<SnippetViewModel> self(this);
+    if (m_pageSource) {
+        m_pageSource(false, request.page,
+                     [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     Service::urlResult<SnippetResult>(
         API::browseSnippet(BrowseSnippetQuery::make(m_searchText, request.page, pageSize)), true,
         [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
@@ -179,6 +176,15 @@ void SnippetViewModel::sendPlain(const PageRequest &request)
 
 void SnippetViewModel::sendFiltered(const PageRequest &request)
 {
+    if (m_pageSource) {
+        QPointer<SnippetViewModel> self(this);
+        m_pageSource(true, request.page,
+                     [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     const std::optional<URLRequest> urlRequest =
         Service::makeURLRequest(listPath, filterQueryItems(request.page), HTTPMethod::get());
     if (!urlRequest) {
@@ -273,13 +279,6 @@ void SnippetViewModel::retry()
         getSnippetDetails();
 }
 
-void SnippetViewModel::refresh(std::function<void()> completion)
-{
-    m_onFetchComplete = std::move(completion);
-    restartList();
-    fetchDatas();
-}
-
 void SnippetViewModel::fetchDatas()
 {
     if (m_isfilter)
@@ -306,7 +305,7 @@ void SnippetViewModel::refreshStraight()
     fetchDatas();
 }
 
-void SnippetViewModel::fetchMore(int state)
+void SnippetViewModel::fetchMoreOf(int state)
 {
     if (m_pager.isInFlight(state))
         return;
@@ -322,12 +321,12 @@ void SnippetViewModel::fetchMore(int state)
 
 void SnippetViewModel::fetchMoreSnippets()
 {
-    fetchMore(m_plain);
+    fetchMoreOf(m_plain);
 }
 
 void SnippetViewModel::fetchMoreFilterSnippets()
 {
-    fetchMore(m_filtered);
+    fetchMoreOf(m_filtered);
 }
 
 HelpfulState SnippetViewModel::helpfulState(int row) const

@@ -90,15 +90,20 @@ void UniversalSnippetViewModel::answer(quint64 serial, qint64 id,
     Console::print(
         lcSnippet,
         QStringLiteral("Snippet %1 not loaded: %2").arg(id).arg(result.error().localizedDescription()));
+    handleFailure(result.error(), status);
+}
+
+void UniversalSnippetViewModel::handleFailure(const ServiceError &error, std::optional<int> status)
+{
     const std::optional<SnippetViewState> state =
-        stateForFailure<SharedUniversalSnippet>(result.error(), status, QString());
+        stateForFailure<SharedUniversalSnippet>(error, status, QString());
     if (!state) {
         forcedSignOut(status);
         return;
     }
     // Only 400 and 404 have pages of their own here; a 422, like every other failure, is the failure.
     if (state->kind() == ViewStateCase::failureWithStatusCode && status != 400 && status != 404) {
-        setViewState(SnippetViewState::failure(result.error()));
+        setViewState(SnippetViewState::failure(error));
         return;
     }
     setViewState(*state);
