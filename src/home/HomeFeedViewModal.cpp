@@ -5,8 +5,7 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
-#include "snippet/HelpfulState.h"
-#include "snippet/SnippetReviewVM.h"
+#include "snippet/HelpfulMark.h"
 
 #include <QPointer>
 
@@ -294,30 +293,19 @@ bool HomeFeedViewModal::toggleHelpful(int row, SnippetReviewVM *review)
     const std::optional<bool> send = state.tap();
     if (!send)
         return false;
-    // What the server had: a failure puts it back exactly, an absent mark staying absent.
-    const std::optional<bool> flagBefore = data->isCurrentUserLikedThePost;
-    const std::optional<qint64> countBefore = data->likesCount;
-    data->isCurrentUserLikedThePost = state.liked();
-    data->likesCount = state.count();
     m_helpfulInFlight.insert(id);
-    rowsChanged(data);
     QPointer<HomeFeedViewModal> self(this);
-    const bool sent = review->eventLike(*send, id, [self, data, id, flagBefore, countBefore](bool succeeded) {
-        if (!self)
-            return;
-        self->m_helpfulInFlight.remove(id);
-        if (!succeeded) {
-            data->isCurrentUserLikedThePost = flagBefore;
-            data->likesCount = countBefore;
-            emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-        }
-        self->rowsChanged(data);
-    });
-    if (!sent) {
-        m_helpfulInFlight.remove(id);
-        data->isCurrentUserLikedThePost = flagBefore;
-        data->likesCount = countBefore;
-        rowsChanged(data);
-    }
-    return sent;
+    return sendHelpfulMark(
+        data, id, state, *send, *review,
+        [self, data] {
+            if (self)
+                self->rowsChanged(data);
+        },
+        [self, id](HelpfulOutcome outcome) {
+            if (!self)
+                return;
+            self->m_helpfulInFlight.remove(id);
+            if (outcome == HelpfulOutcome::refused)
+                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+        });
 }

@@ -10,6 +10,7 @@
 #include "kit/HTTPError.h"
 #include "shell/BrowseLists.h"
 #include "snippet/BrowseSnippetQuery.h"
+#include "snippet/HelpfulMark.h"
 #include "snippet/SnippetReviewVM.h"
 #include "snippet/SnippetVideoId.h"
 
@@ -359,36 +360,21 @@ bool SnippetViewModel::toggleHelpful(int row, SnippetReviewVM *review)
     const std::optional<bool> send = state.tap();
     if (!send)
         return false;
-    const auto apply = [](const SharedSnippet &record, const HelpfulState &shown) {
-        record->isCurrentUserLikedThePost = shown.liked();
-        record->likesCount = shown.count();
-    };
-    // What the server had: a failure puts it back exactly, an absent mark staying absent.
-    const std::optional<bool> flagBefore = snippet->isCurrentUserLikedThePost;
-    const std::optional<qint64> countBefore = snippet->likesCount;
     m_helpful.insert(id, state);
-    apply(snippet, state);
-    rowsChanged(snippet);
     QPointer<SnippetViewModel> self(this);
-    const bool sent =
-        review->eventLike(*send, id, [self, snippet, id, flagBefore, countBefore](bool succeeded) {
+    return sendHelpfulMark(
+        snippet, id, state, *send, *review,
+        [self, snippet] {
+            if (self)
+                self->rowsChanged(snippet);
+        },
+        [self, id](HelpfulOutcome outcome) {
             if (!self)
                 return;
             self->m_helpful.remove(id);
-            if (!succeeded) {
-                snippet->isCurrentUserLikedThePost = flagBefore;
-                snippet->likesCount = countBefore;
+            if (outcome == HelpfulOutcome::refused)
                 emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-            }
-            self->rowsChanged(snippet);
         });
-    if (!sent) {
-        m_helpful.remove(id);
-        snippet->isCurrentUserLikedThePost = flagBefore;
-        snippet->likesCount = countBefore;
-        rowsChanged(snippet);
-    }
-    return sent;
 }
 
 void SnippetViewModel::joinBrowseList()

@@ -5,6 +5,7 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "snippet/HelpfulMark.h"
 #include "snippet/SnippetReviewVM.h"
 
 #include <QPointer>
@@ -135,31 +136,19 @@ bool UniversalSnippetViewModel::toggleHelpful(SnippetReviewVM *review)
     if (!send)
         return false;
     const SharedUniversalSnippet record = m_record;
-    const std::optional<bool> flagBefore = record->isCurrentUserLikedThePost;
-    const std::optional<qint64> countBefore = record->likesCount;
     m_pendingHelpful = state;
-    record->isCurrentUserLikedThePost = state.liked();
-    record->likesCount = state.count();
-    emit helpfulChanged();
     QPointer<UniversalSnippetViewModel> self(this);
-    const auto putBack = [record, flagBefore, countBefore] {
-        record->isCurrentUserLikedThePost = flagBefore;
-        record->likesCount = countBefore;
-    };
-    const bool sent = review->eventLike(*send, *record->id, [self, record, putBack](bool succeeded) {
-        if (!succeeded)
-            putBack();
-        if (!self || self->m_record != record)
-            return;
-        self->m_pendingHelpful.reset();
-        emit self->helpfulChanged();
-        if (!succeeded)
-            emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-    });
-    if (!sent) {
-        putBack();
-        m_pendingHelpful.reset();
-        emit helpfulChanged();
-    }
-    return sent;
+    return sendHelpfulMark(
+        record, *record->id, state, *send, *review,
+        [self, record] {
+            if (self && self->m_record == record)
+                emit self->helpfulChanged();
+        },
+        [self, record](HelpfulOutcome outcome) {
+            if (!self || self->m_record != record)
+                return;
+            self->m_pendingHelpful.reset();
+            if (outcome == HelpfulOutcome::refused)
+                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+        });
 }

@@ -30,11 +30,11 @@ std::optional<QList<Materials>> materialsOf(const QByteArray &json)
     return decoded<QList<Materials>>(json);
 }
 
-const QByteArray image = R"({"material_type": "image", "material_url": "https://media.example/a.jpg"})";
+const QByteArray cardImage = R"({"material_type": "image", "material_url": "https://media.example/a.jpg"})";
 const QByteArray video = R"({"material_type": "video", "material_url": "https://media.example/a.mp4"})";
 const QByteArray videoEmptyUrl = R"({"material_type": "video", "material_url": ""})";
 const QByteArray videoNoUrl = R"({"material_type": "video"})";
-const QByteArray imageEmptyUrl = R"({"material_type": "image", "material_url": ""})";
+const QByteArray cardImageEmptyUrl = R"({"material_type": "image", "material_url": ""})";
 
 } // namespace
 
@@ -57,10 +57,10 @@ private slots:
         for (const Kind kind : {Kind::browse, Kind::detail, Kind::home}) {
             const QByteArray k = QByteArray::number(int(kind));
             QTest::newRow(k + " images")
-                << kind << "[" + image + "," + image + "]" << none << none << true << QList<int>();
+                << kind << "[" + cardImage + "," + cardImage + "]" << none << none << true << QList<int>();
             QTest::newRow(k + " videos")
                 << kind << "[" + video + "," + video + "]" << none << none << false << QList<int>{0, 1};
-            QTest::newRow(k + " both") << kind << "[" + image + "," + video + "," + image + "]" << none
+            QTest::newRow(k + " both") << kind << "[" + cardImage + "," + video + "," + cardImage + "]" << none
                                        << none << true << QList<int>{1};
             QTest::newRow(k + " neither")
                 << kind << QByteArray("[]") << none << none << false << QList<int>();
@@ -72,15 +72,15 @@ private slots:
         }
         // The home card shows the strip only when some entry has an address.
         QTest::newRow("home pictures without addresses")
-            << Kind::home << "[" + imageEmptyUrl + "]" << none << none << false << QList<int>();
+            << Kind::home << "[" + cardImageEmptyUrl + "]" << none << none << false << QList<int>();
         QTest::newRow("browse pictures without addresses")
-            << Kind::browse << "[" + imageEmptyUrl + "]" << none << none << true << QList<int>();
+            << Kind::browse << "[" + cardImageEmptyUrl + "]" << none << none << true << QList<int>();
         // The recommended card plays only a post that is a video with an address.
-        QTest::newRow("recommended video post") << Kind::recommended << "[" + image + "," + video + "]"
+        QTest::newRow("recommended video post") << Kind::recommended << "[" + cardImage + "," + video + "]"
                                                 << "video"
                                                 << "https://media.example/a.mp4" << true << QList<int>{1};
-        QTest::newRow("recommended picture post") << Kind::recommended << "[" + image + "," + video + "]"
-                                                  << "image"
+        QTest::newRow("recommended picture post") << Kind::recommended << "[" + cardImage + "," + video + "]"
+                                                  << "cardImage"
                                                   << "https://media.example/a.jpg" << true << QList<int>();
         QTest::newRow("recommended video post without address") << Kind::recommended << "[" + video + "]"
                                                                 << "video"
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, key);
         const QByteArray json = subtype.isNull()
                                     ? QByteArray(R"({"id": 7})")
-                                    : R"({"id": 7, "recommendation_subtype": ")" + subtype.toUtf8() + "\"}";
+                                    : "{\"id\": 7, \"recommendation_subtype\": \"" + subtype.toUtf8() + "\"}";
         const auto data = std::make_shared<DataClass>(decoded<DataClass>(json));
         QCOMPARE(SnippetCard::reasonKey(data->recommendationSubtype), key);
         SnippetCardModel card;
@@ -222,7 +222,7 @@ private slots:
         card.setKind(SnippetCardModel::Kind::home);
         card.setRecord(QVariant::fromValue(decoded<FeedData>(
             R"({"updated_at": "2024-03-05T10:20:30.000Z", "data": {"created_user_name": "Lucía", "materials": [)" +
-            image + "]}}")));
+            cardImage + "]}}")));
         QCOMPARE(card.author(), QStringLiteral("Lucía"));
         QVERIFY(card.date().contains(QStringLiteral("2024")));
         // No id: nothing can be sent for it.

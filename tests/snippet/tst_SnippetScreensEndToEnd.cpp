@@ -40,11 +40,11 @@
 
 namespace {
 
-const QString listRoute = QStringLiteral("browseSnippet");
-const QString detailRoute = QStringLiteral("snippetDetail");
-const QString markRoute = QStringLiteral("reviewSnippet");
+const QString browseRoute = QStringLiteral("browseSnippet");
+const QString linkDetailRoute = QStringLiteral("snippetDetail");
+const QString helpfulRoute = QStringLiteral("reviewSnippet");
 // The seed's published snippets (server/seed/snippet.json), one of them left out for its media.
-constexpr int shownSnippets = 52;
+constexpr int browseShownSnippets = 52;
 
 FeedData feedItem(const QByteArray &json)
 {
@@ -156,7 +156,7 @@ private slots:
         TopicPages::registerTopicPage(*m_registry);
         m_snippets = std::make_unique<SnippetViewModel>();
         m_main = std::make_unique<MainViewModel>();
-        m_hostState = std::make_unique<HostState>();
+        m_hostState = std::make_unique<HostState>(844);
         AppState::shared().setFromCopyLink(false);
         AppState::shared().setFromPush(std::nullopt);
     }
@@ -178,15 +178,15 @@ private slots:
         QVERIFY(showMain());
         QVERIFY(listSettled());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("snippetCard0")), replyTimeoutMs);
-        QCOMPARE(m_server.requestsTo(listRoute).size(), 1);
+        QCOMPARE(m_server.requestsTo(browseRoute).size(), 1);
         QQuickItem *list = m_scene->find(QStringLiteral("snippetRows"));
         QVERIFY(list);
-        for (int round = 0; round < 8 && m_snippets->snippets().size() < shownSnippets; ++round) {
+        for (int round = 0; round < 8 && m_snippets->snippets().size() < browseShownSnippets; ++round) {
             QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
             QVERIFY(listSettled());
         }
-        QCOMPARE(m_snippets->snippets().size(), shownSnippets);
-        const QList<LoggedRequest> pages = m_server.requestsTo(listRoute);
+        QCOMPARE(m_snippets->snippets().size(), browseShownSnippets);
+        const QList<LoggedRequest> pages = m_server.requestsTo(browseRoute);
         for (int page = 1; page <= pages.size(); ++page)
             QCOMPARE(queryValue(pages.at(page - 1), QStringLiteral("page")), QString::number(page));
 
@@ -194,8 +194,8 @@ private slots:
         QTRY_VERIFY(!list->property("moving").toBool());
         QVERIFY(m_server.clearRequests());
         pullDown(list, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(listRoute).size() == 1, replyTimeoutMs);
-        QCOMPARE(queryValue(m_server.requestsTo(listRoute).at(0), QStringLiteral("page")),
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(browseRoute).size() == 1, replyTimeoutMs);
+        QCOMPARE(queryValue(m_server.requestsTo(browseRoute).at(0), QStringLiteral("page")),
                  QStringLiteral("1"));
         QQuickItem *scroll = m_scene->find(QStringLiteral("snippetScrollView"));
         QTRY_VERIFY_WITH_TIMEOUT(!scroll->property("refreshing").toBool(), replyTimeoutMs);
@@ -204,8 +204,8 @@ private slots:
 
     void aRefusedPageShowsTheFailureAndRetryLoads()
     {
-        LocalizationManager::shared().setLanguage(QStringLiteral("es"));
-        QVERIFY(m_server.addFault(DemoFault::forcedStatus(listRoute, 500)));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(browseRoute, 500)));
         QVERIFY(showMain());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("snippetsError")), replyTimeoutMs);
         QQuickItem *failure = m_scene->find(QStringLiteral("snippetsError"));
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(qtTrId("somethingWentWrong") != QStringLiteral("somethingWentWrong"));
         QVERIFY(QMetaObject::invokeMethod(failure, "action"));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("snippetCard0")), replyTimeoutMs);
-        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 
     void aStoredFilterLoadsFilteredTheReTapPlainAndTheOtherChoicesGo()
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(showMain());
         QVERIFY(listSettled());
         QVERIFY(m_snippets->isfilter());
-        const QList<LoggedRequest> filtered = m_server.requestsTo(listRoute);
+        const QList<LoggedRequest> filtered = m_server.requestsTo(browseRoute);
         QCOMPARE(filtered.size(), 1);
         QVERIFY(filtered.at(0).query.contains(QLatin1String("filters")));
         // The other lists' choices went; the snippet filter's stay.
@@ -235,10 +235,10 @@ private slots:
 
         QVERIFY(m_server.clearRequests());
         emit m_main->refreshPageAsAgainClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(listRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(browseRoute).size() == 1, replyTimeoutMs);
         QVERIFY(listSettled());
         QVERIFY(!m_snippets->isfilter());
-        QVERIFY(!m_server.requestsTo(listRoute).at(0).query.contains(QLatin1String("filters")));
+        QVERIFY(!m_server.requestsTo(browseRoute).at(0).query.contains(QLatin1String("filters")));
         QVERIFY(SettingsStore::standard().value(FilterKeys::isBrowseSnippetFilterApplied()).toBool());
 
         // Shown again (another category and back): filtered again.
@@ -246,9 +246,9 @@ private slots:
         QQuickItem *page = m_scene->find(QStringLiteral("snippetMain"));
         page->setVisible(false);
         page->setVisible(true);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(listRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(browseRoute).size() == 1, replyTimeoutMs);
         QVERIFY(m_snippets->isfilter());
-        QVERIFY(m_server.requestsTo(listRoute).at(0).query.contains(QLatin1String("filters")));
+        QVERIFY(m_server.requestsTo(browseRoute).at(0).query.contains(QLatin1String("filters")));
         SettingsStore::standard().remove(FilterKeys::isBrowseSnippetFilterApplied());
         SettingsStore::standard().remove(FilterKeys::selectedSnippetFilterUser());
     }
@@ -265,14 +265,14 @@ private slots:
         QQuickItem *card = m_scene->find(QStringLiteral("snippetCard0"));
         QQuickItem *thumb = ShellScene::find(card, QStringLiteral("helpfulButton"));
         click(thumb);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 1, replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_snippets->helpfulState(row).isSending(), replyTimeoutMs);
         QCOMPARE(snippet->likesCount.value_or(0), marked ? qMax<qint64>(0, before - 1) : before + 1);
         QCOMPARE(ShellScene::find(card, QStringLiteral("helpfulCount"))->property("text").toString(),
                  HelpfulState(!marked, snippet->likesCount).countText());
 
         // A refused mark: the count and mark come back.
-        QVERIFY(m_server.addFault(DemoFault::forcedStatus(markRoute, 500)));
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(helpfulRoute, 500)));
         const qint64 kept = snippet->likesCount.value_or(0);
         QSignalSpy failed(m_snippets.get(), &SnippetViewModel::helpfulFailed);
         click(thumb);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(snippet->isCurrentUserLikedThePost.value_or(false), !marked);
         // Put the server back as it was.
         click(thumb);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 3, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 3, replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_snippets->helpfulState(row).isSending(), replyTimeoutMs);
     }
 
@@ -335,11 +335,11 @@ private slots:
         QFETCH(int, forced);
         QFETCH(QString, shown);
         if (forced)
-            QVERIFY(m_server.addFault(DemoFault::forcedStatus(detailRoute, forced)));
+            QVERIFY(m_server.addFault(DemoFault::forcedStatus(linkDetailRoute, forced)));
         QQuickItem *loader = openLink(id);
         QVERIFY(loader);
         QVERIFY(loader->property("registered").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(detailRoute).size() >= 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(linkDetailRoute).size() >= 1, replyTimeoutMs);
         QQuickItem *screen = m_scene->find(QStringLiteral("universalSnippet"));
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->property("page").toString() != QStringLiteral("loading"),
@@ -367,14 +367,14 @@ private slots:
         QQuickItem *thumb = m_scene->find(QStringLiteral("helpfulButton"));
         QTRY_VERIFY(thumb && thumb->isEnabled());
         click(thumb);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 1, replyTimeoutMs);
         // And back, from the keyboard.
         thumb->forceActiveFocus();
-        QTRY_VERIFY(m_server.requestsTo(markRoute).size() == 1);
+        QTRY_VERIFY(m_server.requestsTo(helpfulRoute).size() == 1);
         QTest::qWait(0);
         QTRY_VERIFY_WITH_TIMEOUT(thumb->isEnabled(), replyTimeoutMs);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 2, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 2, replyTimeoutMs);
     }
 
     void backRebuildsTheRootOnlyAfterACopiedLink_data()
@@ -449,10 +449,10 @@ private slots:
             QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
         QVERIFY(thumb->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 1, replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_snippets->helpfulState(0).isSending(), replyTimeoutMs);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(markRoute).size() == 2, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 2, replyTimeoutMs);
     }
 };
 
