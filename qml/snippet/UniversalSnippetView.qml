@@ -19,7 +19,7 @@ FocusScope {
     // The tour hands in a loader it has filled, and then asks nothing.
     property UniversalSnippetViewModel universalSnippetVM: ownLoader
     property bool loadsOnAppear: true
-    readonly property string page: SnippetScreens.universalPage(root.universalSnippetVM)
+    readonly property string page: root.universalSnippetVM ? root.universalSnippetVM.page : "loading"
     readonly property alias content: content
 
     signal dismissRequested()

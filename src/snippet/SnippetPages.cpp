@@ -4,10 +4,8 @@
 #include "base/ZvUserDefault.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
-#include "snippet/SnippetCard.h"
 #include "snippet/SnippetRoutes.h"
 #include "snippet/SnippetViewModel.h"
-#include "snippet/UniversalSnippetViewModel.h"
 #include "state/AppState.h"
 #include "state/AppStateBack.h"
 
@@ -120,13 +118,6 @@ void SnippetScreens::refresh(SnippetViewModel *snippets)
         *pending = false;
         emit self->refreshEnded(list.data());
     });
-}
-
-QString SnippetScreens::universalPage(UniversalSnippetViewModel *snippet)
-{
-    if (!snippet)
-        return QStringLiteral("loading");
-    return SnippetCard::universalPage(snippet->viewStateCase(), snippet->statusCode());
 }
 
 void SnippetScreens::universalBack()

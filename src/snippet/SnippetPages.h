@@ -12,7 +12,6 @@
 class AppState;
 class SettingsStore;
 class SnippetViewModel;
-class UniversalSnippetViewModel;
 
 // The snippet screens this area builds for the screen registry (their opener is SnippetRoutes).
 namespace SnippetPages {
@@ -58,8 +57,6 @@ public:
     Q_INVOKABLE static void cardAppeared(SnippetViewModel *snippets, int index);
     // Pull to refresh; refreshEnded(snippets) follows once its first page is handled.
     Q_INVOKABLE void refresh(SnippetViewModel *snippets);
-    // The page the link screen shows for its loader's state (SnippetCard::universalPage).
-    Q_INVOKABLE static QString universalPage(UniversalSnippetViewModel *snippet);
     // The link screen's back (the screen then closes).
     Q_INVOKABLE static void universalBack();
     // SnippetRoutes::openUniversal's arguments.

@@ -6,6 +6,7 @@
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "snippet/HelpfulMark.h"
+#include "snippet/SnippetCard.h"
 #include "snippet/SnippetReviewVM.h"
 
 #include <QPointer>
@@ -108,6 +109,11 @@ void UniversalSnippetViewModel::handleFailure(const ServiceError &error, std::op
         return;
     }
     setViewState(*state);
+}
+
+QString UniversalSnippetViewModel::page() const
+{
+    return SnippetCard::universalPage(viewStateCase(), statusCode());
 }
 
 void UniversalSnippetViewModel::handleResult(SharedUniversalSnippet record)

@@ -34,6 +34,8 @@ class UniversalSnippetViewModel : public QObject {
     Q_PROPERTY(bool liked READ liked NOTIFY helpfulChanged)
     // The loaded snippet (a SharedUniversalSnippet; empty before the first answer).
     Q_PROPERTY(QVariant record READ record NOTIFY viewStateChanged)
+    // The page the link screen shows for this state (SnippetCard::universalPage).
+    Q_PROPERTY(QString page READ page NOTIFY viewStateChanged)
     // The loaded snippet has an id the helpful mark can be sent for.
     Q_PROPERTY(bool canMark READ canMark NOTIFY viewStateChanged)
     Q_PROPERTY(QString helpfulText READ helpfulText NOTIFY helpfulChanged)
@@ -53,6 +55,7 @@ public:
     // The last record received; the card showing it holds the same one.
     const SharedUniversalSnippet &universalSnippetData() const { return m_record; }
     QVariant record() const { return m_record ? QVariant::fromValue(m_record) : QVariant(); }
+    QString page() const;
     bool canMark() const { return m_record && m_record->id && *m_record->id > 0; }
 
     Q_INVOKABLE void getSnippetDetails(qint64 Id);

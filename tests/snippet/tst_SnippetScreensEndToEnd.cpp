@@ -43,8 +43,28 @@ namespace {
 const QString browseRoute = QStringLiteral("browseSnippet");
 const QString linkDetailRoute = QStringLiteral("snippetDetail");
 const QString helpfulRoute = QStringLiteral("reviewSnippet");
-// The seed's published snippets (server/seed/snippet.json), one of them left out for its media.
-constexpr int browseShownSnippets = 52;
+// The Browse list's page in these tests: three of the seed's snippets whose media need no outside
+// player (most seeded snippets play YouTube or Vimeo videos, which a test never reaches). The list's
+// paging to the end over the whole seed is the view model's test (tst_SnippetEndToEnd).
+const QByteArray localPage = R"({"success": true, "result": {"current_page": 1, "total": 3, "data": [
+    {"id": 102, "created_user": "Ana Lindqvist", "created_at": "2026-03-05T09:30:00.000Z",
+     "description": "<p>Seal numbers, temperature log, open exceptions.</p>", "likes_count": 2,
+     "is_current_user_liked_the_post": false, "tags": ["Logistics", "Safety"], "materials": []},
+    {"id": 103, "created_user": "Ravi Menon", "created_at": "2026-03-04T09:30:00.000Z",
+     "description": "<p>The tariff search accepts the first six digits.</p>", "likes_count": 0,
+     "tags": ["Customs"], "materials": [], "can": {"assign_as_todo": true}},
+    {"id": 101, "created_user": "Ingrid Solberg", "created_at": "2026-03-03T09:30:00.000Z",
+     "description": "<p>Ask what happened.</p>", "likes_count": 4, "is_current_user_liked_the_post": true,
+     "materials": []}]}})";
+constexpr int browseShownSnippets = 3;
+
+DemoFault localList()
+{
+    DemoFault fault = DemoFault::brokenBody(QStringLiteral("browseSnippet"), QStringLiteral("custom"));
+    fault.customBody = localPage;
+    fault.contentType = "application/json";
+    return fault;
+}
 
 FeedData feedItem(const QByteArray &json)
 {
@@ -150,6 +170,8 @@ private slots:
         KeychainViewModel::sharedInstance().setShowAlert(false);
         QVERIFY(m_app.signInLearner());
         QVERIFY(m_server.clearRequests());
+        if (!QByteArray(QTest::currentTestFunction()).startsWith("aRefused"))
+            QVERIFY(m_server.addFault(localList()));
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         SnippetPages::registerSnippetScreens(*m_registry);
@@ -205,7 +227,10 @@ private slots:
     void aRefusedPageShowsTheFailureAndRetryLoads()
     {
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
-        QVERIFY(m_server.addFault(DemoFault::forcedStatus(browseRoute, 500)));
+        DemoFault refused = DemoFault::forcedStatus(browseRoute, 500);
+        refused.times = 1;
+        QVERIFY(m_server.addFault(refused));
+        QVERIFY(m_server.addFault(localList()));
         QVERIFY(showMain());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("snippetsError")), replyTimeoutMs);
         QQuickItem *failure = m_scene->find(QStringLiteral("snippetsError"));
@@ -324,18 +349,21 @@ private slots:
         QTest::addColumn<qint64>("id");
         QTest::addColumn<int>("forced");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("found") << qint64(104) << 0 << "snippetUniversalView";
+        QTest::newRow("found") << qint64(102) << 0 << "snippetUniversalView";
         QTest::newRow("deleted") << qint64(161) << 0 << "snippetDeleted";
         QTest::newRow("withdrawn: the top bar alone") << qint64(162) << 0 << "";
-        QTest::newRow("500") << qint64(104) << 500 << "snippetFailure";
+        QTest::newRow("500") << qint64(102) << 500 << "snippetFailure";
     }
     void theLinkScreenShowsEachState()
     {
         QFETCH(qint64, id);
         QFETCH(int, forced);
         QFETCH(QString, shown);
-        if (forced)
-            QVERIFY(m_server.addFault(DemoFault::forcedStatus(linkDetailRoute, forced)));
+        if (forced) {
+            DemoFault refused = DemoFault::forcedStatus(linkDetailRoute, forced);
+            refused.times = 1;
+            QVERIFY(m_server.addFault(refused));
+        }
         QQuickItem *loader = openLink(id);
         QVERIFY(loader);
         QVERIFY(loader->property("registered").toBool());
@@ -362,7 +390,7 @@ private slots:
 
     void theLinkScreensHelpfulMarkGoesThroughItsLoader()
     {
-        QVERIFY(openLink(104));
+        QVERIFY(openLink(103));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("snippetUniversalView")), replyTimeoutMs);
         QQuickItem *thumb = m_scene->find(QStringLiteral("helpfulButton"));
         QTRY_VERIFY(thumb && thumb->isEnabled());
@@ -390,7 +418,7 @@ private slots:
         QFETCH(int, rebuilds);
         InstalledCountingRebuilder rebuilder;
         AppState::shared().setFromCopyLink(fromCopyLink);
-        QVERIFY(openLink(104));
+        QVERIFY(openLink(102));
         QQuickItem *screen = m_scene->find(QStringLiteral("universalSnippet"));
         QVERIFY(screen);
         QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
