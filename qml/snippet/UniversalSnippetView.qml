@@ -21,6 +21,9 @@ FocusScope {
     property bool loadsOnAppear: true
     readonly property string page: root.universalSnippetVM ? root.universalSnippetVM.page : "loading"
     readonly property alias content: content
+    // The card is made the first time there is a snippet to show, and kept.
+    property bool cardMade: false
+    onPageChanged: if (root.page === "body") root.cardMade = true
 
     signal dismissRequested()
 
@@ -37,6 +40,8 @@ FocusScope {
     }
 
     Component.onCompleted: {
+        if (root.page === "body")
+            root.cardMade = true
         root.forceActiveFocus()
         if (root.loadsOnAppear)
             root.load()
@@ -85,13 +90,19 @@ FocusScope {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollIndicator.vertical: ScrollIndicator {}
-                    SnippetUniversalView {
+                    // The card is made once there is a snippet to show (it then asks for it again).
+                    Loader {
                         id: detail
                         width: scroller.width
-                        height: implicitHeight
-                        universalSnippetVM: root.universalSnippetVM
-                        snippetId: root.snippetId
-                        loadsOnAppear: root.loadsOnAppear
+                        height: item ? item.implicitHeight : 0
+                        active: root.cardMade
+                        sourceComponent: Component {
+                            SnippetUniversalView {
+                                universalSnippetVM: root.universalSnippetVM
+                                snippetId: root.snippetId
+                                loadsOnAppear: root.loadsOnAppear
+                            }
+                        }
                     }
                 }
                 ErrorView {
