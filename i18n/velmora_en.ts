@@ -2556,5 +2556,9 @@ Content Hidden</translation>
         <source>Remove the helpful mark</source>
         <translation>Remove the helpful mark</translation>
     </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>Snippets</translation>
+    </message>
 </context>
 </TS>

@@ -2556,5 +2556,9 @@ Contenido oculto</translation>
         <source>Remove the helpful mark</source>
         <translation>Quitar la marca de útil</translation>
     </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>Publicaciones</translation>
+    </message>
 </context>
 </TS>

@@ -2556,5 +2556,9 @@ Content Hidden</source>
         <source>Remove the helpful mark</source>
         <translation>उपयोगी का चिह्न हटाएँ</translation>
     </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>स्निपेट</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@ import Velmora
 // The full card of one snippet on the screen a link opens: the author row (no options), the text in a
 // web view without page scripts (dark with the app's dark theme; links open outside), the pictures and
 // players, the topic chips when the snippet has a tag list, and the helpful row. The snippet is asked
-// for again each time the card is made; the mark goes through the loader, which puts it back when the
+// for again each time the card comes on screen; the mark goes through the loader, which puts it back when the
 // call fails.
 FocusScope {
     id: root
@@ -32,7 +32,14 @@ FocusScope {
         isdarkMode: Theme.dark
     }
 
-    Component.onCompleted: if (root.loadsOnAppear) root.universalSnippetVM.getSnippetDetails(root.snippetId)
+    // Asked for again each time the card comes on screen (not while its screen shows another page, so
+    // that the screen's own first answer, a failure included, is the one shown).
+    function appear() {
+        if (root.visible && root.loadsOnAppear)
+            root.universalSnippetVM.getSnippetDetails(root.snippetId)
+    }
+    Component.onCompleted: root.appear()
+    onVisibleChanged: root.appear()
 
     Rectangle {
         anchors.fill: parent

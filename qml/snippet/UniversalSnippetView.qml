@@ -21,9 +21,6 @@ FocusScope {
     property bool loadsOnAppear: true
     readonly property string page: root.universalSnippetVM ? root.universalSnippetVM.page : "loading"
     readonly property alias content: content
-    // The card is made the first time there is a snippet to show, and kept.
-    property bool cardMade: false
-    onPageChanged: if (root.page === "body") root.cardMade = true
 
     signal dismissRequested()
 
@@ -40,8 +37,6 @@ FocusScope {
     }
 
     Component.onCompleted: {
-        if (root.page === "body")
-            root.cardMade = true
         root.forceActiveFocus()
         if (root.loadsOnAppear)
             root.load()
@@ -90,19 +85,13 @@ FocusScope {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollIndicator.vertical: ScrollIndicator {}
-                    // The card is made once there is a snippet to show (it then asks for it again).
-                    Loader {
+                    SnippetUniversalView {
                         id: detail
                         width: scroller.width
-                        height: item ? item.implicitHeight : 0
-                        active: root.cardMade
-                        sourceComponent: Component {
-                            SnippetUniversalView {
-                                universalSnippetVM: root.universalSnippetVM
-                                snippetId: root.snippetId
-                                loadsOnAppear: root.loadsOnAppear
-                            }
-                        }
+                        height: implicitHeight
+                        universalSnippetVM: root.universalSnippetVM
+                        snippetId: root.snippetId
+                        loadsOnAppear: root.loadsOnAppear
                     }
                 }
                 ErrorView {

@@ -376,26 +376,18 @@ void addSnippetTourSteps(TourRegistry &registry)
           Card{"snippet-card-video.png", "A browse snippet card with one video player", "video", false, 1},
           Card{"snippet-card-tags-liked.png", "A browse snippet card with tags, marked by the learner",
                "tags", true, 4}}) {
-        TourStep step{QString::fromLatin1(card.file),
-                      QStringLiteral("SnippetView"),
-                      QString::fromLatin1(card.title),
-                      QStringLiteral("screens"),
-                      browseCard(QString::fromLatin1(card.shape), card.liked, card.likes),
-                      QLatin1String(card.shape) != QLatin1String("text") &&
-                          QLatin1String(card.shape) != QLatin1String("tags")};
+        TourStep step{QString::fromLatin1(card.file), QStringLiteral("SnippetView"),
+                      QString::fromLatin1(card.title), QStringLiteral("screens"),
+                      browseCard(QString::fromLatin1(card.shape), card.liked, card.likes)};
         step.serverData = postTexts;
         registry.add(step);
     }
     const auto feedStep = [&](const char *file, const char *component, const char *title, const char *shape,
                               bool liked, int likes, const QByteArray &around,
                               const QByteArray &subtype = {}) {
-        TourStep step{QString::fromLatin1(file),
-                      QString::fromLatin1(component),
-                      QString::fromLatin1(title),
+        TourStep step{QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"),
-                      feedSnippetCard(QString::fromLatin1(shape), liked, likes, around, subtype),
-                      QLatin1String(shape) == QLatin1String("images") ||
-                          QLatin1String(shape) == QLatin1String("video")};
+                      feedSnippetCard(QString::fromLatin1(shape), liked, likes, around, subtype)};
         step.serverData = postTexts;
         registry.add(step);
     };
@@ -436,12 +428,9 @@ void addSnippetTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("snippet-link-loading.png"), QStringLiteral("UniversalSnippetView"),
                   QStringLiteral("A snippet opened by link, loading"), QStringLiteral("screens"),
                   linkScreen(LinkState::loading)});
-    TourStep shown{QStringLiteral("snippet-link-shown.png"),
-                   QStringLiteral("UniversalSnippetView"),
+    TourStep shown{QStringLiteral("snippet-link-shown.png"), QStringLiteral("UniversalSnippetView"),
                    QStringLiteral("A snippet opened by link, with tags and the learner's mark"),
-                   QStringLiteral("screens"),
-                   linkScreen(LinkState::shown),
-                   true};
+                   QStringLiteral("screens"), linkScreen(LinkState::shown)};
     shown.serverData = postTexts;
     registry.add(shown);
     registry.add({QStringLiteral("snippet-link-deleted.png"), QStringLiteral("UniversalSnippetView"),

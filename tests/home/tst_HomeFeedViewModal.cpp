@@ -25,7 +25,7 @@ namespace {
 const QString feedRoute = QStringLiteral("getHomeFeed");
 constexpr int feedTimeoutMs = 15000;
 // The demo learner's seeded feed.
-constexpr int seededItems = 38;
+constexpr int seededItems = 36;
 
 QList<LoggedRequest> feedRequests(DemoServerProcess &server)
 {

@@ -60,8 +60,8 @@ private slots:
                 << kind << "[" + cardImage + "," + cardImage + "]" << none << none << true << QList<int>();
             QTest::newRow(k + " videos")
                 << kind << "[" + video + "," + video + "]" << none << none << false << QList<int>{0, 1};
-            QTest::newRow(k + " both") << kind << "[" + cardImage + "," + video + "," + cardImage + "]" << none
-                                       << none << true << QList<int>{1};
+            QTest::newRow(k + " both") << kind << "[" + cardImage + "," + video + "," + cardImage + "]"
+                                       << none << none << true << QList<int>{1};
             QTest::newRow(k + " neither")
                 << kind << QByteArray("[]") << none << none << false << QList<int>();
             QTest::newRow(k + " absent") << kind << QByteArray() << none << none << false << QList<int>();
