@@ -2572,5 +2572,29 @@ Content Hidden</translation>
         <source>No activities found!</source>
         <translation>No activities found!</translation>
     </message>
+    <message id="typeClustering">
+        <source>Recommended: popular with colleagues like you</source>
+        <translation>Recommended: popular with colleagues like you</translation>
+    </message>
+    <message id="newSnippetSubscription">
+        <source>New snippet in a topic you follow</source>
+        <translation>New snippet in a topic you follow</translation>
+    </message>
+    <message id="snippetOptions">
+        <source>Snippet options</source>
+        <translation>Snippet options</translation>
+    </message>
+    <message id="markHelpful">
+        <source>Mark as helpful</source>
+        <translation>Mark as helpful</translation>
+    </message>
+    <message id="unmarkHelpful">
+        <source>Remove the helpful mark</source>
+        <translation>Remove the helpful mark</translation>
+    </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>Snippets</translation>
+    </message>
 </context>
 </TS>

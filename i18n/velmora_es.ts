@@ -2572,5 +2572,29 @@ Contenido oculto</translation>
         <source>No activities found!</source>
         <translation>¡No se encontraron actividades!</translation>
     </message>
+    <message id="typeClustering">
+        <source>Recommended: popular with colleagues like you</source>
+        <translation>Recomendado: popular entre colegas como tú</translation>
+    </message>
+    <message id="newSnippetSubscription">
+        <source>New snippet in a topic you follow</source>
+        <translation>Nueva publicación en un tema que sigues</translation>
+    </message>
+    <message id="snippetOptions">
+        <source>Snippet options</source>
+        <translation>Opciones de la publicación</translation>
+    </message>
+    <message id="markHelpful">
+        <source>Mark as helpful</source>
+        <translation>Marcar como útil</translation>
+    </message>
+    <message id="unmarkHelpful">
+        <source>Remove the helpful mark</source>
+        <translation>Quitar la marca de útil</translation>
+    </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>Publicaciones</translation>
+    </message>
 </context>
 </TS>

@@ -2572,5 +2572,29 @@ Content Hidden</source>
         <source>No activities found!</source>
         <translation>कोई गतिविधि नहीं मिली!</translation>
     </message>
+    <message id="typeClustering">
+        <source>Recommended: popular with colleagues like you</source>
+        <translation>अनुशंसित: आप जैसे सहकर्मियों में लोकप्रिय</translation>
+    </message>
+    <message id="newSnippetSubscription">
+        <source>New snippet in a topic you follow</source>
+        <translation>आपके फ़ॉलो किए गए विषय में नया स्निपेट</translation>
+    </message>
+    <message id="snippetOptions">
+        <source>Snippet options</source>
+        <translation>स्निपेट के विकल्प</translation>
+    </message>
+    <message id="markHelpful">
+        <source>Mark as helpful</source>
+        <translation>उपयोगी के रूप में चिह्नित करें</translation>
+    </message>
+    <message id="unmarkHelpful">
+        <source>Remove the helpful mark</source>
+        <translation>उपयोगी का चिह्न हटाएँ</translation>
+    </message>
+    <message id="snippets">
+        <source>Snippets</source>
+        <translation>स्निपेट</translation>
+    </message>
 </context>
 </TS>

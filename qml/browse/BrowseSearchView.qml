@@ -2,8 +2,9 @@ import QtQuick
 import Velmora
 
 // The Browse tab: the category strip over the list of the shown category (the course list, the
-// instructor-led list of the registry's `iltCourse` kind, the events page of its `eventMain` kind, the
-// learning paths of its `learningPathMain` kind, or the books of its `browseBookMain` kind).
+// instructor-led list of the registry's `iltCourse` kind, the snippets page, the events page of its
+// `eventMain` kind, the learning paths of its `learningPathMain` kind, or the books of its
+// `browseBookMain` kind).
 // Each list loads its own data; when a list comes on screen the other lists' searches and filter
 // counts are cleared (the selecter says how).
 Item {
@@ -21,6 +22,8 @@ Item {
     // The book category's list (the registry's `browseBookMain` kind); without one the category shows
     // nothing.
     property BrowseBookViewModel browseBookVm: null
+    // The snippets category's list (the root's); without one the category shows nothing.
+    property SnippetViewModel snippetVM: null
     property MainViewModel mainViewModel: null
     property HostState hostState: null
     // The strip's selection, the tab's own.
@@ -34,9 +37,10 @@ Item {
     implicitHeight: 760
 
     onShownCategoryChanged: root.showList()
+    onSnippetVMChanged: if (root.shownCategory === root.selecter.snippets) root.showList()
     Component.onCompleted: root.showList()
 
-    // The course list is made while its category is shown, and goes when another is.
+    // The course and snippet lists are made while their category is shown, and go when another is.
     function showList() {
         if (root.shownCategory === root.selecter.courses)
             courses.setSource("CoursesView.qml", {
@@ -46,6 +50,14 @@ Item {
             })
         else
             courses.source = ""
+        if (root.shownCategory === root.selecter.snippets && root.snippetVM)
+            snippets.setSource("SnippetMainView.qml", {
+                snippetVm: root.snippetVM,
+                mainViewModel: root.mainViewModel,
+                hostState: root.hostState
+            })
+        else
+            snippets.source = ""
         if (root.shownCategory >= 0)
             root.selecter.listAppeared(root.shownCategory)
     }
@@ -65,6 +77,12 @@ Item {
         Loader {
             id: courses
             objectName: "courseList"
+            anchors.fill: parent
+        }
+
+        Loader {
+            id: snippets
+            objectName: "snippetList"
             anchors.fill: parent
         }
 

@@ -186,6 +186,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setGlobalSearch(side.globalSearch);
         m_signedInHost->setLearningPathList(side.learningPaths);
         m_signedInHost->setBookList(side.books);
+        m_signedInHost->setSnippetList(side.snippets);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

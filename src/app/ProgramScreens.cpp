@@ -14,6 +14,7 @@
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "snippet/SnippetPages.h"
 #include "todo/TodoPages.h"
 #include "topic/TopicPages.h"
 #include "viewers/ContentPages.h"
@@ -45,5 +46,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     AchievementsPages::registerAchievementScreens(screens);
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);
+    SnippetPages::registerSnippetScreens(screens);
     LinkLanding::registerScreen(screens);
 }

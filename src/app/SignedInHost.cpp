@@ -129,6 +129,12 @@ void SignedInHost::setBookList(BrowseBookViewModel *books)
     emit environmentChanged();
 }
 
+void SignedInHost::setSnippetList(SnippetViewModel *snippets)
+{
+    m_snippetList = snippets;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -198,6 +204,8 @@ QVariantMap SignedInHost::environment() const
                            QVariant::fromValue(m_learningPathList.data()));
     if (m_bookList)
         environment.insert(QStringLiteral("browseBookVm"), QVariant::fromValue(m_bookList.data()));
+    if (m_snippetList)
+        environment.insert(QStringLiteral("snippetVM"), QVariant::fromValue(m_snippetList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

@@ -31,6 +31,7 @@ class EventViewmodel;
 class GlobalSearchViewModel;
 class BrowseBookViewModel;
 class BrowseLearningPathViewModel;
+class SnippetViewModel;
 class JournalViewmodel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
@@ -107,6 +108,8 @@ public:
     void setLearningPathList(BrowseLearningPathViewModel *learningPaths);
     // The root's book catalogue, which the Browse tab's book category shows ("browseBookVm").
     void setBookList(BrowseBookViewModel *books);
+    // The root's snippet list, lent to the Browse tab as "snippetVM".
+    void setSnippetList(SnippetViewModel *snippets);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -188,6 +191,7 @@ private:
     QPointer<GlobalSearchViewModel> m_globalSearch;
     QPointer<BrowseLearningPathViewModel> m_learningPathList;
     QPointer<BrowseBookViewModel> m_bookList;
+    QPointer<SnippetViewModel> m_snippetList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;

@@ -62,7 +62,8 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
     return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::events, BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
+            BrowseCourseCategory::snippets, BrowseCourseCategory::events, BrowseCourseCategory::learningPath,
+            BrowseCourseCategory::book};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

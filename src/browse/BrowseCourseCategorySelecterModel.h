@@ -27,6 +27,7 @@ class BrowseCourseCategorySelecterModel : public QObject {
     Q_PROPERTY(int shownCategory READ shownCategory NOTIFY shownCategoryChanged)
     Q_PROPERTY(int courses READ courses CONSTANT)
     Q_PROPERTY(int instructorLedCourses READ instructorLedCourses CONSTANT)
+    Q_PROPERTY(int snippets READ snippets CONSTANT)
     Q_PROPERTY(int events READ events CONSTANT)
     Q_PROPERTY(int learningPath READ learningPath CONSTANT)
     Q_PROPERTY(int book READ book CONSTANT)
@@ -46,6 +47,7 @@ public:
     int shownCategory() const;
     static int courses() { return int(BrowseCourseCategory::courses); }
     static int instructorLedCourses() { return int(BrowseCourseCategory::instructorLedCourses); }
+    static int snippets() { return int(BrowseCourseCategory::snippets); }
     static int events() { return int(BrowseCourseCategory::events); }
     static int learningPath() { return int(BrowseCourseCategory::learningPath); }
     static int book() { return int(BrowseCourseCategory::book); }

@@ -45,6 +45,7 @@ ScreenArguments BrowsePages::browseTabArguments()
             ScreenArgument::of<QObject *>(QStringLiteral("eventVM"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("browseLearningPathVm"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("browseBookVm"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("snippetVM"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
             ScreenArgument::of<HostState *>(Name::hostState, Need::optional)};
 }

@@ -3,7 +3,9 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "auth/ForcedSignOut.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "snippet/HelpfulMark.h"
 
 #include <QPointer>
 
@@ -16,7 +18,18 @@ QList<HomeFeedViewModal::Rows::Role> feedRoles()
 {
     return {{"feedItem", [](const FeedData &item) { return QVariant::fromValue(item); }},
             {"kind", [](const FeedData &item) { return item.type ? jsonRawValue(*item.type) : QString(); }},
-            {"itemId", [](const FeedData &item) { return item._id ? QVariant(*item._id) : QVariant(); }}};
+            {"itemId", [](const FeedData &item) { return item._id ? QVariant(*item._id) : QVariant(); }},
+            // The snippet cards' helpful mark and count text.
+            {"liked",
+             [](const FeedData &item) {
+                 return QVariant(item.data && item.data->isCurrentUserLikedThePost.value_or(false));
+             }},
+            {"helpfulText", [](const FeedData &item) {
+                 return item.data ? QVariant(HelpfulState(item.data->isCurrentUserLikedThePost,
+                                                          item.data->likesCount)
+                                                 .countText())
+                                  : QVariant(QString());
+             }}};
 }
 
 // Items without an _id share the one empty id, as hasReachedEnd() counts two absent ids as equal.
@@ -256,22 +269,43 @@ void HomeFeedViewModal::fetchMoreFeed()
         settleList();
 }
 
-void HomeFeedViewModal::toggleHelpful(int row)
+void HomeFeedViewModal::rowsChanged(const std::shared_ptr<DataClass> &data)
 {
     const QList<FeedData> &rows = m_pager.rows();
-    if (row < 0 || row >= rows.size() || !rows.at(row).data)
-        return;
-    const std::shared_ptr<DataClass> data = rows.at(row).data;
-    if (!data->isCurrentUserLikedThePost)
-        return;
-    const bool liked = !*data->isCurrentUserLikedThePost;
-    data->isCurrentUserLikedThePost = liked;
-    if (data->likesCount)
-        data->likesCount = std::max<qint64>(0, *data->likesCount + (liked ? 1 : -1));
     for (int i = 0; i < rows.size(); ++i) {
         if (rows.at(i).data == data) {
             const QModelIndex index = m_pager.index(i);
             emit m_pager.dataChanged(index, index);
         }
     }
+}
+
+bool HomeFeedViewModal::toggleHelpful(int row, SnippetReviewVM *review)
+{
+    const QList<FeedData> &rows = m_pager.rows();
+    if (!review || row < 0 || row >= rows.size() || !rows.at(row).data)
+        return false;
+    const std::shared_ptr<DataClass> data = rows.at(row).data;
+    if (!data->id || *data->id <= 0 || m_helpfulInFlight.contains(*data->id))
+        return false;
+    const qint64 id = *data->id;
+    HelpfulState state(data->isCurrentUserLikedThePost, data->likesCount);
+    const std::optional<bool> send = state.tap();
+    if (!send)
+        return false;
+    m_helpfulInFlight.insert(id);
+    QPointer<HomeFeedViewModal> self(this);
+    return sendHelpfulMark(
+        data, id, state, *send, *review,
+        [self, data] {
+            if (self)
+                self->rowsChanged(data);
+        },
+        [self, id](HelpfulOutcome outcome) {
+            if (!self)
+                return;
+            self->m_helpfulInFlight.remove(id);
+            if (outcome == HelpfulOutcome::refused)
+                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+        });
 }

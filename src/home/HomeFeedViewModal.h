@@ -12,12 +12,15 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <optional>
+
+class SnippetReviewVM;
 
 Q_DECLARE_METATYPE(FeedData)
 
@@ -107,9 +110,12 @@ public:
     // The next page while the feed has one; otherwise the list as it stands.
     Q_INVOKABLE void fetchMoreFeed();
 
-    // The learner marks or unmarks the item of `row` helpful: the shared payload's flag is inverted
-    // (an absent flag stays absent) and its count follows; every row holding that payload is told.
-    Q_INVOKABLE void toggleHelpful(int row);
+    // The learner marks or unmarks the snippet of `row` helpful, as every snippet card does
+    // (HelpfulState): the shared payload's flag and count change at once (an absent flag counts as not
+    // marked), `review` sends it, and a failed call puts both back and says so; every row holding that
+    // payload is told. False when nothing was sent (no such row, no snippet id, or a tap of this
+    // snippet still on its way).
+    Q_INVOKABLE bool toggleHelpful(int row, SnippetReviewVM *review);
 
     // Takes the FeedRefresher's place until this instance goes, then hands it back.
     void installAsFeedRefresher();
@@ -127,6 +133,8 @@ signals:
     void pagingChanged();
     // After every page merged (the completion's moment).
     void fetchCompleted();
+    // A helpful mark that did not go through; the card's mark and count are back as they were.
+    void helpfulFailed(const QString &message);
 
 private:
     void sendPage(const PageRequest &request);
@@ -135,12 +143,15 @@ private:
     void fail(const PageRequest &request, const ServiceError &error, std::optional<int> status);
     void settleList();
     void setViewState(FeedViewState state);
+    void rowsChanged(const std::shared_ptr<DataClass> &data);
 
     Rows m_pager;
     PageSender m_sender;
     int m_state = 0;
     FeedViewState m_viewState;
     std::function<void()> m_onFetchComplete;
+    // The snippets whose helpful mark is on its way.
+    QSet<qint64> m_helpfulInFlight;
     // What was installed before: another feed is followed (it may go first), anything else is kept
     // as it is.
     QPointer<HomeFeedViewModal> m_previousFeed;

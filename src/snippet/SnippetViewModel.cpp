@@ -10,6 +10,7 @@
 #include "kit/HTTPError.h"
 #include "shell/BrowseLists.h"
 #include "snippet/BrowseSnippetQuery.h"
+#include "snippet/HelpfulMark.h"
 #include "snippet/SnippetReviewVM.h"
 #include "snippet/SnippetVideoId.h"
 
@@ -52,11 +53,16 @@ QString SnippetViewModel::noDataMessage()
 }
 
 SnippetViewModel::SnippetViewModel(QObject *parent, SettingsStore *store)
-    : QObject(parent), m_store(store), m_pager(snippetRoles(), true, nullptr, idOf)
+    : PagedListBase(store, parent), m_pager(snippetRoles(), true, nullptr, idOf)
 {
     m_plain = m_pager.addState([this](const PageRequest &request) { sendPlain(request); });
     m_filtered = m_pager.addState([this](const PageRequest &request) { sendFiltered(request); });
-    connect(&m_pager, &PagedListModel::loadingChanged, this, &SnippetViewModel::isLoadingChanged);
+    connect(&m_pager, &PagedListModel::loadingChanged, this, [this] {
+        if (m_isLoading == m_pager.isLoading())
+            return;
+        m_isLoading = m_pager.isLoading();
+        emit isLoadingChanged();
+    });
     connect(&m_shimmer, &ImageShimmerViewModel::showShimmerChanged, this,
             &SnippetViewModel::showShimmerChanged);
 }
@@ -92,22 +98,6 @@ void SnippetViewModel::setNoOfSnippetFilters(int count)
         return;
     m_noOfSnippetFilters = count;
     emit noOfSnippetFiltersChanged();
-}
-
-void SnippetViewModel::setIsfilter(bool filter)
-{
-    if (m_isfilter == filter)
-        return;
-    m_isfilter = filter;
-    emit isfilterChanged();
-}
-
-void SnippetViewModel::setFromMainView(bool fromMainView)
-{
-    if (m_fromMainView == fromMainView)
-        return;
-    m_fromMainView = fromMainView;
-    emit fromMainViewChanged();
 }
 
 void SnippetViewModel::setViewState(SnippetViewState state)
@@ -169,6 +159,14 @@ void SnippetViewModel::applySnippetFilter()
 void SnippetViewModel::sendPlain(const PageRequest &request)
 {
     QPointer<SnippetViewModel> self(this);
+    if (m_pageSource) {
+        m_pageSource(false, request.page,
+                     [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     Service::urlResult<SnippetResult>(
         API::browseSnippet(BrowseSnippetQuery::make(m_searchText, request.page, pageSize)), true,
         [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
@@ -179,6 +177,15 @@ void SnippetViewModel::sendPlain(const PageRequest &request)
 
 void SnippetViewModel::sendFiltered(const PageRequest &request)
 {
+    if (m_pageSource) {
+        QPointer<SnippetViewModel> self(this);
+        m_pageSource(true, request.page,
+                     [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     const std::optional<URLRequest> urlRequest =
         Service::makeURLRequest(listPath, filterQueryItems(request.page), HTTPMethod::get());
     if (!urlRequest) {
@@ -273,13 +280,6 @@ void SnippetViewModel::retry()
         getSnippetDetails();
 }
 
-void SnippetViewModel::refresh(std::function<void()> completion)
-{
-    m_onFetchComplete = std::move(completion);
-    restartList();
-    fetchDatas();
-}
-
 void SnippetViewModel::fetchDatas()
 {
     if (m_isfilter)
@@ -306,7 +306,7 @@ void SnippetViewModel::refreshStraight()
     fetchDatas();
 }
 
-void SnippetViewModel::fetchMore(int state)
+void SnippetViewModel::fetchMoreOf(int state)
 {
     if (m_pager.isInFlight(state))
         return;
@@ -322,12 +322,12 @@ void SnippetViewModel::fetchMore(int state)
 
 void SnippetViewModel::fetchMoreSnippets()
 {
-    fetchMore(m_plain);
+    fetchMoreOf(m_plain);
 }
 
 void SnippetViewModel::fetchMoreFilterSnippets()
 {
-    fetchMore(m_filtered);
+    fetchMoreOf(m_filtered);
 }
 
 HelpfulState SnippetViewModel::helpfulState(int row) const
@@ -360,36 +360,21 @@ bool SnippetViewModel::toggleHelpful(int row, SnippetReviewVM *review)
     const std::optional<bool> send = state.tap();
     if (!send)
         return false;
-    const auto apply = [](const SharedSnippet &record, const HelpfulState &shown) {
-        record->isCurrentUserLikedThePost = shown.liked();
-        record->likesCount = shown.count();
-    };
-    // What the server had: a failure puts it back exactly, an absent mark staying absent.
-    const std::optional<bool> flagBefore = snippet->isCurrentUserLikedThePost;
-    const std::optional<qint64> countBefore = snippet->likesCount;
     m_helpful.insert(id, state);
-    apply(snippet, state);
-    rowsChanged(snippet);
     QPointer<SnippetViewModel> self(this);
-    const bool sent =
-        review->eventLike(*send, id, [self, snippet, id, flagBefore, countBefore](bool succeeded) {
+    return sendHelpfulMark(
+        snippet, id, state, *send, *review,
+        [self, snippet] {
+            if (self)
+                self->rowsChanged(snippet);
+        },
+        [self, id](HelpfulOutcome outcome) {
             if (!self)
                 return;
             self->m_helpful.remove(id);
-            if (!succeeded) {
-                snippet->isCurrentUserLikedThePost = flagBefore;
-                snippet->likesCount = countBefore;
+            if (outcome == HelpfulOutcome::refused)
                 emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-            }
-            self->rowsChanged(snippet);
         });
-    if (!sent) {
-        m_helpful.remove(id);
-        snippet->isCurrentUserLikedThePost = flagBefore;
-        snippet->likesCount = countBefore;
-        rowsChanged(snippet);
-    }
-    return sent;
 }
 
 void SnippetViewModel::joinBrowseList()

@@ -8,6 +8,7 @@
 #include "snippet/HelpfulState.h"
 #include "snippet/SnippetRecords.h"
 #include "ui/ImageShimmerViewModel.h"
+#include "ui/ListMachine.h"
 #include "ui/Pager.h"
 #include "ui/ViewState.h"
 
@@ -36,25 +37,20 @@ class SnippetReviewVM;
 // every other failure the failure state, the list kept for retry().
 //
 // The root makes one and joins it to the Browse lists under "snippets"; cards make their own for the
-// video id and the picture shimmer.
-class SnippetViewModel : public QObject {
+// video id and the picture shimmer. The list screen reads it through the paged lists' face.
+class SnippetViewModel : public PagedListBase {
     Q_OBJECT
     QML_ELEMENT
 
     // Each row's "snippet" is the shared record; "snippetId", "liked", "likesCount" and
     // "helpfulText" follow the helpful mark.
     Q_PROPERTY(PagedListModel *snippetData READ snippetModel CONSTANT)
-    Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
-    Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(
         bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int noOfSnippetFilters READ noOfSnippetFilters WRITE setNoOfSnippetFilters NOTIFY
                    noOfSnippetFiltersChanged)
     Q_PROPERTY(QList<bool> showShimmer READ showShimmer NOTIFY showShimmerChanged)
-    Q_PROPERTY(bool isfilter READ isfilter WRITE setIsfilter NOTIFY isfilterChanged)
-    Q_PROPERTY(bool fromMainView READ fromMainView WRITE setFromMainView NOTIFY fromMainViewChanged)
 
 public:
     using SnippetViewState = ViewState<QList<SharedSnippet>>;
@@ -68,12 +64,17 @@ public:
 
     explicit SnippetViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
 
+    // Where pages come from instead of the server (the tour and the render tests), as every paged
+    // list has it: the source answers each page once, through `reply`.
+    using PageReply = std::function<void(Result<SnippetResult, ServiceError>, std::optional<int>)>;
+    using PageSource = std::function<void(bool filtered, int page, PageReply reply)>;
+    void setPageSource(PageSource source) { m_pageSource = std::move(source); }
+
     const QList<SharedSnippet> &snippets() const { return m_pager.rows(); }
     PagedListModel *snippetModel() { return &m_pager; }
     const SnippetViewState &viewState() const { return m_viewState; }
-    ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
-    QString viewStateMessage() const;
-    bool isLoading() const { return m_pager.isLoading(); }
+    ViewStateCase::Case viewStateCase() const override { return m_viewState.kind(); }
+    QString viewStateMessage() const override;
     bool currentUserliked() const { return m_currentUserliked; }
     void setCurrentUserliked(bool liked);
     QString searchText() const { return m_searchText; }
@@ -81,19 +82,26 @@ public:
     int noOfSnippetFilters() const { return m_noOfSnippetFilters; }
     void setNoOfSnippetFilters(int count);
     QList<bool> showShimmer() const { return m_shimmer.showShimmer(); }
-    bool isfilter() const { return m_isfilter; }
-    void setIsfilter(bool filter);
-    bool fromMainView() const { return m_fromMainView; }
-    void setFromMainView(bool fromMainView);
 
     // The filter sheet's choice, read when fromMainView is false.
     QList<SnippetPostedUsersData> selectedUsers;
     QList<BrowseFilterTagsData> selectedTags;
 
-    int page() const { return m_pager.page(m_plain); }
-    qint64 total() const { return m_pager.total(m_plain); }
-    int filterPage() const { return m_pager.page(m_filtered); }
-    qint64 filterTotalPage() const { return m_pager.total(m_filtered); }
+    int page() const override { return m_pager.page(m_plain); }
+    int total() const override { return int(m_pager.total(m_plain)); }
+    int filterPage() const override { return m_pager.page(m_filtered); }
+    int filterTotalPage() const override { return int(m_pager.total(m_filtered)); }
+    PagedListModel *rowsModel() override { return &m_pager; }
+    // A later page failed while the rows held stay on screen.
+    bool pageFailed() const override
+    {
+        return m_viewState.kind() == ViewStateCase::failure && !m_pager.rows().isEmpty();
+    }
+    bool hasRows() const override { return !m_pager.rows().isEmpty(); }
+    // The list face's operations: a restart of the current mode, its next page, its failed page again.
+    void reload() override { refreshStraight(); }
+    void fetchMore() override { fetchMoreOf(currentState()); }
+    void retryPage() override { retry(); }
 
     // The next plain page (the current one after a restart).
     Q_INVOKABLE void getSnippetDetails();
@@ -112,7 +120,6 @@ public:
     void handleResult(const PageRequest &request, const SnippetResult &page);
     // The current mode's page again, the list kept.
     Q_INVOKABLE void retry();
-    void refresh(std::function<void()> completion);
     Q_INVOKABLE void fetchDatas();
     // Starts the list again with the search text, in the current mode.
     Q_INVOKABLE void searchSnippets();
@@ -133,15 +140,10 @@ public:
     void joinBrowseList();
 
 signals:
-    void viewStateChanged();
-    void isLoadingChanged();
     void currentUserlikedChanged();
     void searchTextChanged();
     void noOfSnippetFiltersChanged();
     void showShimmerChanged();
-    void isfilterChanged();
-    void fromMainViewChanged();
-    void pagingChanged();
     // After every page merged.
     void fetchCompleted();
     // A helpful mark that did not go through; the card's mark and count are back as they were.
@@ -154,21 +156,18 @@ private:
                 std::optional<int> status);
     void restartList();
     int currentState() const { return m_isfilter ? m_filtered : m_plain; }
-    void fetchMore(int state);
+    void fetchMoreOf(int state);
     void setViewState(SnippetViewState state);
     void rowsChanged(const SharedSnippet &snippet);
 
-    SettingsStore *m_store = nullptr;
     Rows m_pager;
     int m_plain = 0;
     int m_filtered = 0;
     ImageShimmerViewModel m_shimmer;
     SnippetViewState m_viewState;
-    std::function<void()> m_onFetchComplete;
     QHash<qint64, HelpfulState> m_helpful;
     bool m_currentUserliked = false;
     QString m_searchText;
     int m_noOfSnippetFilters = 0;
-    bool m_isfilter = false;
-    bool m_fromMainView = false;
+    PageSource m_pageSource;
 };

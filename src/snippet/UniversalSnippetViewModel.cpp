@@ -5,6 +5,8 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "snippet/HelpfulMark.h"
+#include "snippet/SnippetCard.h"
 #include "snippet/SnippetReviewVM.h"
 
 #include <QPointer>
@@ -90,18 +92,28 @@ void UniversalSnippetViewModel::answer(quint64 serial, qint64 id,
     Console::print(
         lcSnippet,
         QStringLiteral("Snippet %1 not loaded: %2").arg(id).arg(result.error().localizedDescription()));
+    handleFailure(result.error(), status);
+}
+
+void UniversalSnippetViewModel::handleFailure(const ServiceError &error, std::optional<int> status)
+{
     const std::optional<SnippetViewState> state =
-        stateForFailure<SharedUniversalSnippet>(result.error(), status, QString());
+        stateForFailure<SharedUniversalSnippet>(error, status, QString());
     if (!state) {
         forcedSignOut(status);
         return;
     }
     // Only 400 and 404 have pages of their own here; a 422, like every other failure, is the failure.
     if (state->kind() == ViewStateCase::failureWithStatusCode && status != 400 && status != 404) {
-        setViewState(SnippetViewState::failure(result.error()));
+        setViewState(SnippetViewState::failure(error));
         return;
     }
     setViewState(*state);
+}
+
+QString UniversalSnippetViewModel::page() const
+{
+    return SnippetCard::universalPage(viewStateCase(), statusCode());
 }
 
 void UniversalSnippetViewModel::handleResult(SharedUniversalSnippet record)
@@ -130,31 +142,19 @@ bool UniversalSnippetViewModel::toggleHelpful(SnippetReviewVM *review)
     if (!send)
         return false;
     const SharedUniversalSnippet record = m_record;
-    const std::optional<bool> flagBefore = record->isCurrentUserLikedThePost;
-    const std::optional<qint64> countBefore = record->likesCount;
     m_pendingHelpful = state;
-    record->isCurrentUserLikedThePost = state.liked();
-    record->likesCount = state.count();
-    emit helpfulChanged();
     QPointer<UniversalSnippetViewModel> self(this);
-    const auto putBack = [record, flagBefore, countBefore] {
-        record->isCurrentUserLikedThePost = flagBefore;
-        record->likesCount = countBefore;
-    };
-    const bool sent = review->eventLike(*send, *record->id, [self, record, putBack](bool succeeded) {
-        if (!succeeded)
-            putBack();
-        if (!self || self->m_record != record)
-            return;
-        self->m_pendingHelpful.reset();
-        emit self->helpfulChanged();
-        if (!succeeded)
-            emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-    });
-    if (!sent) {
-        putBack();
-        m_pendingHelpful.reset();
-        emit helpfulChanged();
-    }
-    return sent;
+    return sendHelpfulMark(
+        record, *record->id, state, *send, *review,
+        [self, record] {
+            if (self && self->m_record == record)
+                emit self->helpfulChanged();
+        },
+        [self, record](HelpfulOutcome outcome) {
+            if (!self || self->m_record != record)
+                return;
+            self->m_pendingHelpful.reset();
+            if (outcome == HelpfulOutcome::refused)
+                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+        });
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -31,6 +32,12 @@ class UniversalSnippetViewModel : public QObject {
         bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
     // The loaded snippet's helpful mark and the count text the card shows.
     Q_PROPERTY(bool liked READ liked NOTIFY helpfulChanged)
+    // The loaded snippet (a SharedUniversalSnippet; empty before the first answer).
+    Q_PROPERTY(QVariant record READ record NOTIFY viewStateChanged)
+    // The page the link screen shows for this state (SnippetCard::universalPage).
+    Q_PROPERTY(QString page READ page NOTIFY viewStateChanged)
+    // The loaded snippet has an id the helpful mark can be sent for.
+    Q_PROPERTY(bool canMark READ canMark NOTIFY viewStateChanged)
     Q_PROPERTY(QString helpfulText READ helpfulText NOTIFY helpfulChanged)
 
 public:
@@ -47,9 +54,15 @@ public:
     void setCurrentUserliked(bool liked);
     // The last record received; the card showing it holds the same one.
     const SharedUniversalSnippet &universalSnippetData() const { return m_record; }
+    QVariant record() const { return m_record ? QVariant::fromValue(m_record) : QVariant(); }
+    QString page() const;
+    bool canMark() const { return m_record && m_record->id && *m_record->id > 0; }
 
     Q_INVOKABLE void getSnippetDetails(qint64 Id);
     void handleResult(SharedUniversalSnippet record);
+    // A failed load's answer (`status` the reply's status, if any): the status page, the empty page,
+    // the failure, or the sign-out of a 401 that survived the refresh.
+    void handleFailure(const ServiceError &error, std::optional<int> status);
 
     bool liked() const { return helpfulState().liked(); }
     QString helpfulText() const { return helpfulState().countText(); }

@@ -360,6 +360,19 @@ QHash<QString, Art> makeBook()
         {{128, 72},
          {fill("M 0 0 L 128 0 L 128 72 L 0 72 Z", "neutrals100"),
           fill("M 44 52 L 58 34 L 68 46 L 74 40 L 86 52 Z M 76 24 A 5 5 0 1 1 75.99 24 Z", "neutrals300")}});
+    // The snippet cards' helpful mark: the outline while the learner has not marked, filled once marked.
+    book.insert(
+        QStringLiteral("thumbup"),
+        {{20, 20},
+         {stroke("M 2 9 L 5 9 L 5 18 L 2 18 Z M 6 9 L 9 3 A 1.5 1.5 0 0 1 11.8 4.2 L 11 8 L 16 8 A 2 2 0 0 "
+                 "1 17.9 10.4 L 16.5 16.5 A 2 2 0 0 1 14.5 18 L 6 18 Z",
+                 "neutrals700", 1.4)}});
+    book.insert(
+        QStringLiteral("likedthumbup"),
+        {{20, 20},
+         {fill("M 2 9 L 5 9 L 5 18 L 2 18 Z M 6 9 L 9 3 A 1.5 1.5 0 0 1 11.8 4.2 L 11 8 L 16 8 A 2 2 0 0 1 "
+               "17.9 10.4 L 16.5 16.5 A 2 2 0 0 1 14.5 18 L 6 18 Z",
+               "primary")}});
     // The feed's marks and the knowledge-area card's emblem.
     book.insert(
         QStringLiteral("hashTag"),

@@ -2,7 +2,7 @@
 // every kind decoded, the request as it goes out, items the client does not know or cannot decode left
 // out but counted, the empty feed, a refresh that drops a late page, one request for two asks, a
 // failure kept for retry, the sign-out on 401 alone, an undecodable page ending in one failure, the
-// helpful mark through the list model, and the feed refresher.
+// helpful mark through the one helpful rule (sent, kept or put back), and the feed refresher.
 
 #include "DemoAppFixture.h"
 #include "EventWait.h"
@@ -13,6 +13,7 @@
 #include "base/FeedRefresher.h"
 #include "home/HomeFeedViewModal.h"
 #include "kit/Console.h"
+#include "snippet/SnippetReviewVM.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -347,27 +348,87 @@ private slots:
         QCOMPARE(feed.viewStateCase(), ViewStateCase::success);
     }
 
+    // The feed's snippets follow the one helpful rule of every snippet card: the mark and count change
+    // at once on the shared payload (an absent mark counts as not marked), the mark is sent, and a
+    // refused one puts both back.
+    void helpfulMarkGoesThroughTheListModel_data()
+    {
+        QTest::addColumn<QByteArray>("flag");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sentMark");
+        QTest::addColumn<bool>("shownFlag");
+        QTest::addColumn<int>("shownCount");
+        for (const int count : {0, 1, 3}) {
+            const QByteArray n = QByteArray::number(count);
+            QTest::newRow("marked " + n + " kept")
+                << QByteArray("true") << count << 200 << false << false << qMax(0, count - 1);
+            QTest::newRow("marked " + n + " refused")
+                << QByteArray("true") << count << 500 << false << true << count;
+            QTest::newRow("not marked " + n + " kept")
+                << QByteArray("false") << count << 200 << true << true << count + 1;
+            QTest::newRow("not marked " + n + " refused")
+                << QByteArray("false") << count << 500 << true << false << count;
+            QTest::newRow("absent " + n + " kept")
+                << QByteArray() << count << 200 << true << true << count + 1;
+            QTest::newRow("absent " + n + " refused")
+                << QByteArray() << count << 500 << true << false << count;
+        }
+    }
     void helpfulMarkGoesThroughTheListModel()
     {
-        QVERIFY(m_server.addFault(feedBody(feedPage(
-            R"({"_id": "s", "type": "new_snippet_publish", "data": {"is_current_user_liked_the_post": false, "likes_count": 4}},
-               {"_id": "t", "type": "new_snippet_publish", "data": {"likes_count": 1}})",
-            2))));
+        QFETCH(QByteArray, flag);
+        QFETCH(int, count);
+        QFETCH(int, status);
+        QFETCH(bool, sentMark);
+        QFETCH(bool, shownFlag);
+        QFETCH(int, shownCount);
+        const QByteArray mark =
+            flag.isEmpty() ? QByteArray() : R"("is_current_user_liked_the_post": )" + flag + ", ";
+        QVERIFY(m_server.addFault(
+            feedBody(feedPage(R"({"_id": "s", "type": "new_snippet_publish", "data": {)" + mark +
+                                  R"("id": 102, "likes_count": )" + QByteArray::number(count) + "}}",
+                              1))));
+        if (status != 200)
+            QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("reviewSnippet"), status)));
+        const qsizetype marksBefore = m_server.requestsTo(QStringLiteral("reviewSnippet")).size();
         HomeFeedViewModal feed;
+        SnippetReviewVM review;
         firstPage(feed);
         QSignalSpy changed(feed.homeFeedModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy answered(&review, &SnippetReviewVM::helpfulAnswered);
         const FeedData row = feed.homeFeedData().at(0);
-        feed.toggleHelpful(0);
+        QVERIFY(feed.toggleHelpful(0, &review));
+        // At once, before the answer.
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(*row.data->isCurrentUserLikedThePost, true);
-        QCOMPARE(*row.data->likesCount, qint64(5));
+        QCOMPARE(row.data->isCurrentUserLikedThePost, std::optional<bool>(sentMark));
+        // A second tap while the first is on its way does nothing.
+        QVERIFY(!feed.toggleHelpful(0, &review));
+        QVERIFY(answered.wait(feedTimeoutMs));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(row.data->isCurrentUserLikedThePost.value_or(false), shownFlag);
+        QCOMPARE(row.data->likesCount.value_or(0), qint64(shownCount));
+        const QList<LoggedRequest> marks = m_server.requestsTo(QStringLiteral("reviewSnippet"));
+        QCOMPARE(marks.size(), marksBefore + 1);
+        QVERIFY2(marks.constLast().body.contains(sentMark ? QStringLiteral("true") : QStringLiteral("false")),
+                 qPrintable(marks.constLast().body));
         const QVariant shown = feed.homeFeedModel()->data(feed.homeFeedModel()->index(0), Qt::UserRole + 1);
         QCOMPARE(shown.value<FeedData>().data.get(), row.data.get());
-        // An absent mark stays absent.
-        feed.toggleHelpful(1);
-        QVERIFY(!feed.homeFeedData().at(1).data->isCurrentUserLikedThePost);
-        QCOMPARE(*feed.homeFeedData().at(1).data->likesCount, qint64(1));
-        QCOMPARE(changed.size(), 1);
+    }
+
+    void aFeedItemWithoutSnippetIdSendsNothing()
+    {
+        QVERIFY(m_server.addFault(feedBody(
+            feedPage(R"({"_id": "t", "type": "new_snippet_publish", "data": {"likes_count": 1}})", 1))));
+        const qsizetype marksBefore = m_server.requestsTo(QStringLiteral("reviewSnippet")).size();
+        HomeFeedViewModal feed;
+        SnippetReviewVM review;
+        firstPage(feed);
+        QSignalSpy changed(feed.homeFeedModel(), &QAbstractItemModel::dataChanged);
+        QVERIFY(!feed.toggleHelpful(0, &review));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(*feed.homeFeedData().at(0).data->likesCount, qint64(1));
+        QCOMPARE(m_server.requestsTo(QStringLiteral("reviewSnippet")).size(), marksBefore);
     }
 
     void theRootsFeedRefreshesThroughTheRefresher()

@@ -138,9 +138,9 @@ private slots:
             << std::optional<BtCategory>(BtCategory::instructorLedCourses) << BtPermissions() << 1
             << BtCategory::courses;
         QTest::newRow("a category without a list here")
-            << std::optional<BtCategory>(BtCategory::snippets)
+            << std::optional<BtCategory>(BtCategory::book)
             << BtPermissions(
-                   QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_snippets")})
+                   QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("browse_books")})
             << 1 << BtCategory::courses;
         QTest::newRow("courses refused by the list")
             << std::optional<BtCategory>() << BtPermissions(QStringList{QStringLiteral("view_trainings")})

@@ -43,6 +43,8 @@
 #include "shell/PushTargets.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellRoutes.h"
+#include "snippet/SnippetPages.h"
+#include "snippet/SnippetRoutes.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
@@ -191,6 +193,7 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openLinkedInLogin(nullptr), {}, AchievementsScreens::linkedInLogin(nullptr));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
         add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
             TopicScreens::topicPage(QStringLiteral("design"), QStringLiteral("design")));
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
