@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// Everything the learner has earned: the certificate summary's tile first, then one tile per badge
+// kind, in the server's order. It follows the achievements call's state (loading, failure with retry,
+// empty, the tiles); a tile asks for its records and pushes the certificate list, which a new
+// document view model serves. The profile card that opens it may hand in its own view model;
+// without one the screen makes its own and loads.
+FocusScope {
+    id: root
+    objectName: "allAchievementsView"
+
+    property AchievementViewModel achievementsVM: null
+    readonly property AchievementViewModel vm: root.achievementsVM ?? ownViewModel
+    property LocalizationViewModel localizationVm: LocalizationViewModel {}
+
+    signal dismissRequested()
+
+    implicitWidth: 390
+    implicitHeight: 700
+
+    AchievementViewModel {
+        id: ownViewModel
+    }
+    Component.onCompleted: {
+        if (root.achievementsVM === null)
+            ownViewModel.getAllAchievementsList()
+    }
+
+    Keys.onEscapePressed: root.dismissRequested()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.named("backgroundNew")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: !root.vm.navigate
+
+        ProfileNavigationBar {
+            objectName: "allAchievementsBar"
+            Layout.fillWidth: true
+            localizationVm: root.localizationVm
+            text: "achievements"
+            isShowLocalizationButton: false
+            onLeftButton: root.dismissRequested()
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: tiles
+                objectName: "achievementTiles"
+                anchors.fill: parent
+                visible: root.vm.content === AchievementViewModel.Content.loaded
+                topMargin: 6
+                bottomMargin: 16
+                spacing: 10
+                clip: true
+                keyNavigationEnabled: false
+                model: root.vm.tiles
+                ScrollBar.vertical: ScrollBar {}
+                delegate: AllAchievementItemView {
+                    required property int index
+                    required property string name
+                    required property string earnedLine
+                    required property string imageUrl
+                    required property string count
+                    required property bool isCertificate
+                    objectName: "achievementTile" + index
+                    x: 16
+                    width: tiles.width - 32
+                    onTapped: root.vm.tapTile(index)
+                    onActiveFocusChanged: if (activeFocus) tiles.positionViewAtIndex(index, ListView.Contain)
+                }
+            }
+
+            LoadingAnimationView {
+                objectName: "achievementsLoading"
+                anchors.fill: parent
+                visible: root.vm.content === AchievementViewModel.Content.loading
+            }
+
+            ErrorView {
+                objectName: "achievementsFailure"
+                anchors.fill: parent
+                visible: root.vm.content === AchievementViewModel.Content.failure
+                heading: root.vm.failureHeading
+                onAction: root.vm.getAllAchievementsList()
+            }
+
+            NoAchievementsView {
+                anchors.fill: parent
+                visible: root.vm.content === AchievementViewModel.Content.empty
+            }
+        }
+    }
+
+    // The records of the tapped tile, with a document view model of their own; built only while shown.
+    Loader {
+        id: list
+        objectName: "certificateList"
+        anchors.fill: parent
+        active: root.vm.navigate
+        focus: active
+        sourceComponent: CertificateListView {
+            achievementsVM: root.vm
+            docVM: DocumentViewModel {}
+            localizationVm: root.localizationVm
+            focus: true
+        }
+        onActiveChanged: if (!active) tiles.forceActiveFocus()
+    }
+}
