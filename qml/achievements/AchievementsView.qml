@@ -33,18 +33,18 @@ FocusScope {
     }
 
     CourseAchievementsModel {
-        id: model
+        id: achievements
         viewModel: root.viewModel
     }
 
     function open(index: int) {
-        sharingLayer.certificate = model.certificateAt(index)
-        model.openCard(index, root.docVM)
+        sharingLayer.certificate = achievements.certificateAt(index)
+        achievements.openCard(index, root.docVM)
     }
     function share(index: int) {
-        if (!model.aimShare(index, root.docVM))
+        if (!achievements.aimShare(index, root.docVM))
             return
-        sharingLayer.certificate = model.certificateAt(index)
+        sharingLayer.certificate = achievements.certificateAt(index)
         sharingLayer.openSharing()
     }
 
@@ -57,25 +57,26 @@ FocusScope {
         id: cards
         objectName: "achievementCards"
         anchors.fill: parent
-        visible: model.hasAchievements
+        visible: achievements.hasAchievements
         topMargin: 6
         bottomMargin: 16
         spacing: 16
         clip: true
         keyNavigationEnabled: false
-        model: model.cards
+        model: achievements.cards
         ScrollBar.vertical: ScrollBar {}
         delegate: AchievementItemView {
             required property int index
-            required property string title
-            required property string subjectLabel
-            required property string subjectName
-            required property bool hasSubject
-            required property string onDate
-            required property bool isCertificate
-            required property bool canOpen
-            required property string imageUrl
+            required property var model
             objectName: "achievementCard" + index
+            title: model.title
+            subjectLabel: model.subjectLabel
+            subjectName: model.subjectName
+            hasSubject: model.hasSubject
+            onDate: model.onDate
+            isCertificate: model.isCertificate
+            canOpen: model.canOpen
+            imageUrl: model.imageUrl
             x: 16
             width: cards.width - 32
             onOpened: root.open(index)
@@ -86,12 +87,12 @@ FocusScope {
 
     NoAchievementsView {
         anchors.fill: parent
-        visible: !model.hasAchievements
+        visible: !achievements.hasAchievements
     }
 
     CertificateSharing {
         id: sharingLayer
         docVM: root.docVM
-        visible: model.hasAchievements
+        visible: achievements.hasAchievements
     }
 }

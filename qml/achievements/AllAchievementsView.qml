@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,12 +68,13 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 delegate: AllAchievementItemView {
                     required property int index
-                    required property string name
-                    required property string earnedLine
-                    required property string imageUrl
-                    required property string count
-                    required property bool isCertificate
-                    objectName: "achievementTile" + index
+            required property var model
+                                                            objectName: "achievementTile" + index
+            name: model.name
+            earnedLine: model.earnedLine
+            imageUrl: model.imageUrl
+            count: model.count
+            isCertificate: model.isCertificate
                     x: 16
                     width: tiles.width - 32
                     onTapped: root.vm.tapTile(index)

@@ -70,11 +70,12 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 delegate: CertificateItemView {
                     required property int index
-                    required property string title
-                    required property string earnedLine
-                    required property bool opens
-                    required property string imageUrl
-                    objectName: "certificateRow" + index
+            required property var model
+                                                    objectName: "certificateRow" + index
+            title: model.title
+            earnedLine: model.earnedLine
+            opens: model.opens
+            imageUrl: model.imageUrl
                     x: 16
                     width: rows.width - 32
                     onOpened: root.open(index)

@@ -40,8 +40,8 @@ class AchievementViewModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(qint64 itemId READ itemId NOTIFY itemIdChanged)
-    Q_PROPERTY(ProfileKinds::AchievementType achievementType READ achievementType WRITE setAchievementType
-                   NOTIFY achievementTypeChanged)
+    // The kind of the tile tapped last, as its raw value ("badge" or "certificate").
+    Q_PROPERTY(QString achievementType READ achievementTypeText NOTIFY achievementTypeChanged)
     // The tiles of the latest achievements reply (roles below), and the rows of the latest list reply.
     Q_PROPERTY(RowsModel *tiles READ tiles CONSTANT)
     Q_PROPERTY(RowsModel *certificates READ certificates CONSTANT)
@@ -67,6 +67,7 @@ public:
     QString title() const { return m_title; }
     qint64 itemId() const { return m_itemId; }
     ProfileKinds::AchievementType achievementType() const { return m_achievementType; }
+    QString achievementTypeText() const { return jsonRawValue(m_achievementType); }
     void setAchievementType(ProfileKinds::AchievementType type);
     // The current values: the placeholders until the first successful reply of their call.
     const AllAchievements &allAchievements() const { return m_allAchievements; }

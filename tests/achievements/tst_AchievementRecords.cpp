@@ -30,16 +30,22 @@ void useTimeZone(const QByteArray &zone)
     tzset();
 }
 
-const QByteArray achievementsReply = R"({"badges": [
-    {"id": 71, "name": "Complaint solver", "image": "a.png", "order": 1, "available": true, "count": 2,
-     "created_at": "2026-03-14", "image_url": "https://127.0.0.1:1/a.png", "code": "solver"},
-    {"id": 72, "name": "Quick learner", "image": "b.png", "order": 2, "available": false, "count": 0,
-     "created_at": "2026-05-02"}],
-  "certificates": {"count": 3, "last_earned_on": "2026-06-21"}})";
+const QByteArray achievementsReply =
+    "{\"badges\": [\n"
+    "    {\"id\": 71, \"name\": \"Complaint solver\", \"image\": \"a.png\", \"order\": 1, \"available\": "
+    "true, \"count\": 2,\n"
+    "     \"created_at\": \"2026-03-14\", \"image_url\": \"https://127.0.0.1:1/a.png\", \"code\": "
+    "\"solver\"},\n"
+    "    {\"id\": 72, \"name\": \"Quick learner\", \"image\": \"b.png\", \"order\": 2, \"available\": false, "
+    "\"count\": 0,\n"
+    "     \"created_at\": \"2026-05-02\"}],\n"
+    "  \"certificates\": {\"count\": 3, \"last_earned_on\": \"2026-06-21\"}}";
 
-const QByteArray achievementRecord = R"({"id": 9101, "achievement_type": "certificate",
-    "type_name": "Handling complaints", "created_at": "2021-05-12", "type_label": "certificate",
-    "image_url": "https://127.0.0.1:1/c.png", "download_url": "https://127.0.0.1:1/c.pdf"})";
+const QByteArray achievementRecord =
+    "{\"id\": 9101, \"achievement_type\": \"certificate\",\n"
+    "    \"type_name\": \"Handling complaints\", \"created_at\": \"2021-05-12\", \"type_label\": "
+    "\"certificate\",\n"
+    "    \"image_url\": \"https://127.0.0.1:1/c.png\", \"download_url\": \"https://127.0.0.1:1/c.pdf\"}";
 
 } // namespace
 
@@ -104,8 +110,10 @@ private slots:
         QCOMPARE(reply.badges.at(0).code, std::optional<QString>(QStringLiteral("solver")));
         QVERIFY(!reply.badges.at(1).code && !reply.badges.at(1).imageUrl);
         QCOMPARE(reply.certificates->count, std::optional<qint64>(3));
-        const QByteArray camel = R"({"badges": [{"id": 1, "name": "n", "image": "i", "order": 1, "available":
-            true, "count": 1, "createdAt": "2026-03-14", "imageUrl": "https://127.0.0.1:1/a.png"}]})";
+        const QByteArray camel =
+            "{\"badges\": [{\"id\": 1, \"name\": \"n\", \"image\": \"i\", \"order\": 1, \"available\":\n"
+            "            true, \"count\": 1, \"createdAt\": \"2026-03-14\", \"imageUrl\": "
+            "\"https://127.0.0.1:1/a.png\"}]}";
         const AllAchievements camelReply = decodeBothWays<AllAchievements>(camel).value();
         QCOMPARE(camelReply.badges.at(0).createdAt, QStringLiteral("2026-03-14"));
         QVERIFY(camelReply.badges.at(0).imageUrl);
@@ -231,10 +239,10 @@ private slots:
         QTest::newRow("no summary") << QByteArray("null") << QStringList{"Complaint solver", "Quick learner"}
                                     << QStringList{"2", "0"};
         QTest::newRow("one certificate")
-            << QByteArray(R"({"count": 1})")
-            << QStringList{"Certificate", "Complaint solver", "Quick learner"} << QStringList{"1", "2", "0"};
+            << QByteArray("{\"count\": 1}") << QStringList{"Certificate", "Complaint solver", "Quick learner"}
+            << QStringList{"1", "2", "0"};
         QTest::newRow("two certificates")
-            << QByteArray(R"({"count": 2, "last_earned_on": "2026-06-21"})")
+            << QByteArray("{\"count\": 2, \"last_earned_on\": \"2026-06-21\"}")
             << QStringList{"Certificates", "Complaint solver", "Quick learner"} << QStringList{"2", "2", "0"};
         QTest::newRow("no count") << QByteArray("{}")
                                   << QStringList{"Certificate", "Complaint solver", "Quick learner"}
@@ -321,10 +329,13 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, subject);
         QFETCH(bool, opens);
-        QByteArray json = withChange(achievementRecord, "achievement_type", '"' + kind.toUtf8() + '"');
-        json = withChange(json, "type_label", '"' + label.toUtf8() + '"');
+        const auto quoted = [](const QString &text) {
+            return QJsonValue(text).toString().toUtf8().prepend("\"").append("\"");
+        };
+        QByteArray json = withChange(achievementRecord, "achievement_type", quoted(kind));
+        json = withChange(json, "type_label", quoted(label));
         json = withChange(json, "badge_name",
-                          badgeName == QLatin1String("<absent>") ? absent : '"' + badgeName.toUtf8() + '"');
+                          badgeName == QLatin1String("<absent>") ? absent : quoted(badgeName));
         const Achievement achievement = decodeBothWays<Achievement>(json).value();
         QCOMPARE(CourseAchievementsModel::cardTitle(achievement), title);
         QCOMPARE(CourseAchievementsModel::subjectLabel(achievement), subject);
@@ -339,10 +350,12 @@ private slots:
         QTest::addColumn<bool>("opens");
 
         QTest::newRow("a certificate")
-            << QByteArray(R"({"type_name": "Fire", "certificate_url": "https://h/c.pdf"})") << "Fire" << true;
+            << QByteArray("{\"type_name\": \"Fire\", \"certificate_url\": \"https://h/c.pdf\"}") << "Fire"
+            << true;
         QTest::newRow("a badge's record")
-            << QByteArray(R"({"type_name": "Solver", "image_url": "https://h/b.png"})") << "Solver" << false;
-        QTest::newRow("no name") << QByteArray(R"({"certificate_url": "https://h/c.pdf"})")
+            << QByteArray("{\"type_name\": \"Solver\", \"image_url\": \"https://h/b.png\"}") << "Solver"
+            << false;
+        QTest::newRow("no name") << QByteArray("{\"certificate_url\": \"https://h/c.pdf\"}")
                                  << "Welcome to Brantholm" << true;
         QTest::newRow("nothing") << QByteArray("{}") << "Welcome to Brantholm" << false;
     }
@@ -389,16 +402,18 @@ private slots:
     // A board page: the credit score must come as text; the flag under its own key only.
     void aBoardPage()
     {
-        const QByteArray page = R"({"current_page": 1, "total": 2, "data": [
-            {"rank": 1, "name": "Ana", "user_id": 1, "credit_score": "12.5", "is_loggedin_user": true},
-            {"rank": 2, "name": "Ravi", "is_logged_in_user": true}]})";
+        const QByteArray page =
+            "{\"current_page\": 1, \"total\": 2, \"data\": [\n"
+            "            {\"rank\": 1, \"name\": \"Ana\", \"user_id\": 1, \"credit_score\": \"12.5\", "
+            "\"is_loggedin_user\": true},\n"
+            "            {\"rank\": 2, \"name\": \"Ravi\", \"is_logged_in_user\": true}]}";
         const LeaderBoardModel model = decodeBothWays<LeaderBoardModel>(page).value();
         QCOMPARE(model.data->size(), 2);
         QCOMPARE(model.data->at(0).isLoggedinUser, std::optional<bool>(true));
         QVERIFY(!model.data->at(1).isLoggedinUser);
         QCOMPARE(model.data->at(1).id(), 0);
         QVERIFY(!decodeBothWays<LeaderBoardModel>(withChange(page, "data/0/credit_score", "12")).isSuccess());
-        QVERIFY(!decodeBothWays<LeaderBoardModel>(R"({"total": 0})").value().data);
+        QVERIFY(!decodeBothWays<LeaderBoardModel>("{\"total\": 0}").value().data);
     }
 
     void theOwnRow()

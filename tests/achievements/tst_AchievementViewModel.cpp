@@ -146,7 +146,7 @@ private slots:
         User jonas;
         jonas.email = QStringLiteral("jonas.berg@fjordline.example");
         jonas.token = m_server.signIn(jonas.email);
-        QVERIFY(!jonas.token.isEmpty());
+        QVERIFY(!jonas.token->isEmpty());
         Auth::setUser(jonas);
         AchievementViewModel model;
         QVERIFY(loaded(model));
