@@ -13,7 +13,8 @@ FocusScope {
     objectName: "allAchievementsView"
 
     property AchievementViewModel achievementsVM: null
-    readonly property AchievementViewModel vm: root.achievementsVM ?? ownViewModel
+    // The opener's view model, else the screen's own.
+    readonly property AchievementViewModel vm: root.achievementsVM !== null ? root.achievementsVM : own.model
     property LocalizationViewModel localizationVm: LocalizationViewModel {}
 
     signal dismissRequested()
@@ -21,15 +22,22 @@ FocusScope {
     implicitWidth: 390
     implicitHeight: 700
 
-    AchievementViewModel {
-        id: ownViewModel
+    QtObject {
+        id: own
+        property AchievementViewModel model: AchievementViewModel {}
     }
     Component.onCompleted: {
         if (root.achievementsVM === null)
-            ownViewModel.getAllAchievementsList()
+            own.model.getAllAchievementsList()
     }
 
-    Keys.onEscapePressed: root.dismissRequested()
+    // Escape goes back from the list first, then closes the screen.
+    Keys.onEscapePressed: {
+        if (root.vm.navigate)
+            root.vm.navigate = false
+        else
+            root.dismissRequested()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -116,6 +124,7 @@ FocusScope {
             localizationVm: root.localizationVm
             focus: true
         }
+        onLoaded: list.item.forceActiveFocus()
         onActiveChanged: if (!active) tiles.forceActiveFocus()
     }
 }

@@ -65,7 +65,12 @@ Item {
         showLinkedInLogin: FlagBinding { target: sharing; name: "showLinkedInLogin" }
         showShareAlert: FlagBinding { target: sharing; name: "showAlert" }
         onToInstagram: sharing.shareToInstagram()
-        onToLinkedIn: sharing.shareToLinkedIn()
+        // Without a token the sign-in sheet takes the panel's place.
+        onToLinkedIn: {
+            sharing.shareToLinkedIn()
+            if (sharing.showLinkedInLogin)
+                sharing.showSharingOptions = false
+        }
     }
 
     // LinkedIn's sign-in, when no token is stored; it shares once signed in.

@@ -193,6 +193,7 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("Certificates"));
+        find(QStringLiteral("certificateRow0"))->forceActiveFocus(Qt::TabFocusReason);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!find(QStringLiteral("certificateListView")));
         QVERIFY(enterOn(QStringLiteral("achievementTile3")));
