@@ -58,8 +58,12 @@ void CourseAchievementsModel::setAchievements(const QList<Achievement> &achievem
 
 QString CourseAchievementsModel::cardTitle(const Achievement &achievement)
 {
+    // A certificate is named by what it was earned for: "Certificate" in the learner's language,
+    // any other kind as its raw value made a sentence.
     if (achievement.achievementType == AchievementType::certificate)
-        return camelCaseToSentence(jsonRawValue(achievement.typeLabel));
+        return achievement.typeLabel == TypeLabel::certificate
+                   ? qtTrId("certificate")
+                   : camelCaseToSentence(jsonRawValue(achievement.typeLabel));
     // A badge without a name is named by what it was earned for.
     return achievement.badgeName.value_or(achievement.typeName.value_or(QString()));
 }
