@@ -128,7 +128,7 @@ AllAchievements tourAchievements()
     Certificate summary;
     summary.count = 3;
     summary.lastEarnedOn = QStringLiteral("2026-06-21");
-    return {{badge(71, "Complaint solver", 2, "2026-03-14"), badge(72, "Quick learner", 1, "2026-05-02"),
+    return {{badge(71, "Complaint solver", 2, "2026-03-14"), badge(72, "Quick learner", 1, "2026-04-02"),
              badge(73, "Safety first", 12, "2026-06-21")},
             summary};
 }
