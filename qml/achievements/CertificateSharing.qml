@@ -102,6 +102,8 @@ Item {
     ToastAlert {
         id: instagramRefusal
         objectName: "instagramRefusal"
+        // Long enough to read the sentence.
+        duration: 4000
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
