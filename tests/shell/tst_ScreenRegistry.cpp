@@ -187,6 +187,9 @@ class TestScreenRegistry : public QObject {
                                                   true, true));
         add(AchievementsRoutes::openDownloadAlert(), {}, AchievementsScreens::downloadAlert());
         add(AchievementsRoutes::openLinkedInLogin(nullptr), {}, AchievementsScreens::linkedInLogin(nullptr));
+        add(AchievementsRoutes::openAchievements(m_courseViewModel.get(), nullptr), {},
+            AchievementsScreens::achievements(m_courseViewModel.get(), nullptr));
+        add(AchievementsRoutes::openAllAchievements(), {}, AchievementsScreens::allAchievements(nullptr));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
