@@ -12,7 +12,7 @@ Rectangle {
     property string subjectLabel
     property string subjectName
     property bool hasSubject: false
-    property string onDate
+    property string earnedDay
     property bool isCertificate: false
     property bool canOpen: false
     property string imageUrl
@@ -99,7 +99,7 @@ Rectangle {
                 objectName: "earnedLine"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: qsTrId("earnedOn") + root.onDate
+                text: qsTrId("earnedOn") + root.earnedDay
                 font: TextStyle.captionRegular
                 color: Theme.neutrals500
                 wrapMode: Text.Wrap

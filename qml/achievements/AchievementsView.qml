@@ -73,7 +73,7 @@ FocusScope {
             subjectLabel: model.subjectLabel
             subjectName: model.subjectName
             hasSubject: model.hasSubject
-            onDate: model.onDate
+            earnedDay: model.onDate
             isCertificate: model.isCertificate
             canOpen: model.canOpen
             imageUrl: model.imageUrl

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -29,6 +30,8 @@ FocusScope {
     Component.onCompleted: {
         if (root.achievementsVM === null)
             own.model.getAllAchievementsList()
+        if (root.vm.navigate)
+            root.showList()
     }
 
     // Escape goes back from the list first, then closes the screen.
@@ -116,15 +119,25 @@ FocusScope {
         id: list
         objectName: "certificateList"
         anchors.fill: parent
-        active: root.vm.navigate
-        focus: active
-        sourceComponent: CertificateListView {
-            achievementsVM: root.vm
-            docVM: DocumentViewModel {}
-            localizationVm: root.localizationVm
-            focus: true
+        focus: item !== null
+        onLoaded: (list.item as Item)?.forceActiveFocus()
+    }
+    Component {
+        id: listDocVM
+        DocumentViewModel {}
+    }
+    function showList() {
+        if (root.vm.navigate) {
+            list.setSource(Qt.resolvedUrl("CertificateListView.qml"),
+                           { achievementsVM: root.vm, docVM: listDocVM.createObject(list),
+                             localizationVm: root.localizationVm })
+        } else {
+            list.source = ""
+            tiles.forceActiveFocus()
         }
-        onLoaded: list.item.forceActiveFocus()
-        onActiveChanged: if (!active) tiles.forceActiveFocus()
+    }
+    Connections {
+        target: root.vm
+        function onNavigateChanged() { root.showList() }
     }
 }
