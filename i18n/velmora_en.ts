@@ -2596,5 +2596,61 @@ Content Hidden</translation>
         <source>Snippets</source>
         <translation>Snippets</translation>
     </message>
+    <message id="latestEarnedOn">
+        <source>Latest earned on </source>
+        <translation>Latest earned on </translation>
+    </message>
+    <message id="earnedOn">
+        <source>Earned on </source>
+        <translation>Earned on </translation>
+    </message>
+    <message id="thereAreNoAchievementsForThisCourse">
+        <source>There are no achievements for this course yet.</source>
+        <translation>There are no achievements for this course yet.</translation>
+    </message>
+    <message id="learnToEarnMore">
+        <source>Keep learning to earn more.</source>
+        <translation>Keep learning to earn more.</translation>
+    </message>
+    <message id="certificates">
+        <source>Certificates</source>
+        <translation>Certificates</translation>
+    </message>
+    <message id="unit:">
+        <source>Unit: </source>
+        <translation>Unit: </translation>
+    </message>
+    <message id="test">
+        <source>Test: </source>
+        <translation>Test: </translation>
+    </message>
+    <message id="noAchievementsYet">
+        <source>No achievements yet</source>
+        <translation>No achievements yet</translation>
+    </message>
+    <message id="shareCertificate">
+        <source>Share the certificate</source>
+        <translation>Share the certificate</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message id="lastMonth">
+        <source>Last month</source>
+        <translation>Last month</translation>
+    </message>
+    <message id="thisquarter">
+        <source>This quarter</source>
+        <translation>This quarter</translation>
+    </message>
+    <message id="thisyear">
+        <source>This year</source>
+        <translation>This year</translation>
+    </message>
+    <message id="lifeTime">
+        <source>Lifetime</source>
+        <translation>Lifetime</translation>
+    </message>
 </context>
 </TS>

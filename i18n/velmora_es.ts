@@ -2596,5 +2596,61 @@ Contenido oculto</translation>
         <source>Snippets</source>
         <translation>Publicaciones</translation>
     </message>
+    <message id="latestEarnedOn">
+        <source>Latest earned on </source>
+        <translation>Último obtenido el </translation>
+    </message>
+    <message id="earnedOn">
+        <source>Earned on </source>
+        <translation>Obtenido el </translation>
+    </message>
+    <message id="thereAreNoAchievementsForThisCourse">
+        <source>There are no achievements for this course yet.</source>
+        <translation>Aún no hay logros para este curso.</translation>
+    </message>
+    <message id="learnToEarnMore">
+        <source>Keep learning to earn more.</source>
+        <translation>Sigue aprendiendo para conseguir más.</translation>
+    </message>
+    <message id="certificates">
+        <source>Certificates</source>
+        <translation>Certificados</translation>
+    </message>
+    <message id="unit:">
+        <source>Unit: </source>
+        <translation>Unidad: </translation>
+    </message>
+    <message id="test">
+        <source>Test: </source>
+        <translation>Prueba: </translation>
+    </message>
+    <message id="noAchievementsYet">
+        <source>No achievements yet</source>
+        <translation>Aún no hay logros</translation>
+    </message>
+    <message id="shareCertificate">
+        <source>Share the certificate</source>
+        <translation>Compartir el certificado</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message id="lastMonth">
+        <source>Last month</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message id="thisquarter">
+        <source>This quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message id="thisyear">
+        <source>This year</source>
+        <translation>Este año</translation>
+    </message>
+    <message id="lifeTime">
+        <source>Lifetime</source>
+        <translation>Desde siempre</translation>
+    </message>
 </context>
 </TS>

@@ -2596,5 +2596,61 @@ Content Hidden</source>
         <source>Snippets</source>
         <translation>स्निपेट</translation>
     </message>
+    <message id="latestEarnedOn">
+        <source>Latest earned on </source>
+        <translation>अंतिम बार अर्जित: </translation>
+    </message>
+    <message id="earnedOn">
+        <source>Earned on </source>
+        <translation>अर्जित: </translation>
+    </message>
+    <message id="thereAreNoAchievementsForThisCourse">
+        <source>There are no achievements for this course yet.</source>
+        <translation>इस कोर्स के लिए अभी कोई उपलब्धि नहीं है।</translation>
+    </message>
+    <message id="learnToEarnMore">
+        <source>Keep learning to earn more.</source>
+        <translation>और अर्जित करने के लिए सीखते रहें।</translation>
+    </message>
+    <message id="certificates">
+        <source>Certificates</source>
+        <translation>प्रमाणपत्र</translation>
+    </message>
+    <message id="unit:">
+        <source>Unit: </source>
+        <translation>इकाई: </translation>
+    </message>
+    <message id="test">
+        <source>Test: </source>
+        <translation>टेस्ट: </translation>
+    </message>
+    <message id="noAchievementsYet">
+        <source>No achievements yet</source>
+        <translation>अभी कोई उपलब्धि नहीं</translation>
+    </message>
+    <message id="shareCertificate">
+        <source>Share the certificate</source>
+        <translation>प्रमाणपत्र साझा करें</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>इस महीने</translation>
+    </message>
+    <message id="lastMonth">
+        <source>Last month</source>
+        <translation>पिछले महीने</translation>
+    </message>
+    <message id="thisquarter">
+        <source>This quarter</source>
+        <translation>इस तिमाही</translation>
+    </message>
+    <message id="thisyear">
+        <source>This year</source>
+        <translation>इस वर्ष</translation>
+    </message>
+    <message id="lifeTime">
+        <source>Lifetime</source>
+        <translation>अब तक</translation>
+    </message>
 </context>
 </TS>

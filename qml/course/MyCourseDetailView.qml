@@ -131,7 +131,7 @@ Rectangle {
                 kind: ScreenKinds.ScreenKind.achievements
                 identifier: summary.courseIdText
                 canGoBack: false
-                arguments: ({ viewModel: root.viewModel, docVM: docVM })
+                arguments: AchievementsScreens.achievements(root.viewModel, docVM)
             }
         }
     }

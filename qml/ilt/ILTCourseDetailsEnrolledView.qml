@@ -196,7 +196,7 @@ Rectangle {
                                     kind: ScreenKinds.ScreenKind.achievements
                                     identifier: summary.courseIdText
                                     canGoBack: false
-                                    arguments: ({ viewModel: root.viewModel, docVM: root.docVM })
+                                    arguments: AchievementsScreens.achievements(root.viewModel, root.docVM)
                                 }
                             }
                         }

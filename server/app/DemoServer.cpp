@@ -1,5 +1,6 @@
 #include "server/app/DemoServer.h"
 
+#include "server/achievements/AchievementsArea.h"
 #include "server/app/AppArea.h"
 #include "server/app/Certificates.h"
 #include "server/app/SeedDates.h"
@@ -155,6 +156,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<SearchArea>(m_database, m_pageRepeat));
     // After the to-do area, whose to-dos its entries link.
     m_areas.push_back(std::make_unique<JournalArea>(m_database));
+    m_areas.push_back(std::make_unique<AchievementsArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

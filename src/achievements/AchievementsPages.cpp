@@ -1,5 +1,7 @@
 #include "achievements/AchievementsPages.h"
 
+#include "achievements/AchievementViewModel.h"
+#include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "player/ContainerViewModel.h"
 
@@ -27,6 +29,18 @@ ScreenArguments AchievementsPages::linkedInLoginArguments()
     return {ScreenArgument::of<DocumentViewModel *>(LinkedInName::docVM)};
 }
 
+ScreenArguments AchievementsPages::achievementsArguments()
+{
+    return {ScreenArgument::of<CourseDetailViewModel *>(AchievementsName::viewModel),
+            ScreenArgument::of<DocumentViewModel *>(AchievementsName::docVM)};
+}
+
+ScreenArguments AchievementsPages::allAchievementsArguments()
+{
+    return {ScreenArgument::of<AchievementViewModel *>(AllAchievementsName::achievementsVM,
+                                                       ScreenArgument::Need::optional)};
+}
+
 void AchievementsPages::registerAchievementScreens(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::courseCompletion,
@@ -37,6 +51,11 @@ void AchievementsPages::registerAchievementScreens(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::linkedInLogin,
                           QUrl(QStringLiteral("qrc:/Velmora/LinkedInLoginView.qml")),
                           linkedInLoginArguments());
+    registry.registerKind(ScreenKind::achievements, QUrl(QStringLiteral("qrc:/Velmora/AchievementsView.qml")),
+                          achievementsArguments());
+    registry.registerKind(ScreenKind::allAchievements,
+                          QUrl(QStringLiteral("qrc:/Velmora/AllAchievementsView.qml")),
+                          allAchievementsArguments());
 }
 
 QVariantMap AchievementsScreens::courseCompletion(QObject *vm, QObject *docVM,
@@ -60,4 +79,14 @@ QVariantMap AchievementsScreens::downloadAlert()
 QVariantMap AchievementsScreens::linkedInLogin(QObject *docVM)
 {
     return AchievementsRoutes::openLinkedInLogin(docVM).arguments;
+}
+
+QVariantMap AchievementsScreens::achievements(QObject *viewModel, QObject *docVM)
+{
+    return AchievementsRoutes::openAchievements(viewModel, docVM).arguments;
+}
+
+QVariantMap AchievementsScreens::allAchievements(QObject *achievementsVM)
+{
+    return AchievementsRoutes::openAllAchievements(achievementsVM).arguments;
 }

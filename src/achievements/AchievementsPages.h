@@ -17,8 +17,13 @@ namespace AchievementsPages {
 ScreenArguments courseCompletionArguments();
 // The arguments of the `linkedInLogin` kind: the "docVM".
 ScreenArguments linkedInLoginArguments();
+// The arguments of the `achievements` kind: the course screen's "viewModel" and the "docVM".
+ScreenArguments achievementsArguments();
+// The arguments of the `allAchievements` kind: an optional "achievementsVM".
+ScreenArguments allAchievementsArguments();
 // Registers the completion page (`courseCompletion`), the download choice (`downloadAlert`) and
-// LinkedIn's sign-in sheet (`linkedInLogin`).
+// LinkedIn's sign-in sheet (`linkedInLogin`), an enrolled course's achievements tab (`achievements`)
+// and every achievement (`allAchievements`).
 void registerAchievementScreens(ScreenRegistry &registry);
 
 } // namespace AchievementsPages
@@ -40,4 +45,6 @@ public:
                                                     bool showCompletionScreen);
     Q_INVOKABLE static QVariantMap downloadAlert();
     Q_INVOKABLE static QVariantMap linkedInLogin(QObject *docVM);
+    Q_INVOKABLE static QVariantMap achievements(QObject *viewModel, QObject *docVM);
+    Q_INVOKABLE static QVariantMap allAchievements(QObject *achievementsVM);
 };

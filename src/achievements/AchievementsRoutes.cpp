@@ -29,3 +29,18 @@ ScreenOpen AchievementsRoutes::openLinkedInLogin(QObject *docVM)
 {
     return {ScreenKind::linkedInLogin, {{LinkedInName::docVM, QVariant::fromValue(docVM)}}};
 }
+
+ScreenOpen AchievementsRoutes::openAchievements(QObject *viewModel, QObject *docVM)
+{
+    return {ScreenKind::achievements,
+            {{AchievementsName::viewModel, QVariant::fromValue(viewModel)},
+             {AchievementsName::docVM, QVariant::fromValue(docVM)}}};
+}
+
+ScreenOpen AchievementsRoutes::openAllAchievements(QObject *achievementsVM)
+{
+    QVariantMap arguments;
+    if (achievementsVM)
+        arguments.insert(AllAchievementsName::achievementsVM, QVariant::fromValue(achievementsVM));
+    return {ScreenKind::allAchievements, arguments};
+}

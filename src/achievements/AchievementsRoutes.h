@@ -31,6 +31,19 @@ namespace LinkedInName {
 inline constexpr QLatin1String docVM("docVM");
 } // namespace LinkedInName
 
+// The names of the `achievements` kind's arguments: the course screen's view model (its detail
+// carries the achievements) and the document view model that opens and shares certificates.
+namespace AchievementsName {
+inline constexpr QLatin1String viewModel("viewModel");
+inline constexpr QLatin1String docVM("docVM");
+} // namespace AchievementsName
+
+// The name of the `allAchievements` kind's one optional argument: the achievements' view model of
+// the profile card that opens it (without one the screen makes its own and loads).
+namespace AllAchievementsName {
+inline constexpr QLatin1String achievementsVM("achievementsVM");
+} // namespace AllAchievementsName
+
 // The completion page over the player's view model `vm` (a ContainerViewModel) and the document view
 // model `docVM`. `completion` is the record the page offers; absent, the page reads the player's
 // record (the player itself opens it so). `observeChange` (a QML function, handed on as it is) runs when the
@@ -44,5 +57,11 @@ ScreenOpen openCourseCompletion(QObject *vm, QObject *docVM,
 ScreenOpen openDownloadAlert();
 // LinkedIn's sign-in sheet over the document view model that keeps the token and shares.
 ScreenOpen openLinkedInLogin(QObject *docVM);
+// An enrolled course's achievements tab over the course screen's view model (a CourseDetailViewModel)
+// and the screen's document view model.
+ScreenOpen openAchievements(QObject *viewModel, QObject *docVM);
+// Every badge kind and the certificate summary; `achievementsVM` (an AchievementViewModel) when the
+// opener already holds one.
+ScreenOpen openAllAchievements(QObject *achievementsVM = nullptr);
 
 } // namespace AchievementsRoutes

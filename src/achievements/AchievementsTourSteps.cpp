@@ -1,9 +1,11 @@
+#include "achievements/AchievementViewModel.h"
 #include "app/StandardTour.h"
 #include "auth/IdentityClientSettings.h"
 #include "base/Auth.h"
 #include "base/ZvUserDefault.h"
 #include "course/CourseCompletion.h"
 #include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "player/ContainerViewModel.h"
 
@@ -74,10 +76,164 @@ TourStep::Prepare completionPage(bool withCertificate, bool fetching = false)
     };
 }
 
+// What the learner earned in the tour's course: a certificate and a badge for each kind of subject.
+QList<Achievement> courseAchievements()
+{
+    const auto make = [](qint64 id, AchievementType type, TypeLabel label, const char *badgeName,
+                         const char *typeName) {
+        Achievement achievement;
+        achievement.id = id;
+        achievement.achievementType = type;
+        achievement.typeLabel = label;
+        achievement.createdAt = QStringLiteral("2026-03-14");
+        if (badgeName)
+            achievement.badgeName = QString::fromUtf8(badgeName);
+        achievement.typeName = QString::fromUtf8(typeName);
+        if (type == AchievementType::certificate) {
+            achievement.imageUrl =
+                QStringLiteral("https://localhost/storage/course-media/certificate-9101-image.png");
+            achievement.downloadUrl =
+                QStringLiteral("https://localhost/storage/course-media/certificate-9101.pdf");
+        }
+        return achievement;
+    };
+    return {make(9101, AchievementType::certificate, TypeLabel::certificate, nullptr, "Handling complaints"),
+            make(71, AchievementType::badge, TypeLabel::structurePrimary, "Complaint solver",
+                 "Listening to the caller"),
+            make(72, AchievementType::badge, TypeLabel::test, "Quick learner", "Complaints check"),
+            make(73, AchievementType::badge, TypeLabel::course, "Course finisher", "Handling complaints")};
+}
+
+QStringList courseAchievementTexts()
+{
+    return {QStringLiteral("Complaint solver"), QStringLiteral("Listening to the caller"),
+            QStringLiteral("Quick learner"), QStringLiteral("Complaints check"),
+            QStringLiteral("Course finisher")};
+}
+
+// The course tab with `achievements`; `shareAt` opens the sharing panel for that card, `result` shows
+// a share's result (`failed` its failure).
+TourStep::Prepare courseTab(QList<Achievement> achievements, int shareAt = -1, bool result = false,
+                            bool failed = false)
+{
+    return [achievements, shareAt, result, failed](TourScene &scene,
+                                                   std::function<void(const QString &)> ready) {
+        CourseDetail detail;
+        detail.id = 102;
+        detail.name = QStringLiteral("Handling complaints");
+        detail.achievements = achievements;
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        auto *docVM = new DocumentViewModel(scene.owner());
+        docVM->setShareAlert(failed ? ShareAlert::failed : ShareAlert::success);
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("docVM"), QVariant::fromValue(docVM)},
+                            {QStringLiteral("shareAtStart"), shareAt},
+                            {QStringLiteral("resultAtStart"), result}};
+        ready(QString());
+    };
+}
+
+AllAchievements tourAchievements()
+{
+    const auto badge = [](qint64 id, const char *name, qint64 count, const char *day) {
+        return Badge{id,
+                     QString::fromUtf8(name),
+                     QStringLiteral("badge.png"),
+                     id,
+                     true,
+                     count,
+                     QString::fromLatin1(day),
+                     std::nullopt,
+                     std::nullopt};
+    };
+    Certificate summary;
+    summary.count = 3;
+    summary.lastEarnedOn = QStringLiteral("2026-06-21");
+    return {{badge(71, "Complaint solver", 2, "2026-03-14"), badge(72, "Quick learner", 1, "2026-04-02"),
+             badge(73, "Safety first", 12, "2026-06-21")},
+            summary};
+}
+
+QList<Certificate> tourCertificates()
+{
+    const auto certificate = [](qint64 id, const char *name, const char *day) {
+        Certificate row;
+        row.id = id;
+        row.typeName = QString::fromUtf8(name);
+        row.earnedOn = QString::fromLatin1(day);
+        row.certificateUrl =
+            QStringLiteral("https://localhost/storage/course-media/certificate-%1.pdf").arg(id);
+        row.imageUrl =
+            QStringLiteral("https://localhost/storage/course-media/certificate-%1-image.png").arg(id);
+        return row;
+    };
+    return {certificate(9101, "Handling complaints", "2026-03-14"),
+            certificate(9102, "Handling complaints", "2026-04-30"),
+            certificate(9103, "Fire warden duties", "2026-06-21")};
+}
+
+enum class AllState { loading, failed, loaded, list };
+
+TourStep::Prepare allAchievements(AllState state)
+{
+    return [state](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *model = new AchievementViewModel(scene.owner());
+        if (state == AllState::failed)
+            model->showAchievementsFailure(
+                ServiceError::serverError(AnyError(), QStringLiteral("Server error")));
+        if (state == AllState::loaded || state == AllState::list)
+            model->showAchievements(tourAchievements());
+        if (state == AllState::list) {
+            model->startList(Item::certificatesTitle(tourAchievements().certificates), 0);
+            model->showCertificates(tourCertificates());
+            model->setNavigate(true);
+        }
+        scene.properties = {{QStringLiteral("achievementsVM"), QVariant::fromValue(model)}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addAchievementsTourSteps(TourRegistry &registry)
 {
+    const QString screens = QStringLiteral("screens");
+    const QStringList cardTexts = courseAchievementTexts();
+    registry.add({QStringLiteral("achievements-course-tab.png"), QStringLiteral("AchievementsView"),
+                  QStringLiteral("A course's achievements: a certificate and a badge of each subject"),
+                  screens, courseTab(courseAchievements())},
+                 cardTexts);
+    registry.add({QStringLiteral("achievements-course-tab-empty.png"), QStringLiteral("AchievementsView"),
+                  QStringLiteral("A course without achievements"), screens, courseTab({})});
+    registry.add({QStringLiteral("achievements-course-sharing.png"), QStringLiteral("AchievementsView"),
+                  QStringLiteral("The sharing panel of a course's certificate"), screens,
+                  courseTab(courseAchievements(), 0)},
+                 cardTexts);
+    registry.add({QStringLiteral("achievements-share-success.png"), QStringLiteral("AchievementsView"),
+                  QStringLiteral("A LinkedIn share's success"), screens,
+                  courseTab(courseAchievements(), -1, true, false)},
+                 cardTexts);
+    registry.add({QStringLiteral("achievements-share-failed.png"), QStringLiteral("AchievementsView"),
+                  QStringLiteral("A LinkedIn share's failure"), screens,
+                  courseTab(courseAchievements(), -1, true, true)},
+                 cardTexts);
+    const QStringList badgeNames{QStringLiteral("Complaint solver"), QStringLiteral("Quick learner"),
+                                 QStringLiteral("Safety first")};
+    registry.add({QStringLiteral("achievements-all-loading.png"), QStringLiteral("AllAchievementsView"),
+                  QStringLiteral("Every achievement while they load"), screens,
+                  allAchievements(AllState::loading)});
+    registry.add({QStringLiteral("achievements-all-failed.png"), QStringLiteral("AllAchievementsView"),
+                  QStringLiteral("Every achievement after a failed load"), screens,
+                  allAchievements(AllState::failed)});
+    registry.add({QStringLiteral("achievements-all-loaded.png"), QStringLiteral("AllAchievementsView"),
+                  QStringLiteral("Every achievement: the certificates, then each badge kind"), screens,
+                  allAchievements(AllState::loaded)},
+                 badgeNames);
+    registry.add({QStringLiteral("achievements-certificate-list.png"), QStringLiteral("AllAchievementsView"),
+                  QStringLiteral("The learner's certificates"), screens, allAchievements(AllState::list)},
+                 {QStringLiteral("Handling complaints"), QStringLiteral("Fire warden duties")});
+
     registry.add({QStringLiteral("achievements-completion-certificate.png"),
                   QStringLiteral("CourseCompletionView"),
                   QStringLiteral("The course completion page with the course's certificate"),

@@ -423,9 +423,13 @@ CourseDetail CourseDetail::sample()
                        venue.location, instructors.mid(0, 1), false});
     }
     detail.isCourseCompleted = true;
-    for (int i = 1; i <= 2; ++i)
-        detail.achievements.append(Achievement{
-            QJsonObject{{QStringLiteral("id"), i}, {QStringLiteral("name"), QStringLiteral("Sample")}}});
+    for (int i = 1; i <= 2; ++i) {
+        Achievement achievement;
+        achievement.id = i;
+        achievement.createdAt = QStringLiteral("2021-01-05");
+        achievement.badgeName = QStringLiteral("Sample");
+        detail.achievements.append(achievement);
+    }
     detail.isLockedCourse = false;
     detail.isOverdueCourse = false;
     detail.isArchived = false;

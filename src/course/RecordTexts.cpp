@@ -80,16 +80,28 @@ QString clockText(qint64 seconds)
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
-float creditScoreValue(const std::optional<QString> &text)
+std::optional<double> creditScoreNumber(const QString &text)
 {
-    const QString value = text.value_or(QStringLiteral("0.0"));
     // The C locale's reader forgives blanks around the number; the rule does not.
-    if (value.isEmpty() || value.front().isSpace() || value.back().isSpace())
-        return 0;
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const float number = c.toFloat(value, &ok);
+    const double number = c.toDouble(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+float creditScoreValue(const std::optional<QString> &text)
+{
+    const QString value = text.value_or(QStringLiteral("0.0"));
+    // A number beyond a float's range reads as 0, as the float reader says.
+    if (!creditScoreNumber(value))
+        return 0;
+    bool ok = false;
+    const float number = QLocale::c().toFloat(value, &ok);
     return ok ? number : 0;
 }
 

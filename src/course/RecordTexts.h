@@ -18,6 +18,8 @@ QString clockText(qint64 seconds);
 // A learning credit: the whole text read as a decimal number in the C locale (exponents allowed);
 // absent reads as 0, and so does text with a blank before it or anything after the number.
 float creditScoreValue(const std::optional<QString> &text);
+// The same reading of a text, or none when it is no number.
+std::optional<double> creditScoreNumber(const QString &text);
 
 // A "yyyy-MM-dd" calendar day written with `pattern` (Qt date format), the same day in every time
 // zone; empty when the text is no such day.

@@ -7,7 +7,7 @@
 // A page of a leaderboard.
 struct LeaderBoardQuery {
     // From 1.
-    qint64 page = 0;
+    qint64 page = 1;
     // "month", "lastmonth", "quarter", "year" or "lifetime".
     QString timeline;
     qint64 pageSize = 20;

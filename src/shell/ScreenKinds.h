@@ -120,6 +120,8 @@ enum class ScreenKind {
     todoSnippetsFilter,
     todoSessionsFilter,
     todoAssignmentsFilter,
+    // Every badge kind and the certificate summary, which the profile's achievements card opens.
+    allAchievements,
 };
 Q_ENUM_NS(ScreenKind)
 

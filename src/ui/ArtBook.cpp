@@ -258,6 +258,22 @@ QHash<QString, Art> makeBook()
                 {{14, 14},
                  {stroke("M 4.5 6.5 L 4.5 4.5 A 2.5 2.5 0 0 1 9.5 4.5 L 9.5 6.5", "neutralsBase0", 1.4),
                   fill("M 3 6.5 L 11 6.5 L 11 12.5 L 3 12.5 Z", "neutralsBase0")}});
+    // The achievement screens' certificate: a scroll with a seal and its ribbons.
+    book.insert(QStringLiteral("certificate"),
+                {{64, 64},
+                 {both("M 8 10 L 56 10 L 56 46 L 8 46 Z", "neutralsBase0", "primary", 2.5),
+                  stroke("M 16 20 L 48 20 M 16 27 L 40 27", "neutralsBase1", 2.2),
+                  fill("M 38 50 L 34 62 L 40 58 L 44 62 L 44 50 Z", "primary"),
+                  fill("M 50 50 L 46 62 L 50 58 L 54 62 L 54 50 Z", "primary"),
+                  both("M 46 34 A 9 9 0 1 1 45.99 34 Z", "warning", "primary", 2)}});
+    // The empty achievements tab: a trophy on its stand.
+    book.insert(
+        QStringLiteral("achievement"),
+        {{64, 64},
+         {both("M 18 6 L 46 6 L 46 22 A 14 14 0 0 1 18 22 Z", "warning", "neutralsBase1", 2),
+          stroke("M 18 11 L 9 11 A 8 8 0 0 0 18 27 M 46 11 L 55 11 A 8 8 0 0 1 46 27", "neutralsBase1", 2),
+          fill("M 29 36 L 35 36 L 35 46 L 29 46 Z", "neutralsBase1"),
+          fill("M 20 48 L 44 48 L 44 56 L 20 56 Z", "neutralsBase1")}});
     // The certificate card of a learning path: its star badge and its share mark.
     book.insert(QStringLiteral("achievementsStar"),
                 {{24, 24},

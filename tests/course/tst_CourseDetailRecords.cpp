@@ -39,7 +39,7 @@ private slots:
                  std::optional<QString>(QStringLiteral("<b>Main street 1</b>")));
         QVERIFY(d.session.at(0).instructors.isEmpty());
         QCOMPARE(d.batchSessionSummary.at(0).location, std::optional<QString>(QStringLiteral("Room 4")));
-        QCOMPARE(d.achievements.at(0).object.value("name").toString(), QStringLiteral("Starter"));
+        QCOMPARE(d.achievements.at(0).badgeName, std::optional<QString>(QStringLiteral("Starter")));
         QCOMPARE(d.prerequisites->at(0).accessRight, std::optional<QString>(QStringLiteral("anything goes")));
         QCOMPARE(d.learningPathPrerequisite->at(0).learningPathName,
                  std::optional<QString>(QStringLiteral("Basics")));

@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(ravi.value("is_available").toBool(), true);
 
         // Achievements earned in the course.
-        QCOMPARE(detail(102).value("achievements").toArray().size(), 2);
+        QCOMPARE(detail(102).value("achievements").toArray().size(), 4);
         QCOMPARE(detail(102, QStringLiteral("lucia")).value("achievements").toArray().size(), 0);
         QCOMPARE(detail(102).value("has_feedback_been_submitted").toBool(), true);
     }

@@ -191,6 +191,9 @@ class TestScreenRegistry : public QObject {
                                                   true, true));
         add(AchievementsRoutes::openDownloadAlert(), {}, AchievementsScreens::downloadAlert());
         add(AchievementsRoutes::openLinkedInLogin(nullptr), {}, AchievementsScreens::linkedInLogin(nullptr));
+        add(AchievementsRoutes::openAchievements(m_courseViewModel.get(), nullptr), {},
+            AchievementsScreens::achievements(m_courseViewModel.get(), nullptr));
+        add(AchievementsRoutes::openAllAchievements(), {}, AchievementsScreens::allAchievements(nullptr));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
