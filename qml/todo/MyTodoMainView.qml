@@ -118,7 +118,7 @@ FocusScope {
                     id: searchBar
                     objectName: "todoSearchBar"
                     width: parent.width
-                    height: visible ? 60 : 0
+                    height: visible ? 76 : 0
                     visible: ScreenRegistry.isRegistered(ScreenKinds.ScreenKind.todoSearchViewWithFilter)
                     canGoBack: false
                     kind: visible ? ScreenKinds.ScreenKind.myTodoSearch : -1
@@ -129,11 +129,7 @@ FocusScope {
                         hideReport: root.hostState ? root.hostState.hideReport : false,
                         showPopUp: false,
                         showFilterSheet: root.hostState ? root.hostState.showFilterSheet : false
-                    }, {
-                        toDoViewModel: root.selectedLoader,
-                        todoMainViewModel: todoMain,
-                        filterSearchViewModel: root.todoFilterSearchVm
-                    })
+                    }, TodoScreens.searchWithFilter(root.selectedLoader, todoMain, root.todoFilterSearchVm))
                     onScreenChanged: todoMain.clearOtherSearchTexts(root.selectedKind)
                     Connections {
                         target: searchBar.screen

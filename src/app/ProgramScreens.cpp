@@ -30,6 +30,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     BrowsePages::registerSearchScreens(screens);
     BrowsePages::registerTab(screens);
     TodoPages::registerMainScreen(screens);
+    TodoPages::registerFilterScreens(screens);
     TodoPages::registerActivityDetail(screens);
     ContentPages::registerContentsPage(screens);
     ViewerPages::registerVideoPage(screens);

@@ -184,6 +184,11 @@ void TodoListingViewModel::send(const Sent &sent)
         return;
     }
     requestStarted();
+    if (m_previewPages) {
+        if (const std::optional<TodoResult> page = m_previewPages(sent.paged ? sent.page.page : 1))
+            answer(sent, Result<TodoResult, ServiceError>::success(*page), 200);
+        return;
+    }
     QPointer<TodoListingViewModel> self(this);
     Service::urlResultWithQueriesAsArray<TodoResult>(
         *request, false, [self, sent](Result<TodoResult, ServiceError> result, std::optional<int> status) {
