@@ -138,6 +138,15 @@ FocusScope {
                             root.hostState.showFilterSheet = root.searchScreen.showFilterSheet
                         }
                     }
+                    // The sheet closed by the host (Apply, Cancel, the backdrop): the search bar's copy
+                    // follows, so its next tap opens the sheet again.
+                    Connections {
+                        target: root.hostState
+                        function onShowFilterSheetChanged() {
+                            if (root.searchScreen && root.searchScreen.showFilterSheet !== root.hostState.showFilterSheet)
+                                root.searchScreen.showFilterSheet = root.hostState.showFilterSheet
+                        }
+                    }
                 }
                 TodoCategorySelecter {
                     objectName: "kindStrip"

@@ -129,9 +129,19 @@ Item {
             }
         }
         function onIsLoadingChanged() {
-            if (!root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView && root.awaitsPlayer) {
+            // The player is asked for right after the load ends: look once the reply has been handled.
+            if (!root.lastCourseVM.isLoading)
+                settle.restart()
+        }
+    }
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: {
+            const lastCourseVM = root.lastCourseVM
+            if (lastCourseVM && !lastCourseVM.isLoading && !lastCourseVM.showContainerView && root.awaitsPlayer) {
                 root.awaitsPlayer = false
-                root.routeError = root.lastCourseVM.detailFailureText
+                root.routeError = lastCourseVM.detailFailureText
             }
         }
     }

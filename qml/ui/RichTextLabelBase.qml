@@ -35,8 +35,16 @@ Rectangle {
     implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
     clip: true
     Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
-    onStyledTextChanged: Qt.callLater(reportHeight)
-    onHeightChanged: Qt.callLater(reportHeight)
+    onStyledTextChanged: heightReport.restart()
+    onHeightChanged: heightReport.restart()
+
+    // After the current turn; it ends with the label (a call left for later would run on a label that
+    // a list has since let go).
+    Timer {
+        id: heightReport
+        interval: 0
+        onTriggered: root.reportHeight()
+    }
 
     TextEdit {
         id: label

@@ -186,7 +186,18 @@ bool TodoCompletedListRules::cardShown(int index, int count)
         return false;
     if (m_loader->filterViewStateCase() == ViewStateCase::loading)
         return false;
-    m_loader->fetchMoreData();
+    // With the last page in or a page on its way the loader would only tell its state again, which a
+    // kind tab answers with its rows made anew: the last card would come into view again, and again.
+    if (!m_loader->wouldFetchMore())
+        return false;
+    // After the view has made its rows: a page that comes at once must not change them under it.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<TodoCompletedListRules>(this)] {
+            if (self && self->m_loader)
+                self->m_loader->fetchMoreData();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

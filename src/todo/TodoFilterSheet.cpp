@@ -190,21 +190,21 @@ bool TodoFilterSheet::titleMeansCompleted(const QString &title)
 
 void TodoFilterSheet::apply()
 {
-    // The sets as they are now: the writes below may close the sheet and end it.
+    // Everything is read first: closing the sheet below may end it (and this object with it).
     const QList<qint64> priority = selectedPriority();
     const QList<qint64> assigne = selectedAssigne();
     SettingsStore *store = m_store;
     const QPointer<FilterSearchViewModel> filter = m_filter;
+    const QPointer<HostState> host = m_host;
+    const bool completed =
+        m_statusId != 0 ? m_statusId == 2 : titleMeansCompleted(host ? host->selectionTitle() : QString());
     if (!filter) {
         cancel();
         return;
     }
     filter->setIsFiltering(true);
-    if (m_host)
-        m_host->setShowFilterSheet(false);
-    const bool completed = m_statusId != 0
-                               ? m_statusId == 2
-                               : titleMeansCompleted(m_host ? m_host->selectionTitle() : QString());
+    if (host)
+        host->setShowFilterSheet(false);
     filter->setTodoFilterStatus(completed ? QStringLiteral("completed") : QStringLiteral("incomplete"));
     filter->setIsCompleted(completed);
     filter->setTodoFilterPriority(priority);

@@ -376,6 +376,11 @@ void TodoListingViewModel::refreshStraight()
     fetchDatas();
 }
 
+bool TodoListingViewModel::wouldFetchMore() const
+{
+    return !m_pager.isInFlight(m_pagedState) && m_pager.hasMore(m_pagedState);
+}
+
 void TodoListingViewModel::fetchMoreData()
 {
     if (m_pager.isInFlight(m_pagedState))

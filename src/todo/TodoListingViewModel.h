@@ -137,6 +137,8 @@ public:
     }
     // The next page of the paged list; nothing while a page is on its way or after the last one.
     Q_INVOKABLE void fetchMoreData();
+    // Whether fetchMoreData() would ask for a page now.
+    bool wouldFetchMore() const;
 
 signals:
     void viewStateChanged();

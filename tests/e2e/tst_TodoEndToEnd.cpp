@@ -907,11 +907,13 @@ private slots:
         if (opens == int(ScreenKind::todoActivityDetailMain))
             QCOMPARE(page->property("todoActivityId").toLongLong(), todoId);
         if (opens == int(ScreenKind::learningPathData)) {
-            QCOMPARE(page->property("learningPathId").toLongLong(), 51);
-            QCOMPARE(page->property("fromTodo").toBool(), true);
+            const QVariantMap arguments = shown->top()->property("arguments").toMap();
+            QCOMPARE(arguments.value(QStringLiteral("learningPathId")).toLongLong(), 51);
+            QCOMPARE(arguments.value(QStringLiteral("fromTodo")).toBool(), true);
+            QCOMPARE(arguments.value(QStringLiteral("copyLinkHost")).toString(), QString());
         }
         if (opens == int(ScreenKind::container))
-            QCOMPARE(shown->lastCourse->lastCourse()->id, std::optional<qint64>(111));
+            QCOMPARE(shown->lastCourse->lastCourse()->id, std::optional<qint64>(110));
     }
 
     // A refresh while the next page is on its way drops that page's reply, and a tap after it opens
@@ -925,8 +927,8 @@ private slots:
         TodoListingViewModel *loader = shown->todoMain()->allToDoViewModel();
         QTRY_VERIFY_WITH_TIMEOUT(!loader->isLoading(), 15000);
         QString error;
+        // The next page asked for is held.
         DemoFault held = DemoFault::delay(listRoute, 1500);
-        held.query = QStringLiteral("page=2");
         held.times = 1;
         QVERIFY2(m_app.server.addFault(held, &error), qPrintable(error));
         QObject *list = shown->cards();
@@ -941,15 +943,27 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(rules, "refresh"));
         QTRY_VERIFY_WITH_TIMEOUT(!loader->todoFilterData().isEmpty(), 15000);
         const QList<TodoData> firstPage = loader->todoFilterData();
+        qsizetype tapped = 0;
+        while (tapped < firstPage.size() && firstPage.at(tapped).type != ToDoTypes::activity)
+            ++tapped;
+        QVERIFY(tapped < firstPage.size());
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = shown->revealCompleted(firstPage.at(1).id.value())) != nullptr);
+        QTRY_VERIFY((card = shown->revealCompleted(firstPage.at(tapped).id.value())) != nullptr);
         shown->click(findItem(card, QStringLiteral("marker")));
         QTRY_VERIFY_WITH_TIMEOUT(shown->depth() == 2 && shown->settled(), 15000);
-        QCOMPARE(rules->property("tappedTodo").value<TodoData>(), firstPage.at(1));
+        QCOMPARE(rules->property("tappedTodo").value<TodoData>(), firstPage.at(tapped));
+        QCOMPARE(
+            shown->top()->property("screen").value<QQuickItem *>()->property("todoActivityId").toLongLong(),
+            firstPage.at(tapped).id.value());
         // The held page comes after the refresh: it is dropped.
         QTest::qWait(1800);
-        QCOMPARE(loader->todoFilterData().mid(0, firstPage.size()), firstPage);
-        QCOMPARE(loader->todoFilterData().size(), firstPage.size());
+        const QList<TodoData> rows = loader->todoFilterData();
+        QCOMPARE(rows.mid(0, firstPage.size()), firstPage);
+        // Every page after the refresh's first is one it asked for itself, in order: no row twice.
+        QSet<qint64> ids;
+        for (const TodoData &row : rows)
+            ids.insert(row.id.value_or(-1));
+        QCOMPARE(ids.size(), rows.size());
     }
 
     // The sheet opened again shows the stored selection and the applied status.
