@@ -108,6 +108,8 @@ Item {
                         attributedText: cardModel.titleHtml
                         linkColorName: "linkColor"
                         isAnnouncement: false
+                        // Its height is its own: nothing reads a report of it.
+                        reportsHeight: false
                     }
                     Item {
                         id: optionsMark

@@ -174,6 +174,9 @@ Item {
         spacing: 8
         clip: true
         cacheBuffer: 0
+        // Cards that leave the view are kept for the next ones rather than destroyed: a card's labels
+        // leave work for later that must not meet a destroyed card.
+        reuseItems: true
         model: root.rows
         boundsBehavior: Flickable.DragOverBounds
         keyNavigationEnabled: true

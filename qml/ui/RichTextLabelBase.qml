@@ -35,16 +35,11 @@ Rectangle {
     implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
     clip: true
     Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
-    onStyledTextChanged: heightReport.restart()
-    onHeightChanged: heightReport.restart()
-
-    // After the current turn; it ends with the label (a call left for later would run on a label that
-    // a list has since let go).
-    Timer {
-        id: heightReport
-        interval: 0
-        onTriggered: root.reportHeight()
-    }
+    // A label that reports nothing leaves no call for later (which would meet a label a list has since
+    // let go).
+    onStyledTextChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onReportsHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
 
     TextEdit {
         id: label
