@@ -139,14 +139,11 @@ void FilterSearchViewModel::getTodoFilterSearch()
                 return;
             }
             Console::print(lcTodo, QStringLiteral("To-do assigners failed: %1").arg(status.value_or(0)));
-            const std::optional<ViewState<FilterSearch>> state =
-                stateForFailure<FilterSearch>(result.error(), status, QString());
-            if (!state) {
+            if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
                 forcedSignOut(status);
                 return;
             }
-            self->m_viewState = *state;
-            emit self->viewStateChanged();
+            // The list received before stays, and so does the state it set.
             self->setLoadFailure(failureHeading(result.error()));
         });
 }

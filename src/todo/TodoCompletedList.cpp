@@ -223,7 +223,7 @@ void TodoCompletedListRules::refresh()
         setRefreshing(false);
 }
 
-QVariantMap TodoCompletedListRules::tap(const QVariant &todo, int index)
+QVariant TodoCompletedListRules::tap(const QVariant &todo, int index)
 {
     m_tapped->tappedItemIndex = index;
     m_tapped->tappedItemIndexType = m_row ? m_row->tappedIndexType : 2;

@@ -101,7 +101,7 @@ public:
     // Page 1 again; `refreshing` ends when the loader has nothing on its way any more.
     Q_INVOKABLE void refresh();
     // A tap on a card: keeps the to-do and answers its route (TodoScreens::routeAs).
-    Q_INVOKABLE QVariantMap tap(const QVariant &todo, int index);
+    Q_INVOKABLE QVariant tap(const QVariant &todo, int index);
     // The learning path the filter's learningPathId names, opened as from a to-do.
     Q_INVOKABLE QVariantMap learningPath() const;
 

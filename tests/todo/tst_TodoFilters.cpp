@@ -514,7 +514,7 @@ private slots:
         TodoCompletedListRules rules;
         rules.setKindWire(list);
         const TodoData todo = filterCardTodo(ToDoTypes(type), withIds, courseType);
-        const QVariantMap route = rules.tap(QVariant::fromValue(todo), 4);
+        const QVariantMap route = rules.tap(QVariant::fromValue(todo), 4).toMap();
         QCOMPARE(route.value(QStringLiteral("outcome")).toString(), outcome);
         if (kind >= 0)
             QCOMPARE(route.value(QStringLiteral("kind")).toInt(), kind);
