@@ -2652,5 +2652,29 @@ Content Hidden</translation>
         <source>Lifetime</source>
         <translation>Lifetime</translation>
     </message>
+    <message id="filterBy">
+        <source>Filter by</source>
+        <translation>Filter by</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="todoClearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="todoFilterButton">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
 </context>
 </TS>

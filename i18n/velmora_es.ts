@@ -2652,5 +2652,29 @@ Contenido oculto</translation>
         <source>Lifetime</source>
         <translation>Desde siempre</translation>
     </message>
+    <message id="filterBy">
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="todoClearSearch">
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message id="todoFilterButton">
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
 </context>
 </TS>

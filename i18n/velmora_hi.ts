@@ -2652,5 +2652,29 @@ Content Hidden</source>
         <source>Lifetime</source>
         <translation>अब तक</translation>
     </message>
+    <message id="filterBy">
+        <source>Filter by</source>
+        <translation>इसके अनुसार फ़िल्टर करें</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>खुला</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>लागू करें</translation>
+    </message>
+    <message id="todoClearSearch">
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message id="todoFilterButton">
+        <source>Filter</source>
+        <translation>फ़िल्टर</translation>
+    </message>
 </context>
 </TS>

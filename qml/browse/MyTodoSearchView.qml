@@ -18,7 +18,7 @@ Item {
     property var todoArguments: ({})
 
     implicitWidth: 390
-    implicitHeight: 60
+    implicitHeight: 76
 
     function toggleFilterSheet() { root.showFilterSheet = !root.showFilterSheet }
 

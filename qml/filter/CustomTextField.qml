@@ -14,6 +14,8 @@ Item {
     readonly property bool editing: input.activeFocus
 
     signal commit()
+    // Escape emptied the text.
+    signal cleared()
 
     implicitWidth: 200
     implicitHeight: Math.max(input.implicitHeight, placeholderText.implicitHeight)
@@ -50,6 +52,7 @@ Item {
             if (input.text.length > 0) {
                 input.text = ""
                 event.accepted = true
+                root.cleared()
             } else {
                 event.accepted = false
             }

@@ -176,7 +176,7 @@ Item {
             topPadding: 16
             bottomPadding: 0
             cornerRadius: 16
-            panelColor: "red"
+            panelColor: Theme.base0
             draggable: false
             panelHeight: root.panels.filterSheetHeight(root.height, root.hostState.sheetHeight)
             onDimmedLayerTapped: root.hostState.showFilterSheet = false

@@ -118,7 +118,7 @@ FocusScope {
                     id: searchBar
                     objectName: "todoSearchBar"
                     width: parent.width
-                    height: visible ? 60 : 0
+                    height: visible ? 76 : 0
                     visible: ScreenRegistry.isRegistered(ScreenKinds.ScreenKind.todoSearchViewWithFilter)
                     canGoBack: false
                     kind: visible ? ScreenKinds.ScreenKind.myTodoSearch : -1
@@ -129,17 +129,22 @@ FocusScope {
                         hideReport: root.hostState ? root.hostState.hideReport : false,
                         showPopUp: false,
                         showFilterSheet: root.hostState ? root.hostState.showFilterSheet : false
-                    }, {
-                        toDoViewModel: root.selectedLoader,
-                        todoMainViewModel: todoMain,
-                        filterSearchViewModel: root.todoFilterSearchVm
-                    })
+                    }, TodoScreens.searchWithFilter(root.selectedLoader, todoMain, root.todoFilterSearchVm))
                     onScreenChanged: todoMain.clearOtherSearchTexts(root.selectedKind)
                     Connections {
                         target: searchBar.screen
                         ignoreUnknownSignals: true
                         function onShowFilterSheetChanged() {
                             root.hostState.showFilterSheet = root.searchScreen.showFilterSheet
+                        }
+                    }
+                    // The sheet closed by the host (Apply, Cancel, the backdrop): the search bar's copy
+                    // follows, so its next tap opens the sheet again.
+                    Connections {
+                        target: root.hostState
+                        function onShowFilterSheetChanged() {
+                            if (root.searchScreen && root.searchScreen.showFilterSheet !== root.hostState.showFilterSheet)
+                                root.searchScreen.showFilterSheet = root.hostState.showFilterSheet
                         }
                     }
                 }

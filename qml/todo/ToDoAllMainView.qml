@@ -82,10 +82,8 @@ Rectangle {
                 visible: tabRules.content === "completed"
                 kind: tabRules.content === "completed" ? ScreenKinds.ScreenKind.todoFilterAll : -1
                 canGoBack: false
-                lent: Object.assign({}, root.lent, {
-                    allViewModel: root.allViewModel,
-                    filterSearchViewModel: root.filterSearchViewModel
-                })
+                arguments: TodoScreens.filterAll(root.allViewModel, root.filterSearchViewModel)
+                lent: root.lent
             }
             ErrorView {
                 objectName: "todoError"

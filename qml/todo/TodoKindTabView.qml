@@ -90,11 +90,9 @@ Rectangle {
         visible: tabRules.content === "completed"
         kind: tabRules.content === "completed" ? tabRules.completedKind : -1
         canGoBack: false
-        lent: Object.assign({}, root.lent, {
-            toDoViewModel: root.toDoViewModel,
-            todoFilterData: tabRules.completedRows,
-            filterSearchViewModel: root.filterSearchViewModel
-        })
+        arguments: TodoScreens.kindFilter(tabRules.completedKind, root.toDoViewModel, tabRules.completedRows,
+                                          root.filterSearchViewModel)
+        lent: root.lent
     }
     ErrorView {
         objectName: "todoError"

@@ -35,8 +35,11 @@ Rectangle {
     implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
     clip: true
     Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
-    onStyledTextChanged: Qt.callLater(reportHeight)
-    onHeightChanged: Qt.callLater(reportHeight)
+    // A label that reports nothing leaves no call for later (which would meet a label a list has since
+    // let go).
+    onStyledTextChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onReportsHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
 
     TextEdit {
         id: label

@@ -31,6 +31,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     BrowsePages::registerSearchScreens(screens);
     BrowsePages::registerTab(screens);
     TodoPages::registerMainScreen(screens);
+    TodoPages::registerFilterScreens(screens);
     TodoPages::registerActivityDetail(screens);
     TodoPages::registerEventAndSnippetDetails(screens);
     TodoPages::registerEditEntries(screens);

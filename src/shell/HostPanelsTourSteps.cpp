@@ -12,14 +12,23 @@ namespace {
 // Registers a stand-in for a panel's or sheet's contents for as long as the step's scene lives.
 class PanelContentDouble : public QObject {
 public:
-    PanelContentDouble(ScreenKind kind, QObject *owner) : QObject(owner), m_kind(kind)
+    PanelContentDouble(ScreenKind kind, QObject *owner)
+        : QObject(owner), m_kind(kind), m_previous(ScreenRegistry::shared().registration(kind))
     {
         ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/PanelTourDouble.qml")));
     }
-    ~PanelContentDouble() override { ScreenRegistry::shared().unregisterKind(m_kind); }
+    // The kind's own registration comes back, so later steps show the real contents.
+    ~PanelContentDouble() override
+    {
+        if (m_previous)
+            ScreenRegistry::shared().registerKind(m_kind, *m_previous);
+        else
+            ScreenRegistry::shared().unregisterKind(m_kind);
+    }
 
 private:
     ScreenKind m_kind;
+    std::optional<ScreenRegistry::Registration> m_previous;
 };
 
 // Marks the learner as come from a copy link for as long as the step's scene lives.

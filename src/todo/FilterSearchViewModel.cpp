@@ -117,7 +117,16 @@ void FilterSearchViewModel::setSelectedPriorityCount(int value)
 
 void FilterSearchViewModel::getTodoFilterSearch()
 {
+    if (m_answersForPreview) {
+        if (m_previewAnswer)
+            handleResult(*m_previewAnswer);
+        else
+            //% "Something went wrong"
+            setLoadFailure(qtTrId("somethingWentWrong"));
+        return;
+    }
     setInFlight(+1);
+    setLoadFailure(QString());
     QPointer<FilterSearchViewModel> self(this);
     Service::urlResult<FilterSearch>(
         API::todoFilterSearch(), true,
@@ -130,17 +139,28 @@ void FilterSearchViewModel::getTodoFilterSearch()
                 return;
             }
             Console::print(lcTodo, QStringLiteral("To-do assigners failed: %1").arg(status.value_or(0)));
-            if (failureOutcome(result.error(), status) == FailureOutcome::signOut)
+            if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
                 forcedSignOut(status);
+                return;
+            }
+            // The list received before stays, and so does the state it set.
+            self->setLoadFailure(failureHeading(result.error()));
         });
 }
 
 void FilterSearchViewModel::handleResult(const FilterSearch &result)
 {
     m_todoFilterSearchData = result;
+    setLoadFailure(QString());
     emit todoFilterSearchDataChanged();
     m_viewState = ViewState<FilterSearch>::success(result);
     emit viewStateChanged();
+}
+
+void FilterSearchViewModel::setLoadFailure(const QString &text)
+{
+    if (assign(m_loadFailure, text))
+        emit loadFailureChanged();
 }
 
 void FilterSearchViewModel::setInFlight(int delta)

@@ -23,6 +23,9 @@ class FilterSearchViewModel : public QObject {
 
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The last load of the assigners failed (the list received before it is kept): why, translated;
+    // empty once a load is on its way again or has succeeded.
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadFailureChanged)
     // The assigners of the last list received, as maps of id, name and email.
     Q_PROPERTY(QVariantList assignedBy READ assignedByRows NOTIFY todoFilterSearchDataChanged)
     Q_PROPERTY(
@@ -52,6 +55,7 @@ public:
     const ViewState<FilterSearch> &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     bool isLoading() const { return m_inFlight > 0; }
+    QString loadFailure() const { return m_loadFailure; }
     const std::optional<FilterSearch> &todoFilterSearchData() const { return m_todoFilterSearchData; }
     QVariantList assignedByRows() const;
 
@@ -85,6 +89,13 @@ public:
     // Loads the assigner list; the filter sheet asks each time it is shown. A failure keeps the
     // previous list; a 401 that survived the token refresh signs the learner out.
     Q_INVOKABLE void getTodoFilterSearch();
+    // Answers every later load at once with `list`, or, with nothing, as failed (tours, screen tests,
+    // benches); sends nothing.
+    void answerForPreview(std::optional<FilterSearch> list)
+    {
+        m_previewAnswer = std::move(list);
+        m_answersForPreview = true;
+    }
     void handleResult(const FilterSearch &result);
 
     // Sends on searchNowPass (the sheet's Apply sends true, a list that has searched false).
@@ -93,6 +104,7 @@ public:
 signals:
     void viewStateChanged();
     void isLoadingChanged();
+    void loadFailureChanged();
     void todoFilterSearchDataChanged();
     void selectionTitleChanged();
     void selectedAssigneFromFilterChanged();
@@ -103,9 +115,13 @@ signals:
 
 private:
     void setInFlight(int delta);
+    void setLoadFailure(const QString &text);
 
     ViewState<FilterSearch> m_viewState;
     int m_inFlight = 0;
+    QString m_loadFailure;
+    bool m_answersForPreview = false;
+    std::optional<FilterSearch> m_previewAnswer;
     std::optional<FilterSearch> m_todoFilterSearchData;
     QString m_selectionTitle;
     QList<qint64> m_selectedAssigneFromFilter;

@@ -184,6 +184,11 @@ void TodoListingViewModel::send(const Sent &sent)
         return;
     }
     requestStarted();
+    if (m_previewPages) {
+        if (const std::optional<TodoResult> page = m_previewPages(sent.paged ? sent.page.page : 1))
+            answer(sent, Result<TodoResult, ServiceError>::success(*page), 200);
+        return;
+    }
     QPointer<TodoListingViewModel> self(this);
     Service::urlResultWithQueriesAsArray<TodoResult>(
         *request, false, [self, sent](Result<TodoResult, ServiceError> result, std::optional<int> status) {
@@ -369,6 +374,11 @@ void TodoListingViewModel::refreshStraight()
 {
     reset();
     fetchDatas();
+}
+
+bool TodoListingViewModel::wouldFetchMore() const
+{
+    return !m_pager.isInFlight(m_pagedState) && m_pager.hasMore(m_pagedState);
 }
 
 void TodoListingViewModel::fetchMoreData()

@@ -129,8 +129,16 @@ public:
     void showForPreview(ListViewState state) { setViewState(std::move(state)); }
     // Shows a request as on its way (tours and screen tests); sends nothing, and nothing ends it.
     void showRequestForPreview() { requestStarted(); }
+    // Answers every request from `pages` at once, as if the server had sent the page (tours, screen
+    // tests, benches); a page it has no answer for (nothing) stays on its way. Sends nothing.
+    void answerForPreview(std::function<std::optional<TodoResult>(int page)> pages)
+    {
+        m_previewPages = std::move(pages);
+    }
     // The next page of the paged list; nothing while a page is on its way or after the last one.
     Q_INVOKABLE void fetchMoreData();
+    // Whether fetchMoreData() would ask for a page now.
+    bool wouldFetchMore() const;
 
 signals:
     void viewStateChanged();
@@ -177,6 +185,7 @@ private:
     TodoRowsModel m_completed;
     TodoRowsModel m_data;
     std::function<void()> m_onFetchComplete;
+    std::function<std::optional<TodoResult>(int page)> m_previewPages;
     int m_inFlight = 0;
     quint64 m_generation = 0;
     qint64 m_total = 0;

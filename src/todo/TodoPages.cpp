@@ -16,7 +16,9 @@
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoAddCourseViewModel.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKindTab.h"
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
+#include "todo/TodoListingViewModel.h"
 #include "todo/TodoRoutes.h"
 
 #include <QUrl>
@@ -213,6 +215,18 @@ std::optional<TodoDetailsData> detailsFrom(const QVariant &value)
     return std::nullopt;
 }
 
+// What the completed lists pass on to the screens they open, when the host lends it.
+ScreenArguments environmentArguments()
+{
+    using Need = ScreenArgument::Need;
+    ScreenArguments environment;
+    for (const char *name : {"hostState", "mainViewModel", "todoFilterSearchVm", "deleteTodoViewModel",
+                             "todoActivityDetailVm", "feedBackViewModel", "lastCourseVM", "todoAddActivityVM",
+                             "todoAddCourseVM", "todoTagsVM", "todoMainViewModel"})
+        environment.append(ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional));
+    return environment;
+}
+
 } // namespace
 
 QVariantMap TodoScreens::eventDetail(const QVariant &todo)
@@ -248,6 +262,114 @@ QVariantMap TodoScreens::addActivity(const QVariant &todoActivityDetail, const Q
 QVariantMap TodoScreens::addCourse(const QVariant &selectedCourse, bool fromEditCourse, bool showPopUp)
 {
     return openValue(TodoRoutes::openAddCourse(detailsFrom(selectedCourse), fromEditCourse, showPopUp));
+}
+
+ScreenArguments TodoPages::filterSheetArguments()
+{
+    namespace Name = FilterName;
+    return {ScreenArgument::of<HostState *>(Name::hostState),
+            ScreenArgument::of<FilterSearchViewModel *>(Name::todoFilterSearchVm)};
+}
+
+ScreenArguments TodoPages::filterAllArguments()
+{
+    namespace Name = FilterName;
+    ScreenArguments arguments{ScreenArgument::of<TodoListingViewModel *>(Name::allViewModel),
+                              ScreenArgument::of<FilterSearchViewModel *>(Name::filterSearchViewModel)};
+    for (const ScreenArgument &argument : environmentArguments()) {
+        if (argument.name != Name::filterSearchViewModel)
+            arguments.append(argument);
+    }
+    return arguments;
+}
+
+ScreenArguments TodoPages::kindFilterArguments()
+{
+    namespace Name = FilterName;
+    ScreenArguments arguments{ScreenArgument::of<TodoListingViewModel *>(Name::toDoViewModel),
+                              ScreenArgument::of<QObject *>(Name::todoFilterData),
+                              ScreenArgument::of<FilterSearchViewModel *>(Name::filterSearchViewModel)};
+    arguments.append(environmentArguments());
+    return arguments;
+}
+
+ScreenArguments TodoPages::searchWithFilterArguments()
+{
+    namespace Name = FilterName;
+    return {ScreenArgument::of<TodoListingViewModel *>(Name::toDoViewModel),
+            ScreenArgument::of<ToDoMainViewModel *>(Name::todoMainViewModel),
+            ScreenArgument::of<FilterSearchViewModel *>(Name::filterSearchViewModel,
+                                                        ScreenArgument::Need::optional)};
+}
+
+void TodoPages::registerFilterScreens(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::todoFilter, QUrl(QStringLiteral("qrc:/Velmora/TodoFilterView.qml")),
+                          filterSheetArguments());
+    registry.registerKind(ScreenKind::todoFilterAll,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoFilterAllView.qml")), filterAllArguments());
+    for (const TodoKindTab &tab : TodoKindTab::members())
+        registry.registerKind(tab.completedKind, QUrl(QStringLiteral("qrc:/Velmora/TodoKindFilterView.qml")),
+                              kindFilterArguments());
+    registry.registerKind(ScreenKind::todoSearchViewWithFilter,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoSearchViewWithFilter.qml")),
+                          searchWithFilterArguments());
+}
+
+ScreenOpen TodoPages::openFilterAll(QObject *allViewModel, QObject *filterSearchViewModel)
+{
+    namespace Name = FilterName;
+    return {ScreenKind::todoFilterAll,
+            {{Name::allViewModel, QVariant::fromValue(qobject_cast<TodoListingViewModel *>(allViewModel))},
+             {Name::filterSearchViewModel,
+              QVariant::fromValue(qobject_cast<FilterSearchViewModel *>(filterSearchViewModel))}}};
+}
+
+ScreenOpen TodoPages::openKindFilter(ScreenKind kind, QObject *toDoViewModel, QObject *todoFilterData,
+                                     QObject *filterSearchViewModel)
+{
+    namespace Name = FilterName;
+    return {kind,
+            {{Name::toDoViewModel, QVariant::fromValue(qobject_cast<TodoListingViewModel *>(toDoViewModel))},
+             {Name::todoFilterData, QVariant::fromValue(todoFilterData)},
+             {Name::filterSearchViewModel,
+              QVariant::fromValue(qobject_cast<FilterSearchViewModel *>(filterSearchViewModel))}}};
+}
+
+ScreenOpen TodoPages::openSearchWithFilter(QObject *toDoViewModel, QObject *todoMainViewModel,
+                                           QObject *filterSearchViewModel)
+{
+    namespace Name = FilterName;
+    return {
+        ScreenKind::todoSearchViewWithFilter,
+        {{Name::toDoViewModel, QVariant::fromValue(qobject_cast<TodoListingViewModel *>(toDoViewModel))},
+         {Name::todoMainViewModel, QVariant::fromValue(qobject_cast<ToDoMainViewModel *>(todoMainViewModel))},
+         {Name::filterSearchViewModel,
+          QVariant::fromValue(qobject_cast<FilterSearchViewModel *>(filterSearchViewModel))}}};
+}
+
+QVariantMap TodoScreens::learningPathData(qint64 learningPathId)
+{
+    const ScreenOpen open = LearningPathRoutes::openData(learningPathId, QString(), true);
+    return {{QStringLiteral("kind"), int(open.kind)}, {QStringLiteral("arguments"), open.arguments}};
+}
+
+QVariantMap TodoScreens::filterAll(QObject *allViewModel, QObject *filterSearchViewModel)
+{
+    return TodoPages::openFilterAll(allViewModel, filterSearchViewModel).arguments;
+}
+
+QVariantMap TodoScreens::kindFilter(int kind, QObject *toDoViewModel, QObject *todoFilterData,
+                                    QObject *filterSearchViewModel)
+{
+    return TodoPages::openKindFilter(ScreenKind(kind), toDoViewModel, todoFilterData, filterSearchViewModel)
+        .arguments;
+}
+
+QVariantMap TodoScreens::searchWithFilter(QObject *toDoViewModel, QObject *todoMainViewModel,
+                                          QObject *filterSearchViewModel)
+{
+    return TodoPages::openSearchWithFilter(toDoViewModel, todoMainViewModel, filterSearchViewModel).arguments;
 }
 
 QVariantMap TodoScreens::route(const QVariant &todo)

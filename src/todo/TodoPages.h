@@ -41,6 +41,37 @@ ScreenOpen learningPath(qint64 learningPathId);
 
 namespace TodoPages {
 
+// The argument names of the to-do filters' screens, as their placers pass them.
+namespace FilterName {
+inline const QLatin1String hostState("hostState");
+inline const QLatin1String todoFilterSearchVm("todoFilterSearchVm");
+inline const QLatin1String allViewModel("allViewModel");
+inline const QLatin1String filterSearchViewModel("filterSearchViewModel");
+inline const QLatin1String toDoViewModel("toDoViewModel");
+inline const QLatin1String todoFilterData("todoFilterData");
+inline const QLatin1String todoMainViewModel("todoMainViewModel");
+} // namespace FilterName
+
+// The filter sheet's content (`todoFilter`): the host's state and its to-do filter, both lent.
+ScreenArguments filterSheetArguments();
+// The completed list of the All tab (`todoFilterAll`): its loader and the filter; the host's
+// environment, lent, for the screens it opens.
+ScreenArguments filterAllArguments();
+// A kind tab's completed list (`todoActivityFilter`, …): the kind's loader, the rows the tab handed
+// and the filter; the environment as above.
+ScreenArguments kindFilterArguments();
+// The search field with its filter button (`todoSearchViewWithFilter`): the loader of the kind on
+// screen, the to-do screen's model and the filter.
+ScreenArguments searchWithFilterArguments();
+// Registers the sheet, the seven completed lists and the search field.
+void registerFilterScreens(ScreenRegistry &registry);
+ScreenOpen openFilterAll(QObject *allViewModel, QObject *filterSearchViewModel);
+// The completed list of the kind tab whose loader is `toDoViewModel`.
+ScreenOpen openKindFilter(ScreenKind kind, QObject *toDoViewModel, QObject *todoFilterData,
+                          QObject *filterSearchViewModel);
+ScreenOpen openSearchWithFilter(QObject *toDoViewModel, QObject *todoMainViewModel,
+                                QObject *filterSearchViewModel);
+
 // What the to-do screen takes from the host's environment.
 ScreenArguments mainScreenArguments();
 // Registers the to-do tab's screen (MyTodoMainView.qml) as `myTodoMain`.
@@ -90,6 +121,14 @@ public:
                                                bool fromHomeEditActivity, bool showPopUp);
     Q_INVOKABLE static QVariantMap addCourse(const QVariant &selectedCourse, bool fromEditCourse,
                                              bool showPopUp);
+    // The learning path a completed to-do's control opens: {kind, arguments}.
+    Q_INVOKABLE static QVariantMap learningPathData(qint64 learningPathId);
+    // The placers' arguments of the to-do filters' screens.
+    Q_INVOKABLE static QVariantMap filterAll(QObject *allViewModel, QObject *filterSearchViewModel);
+    Q_INVOKABLE static QVariantMap kindFilter(int kind, QObject *toDoViewModel, QObject *todoFilterData,
+                                              QObject *filterSearchViewModel);
+    Q_INVOKABLE static QVariantMap searchWithFilter(QObject *toDoViewModel, QObject *todoMainViewModel,
+                                                    QObject *filterSearchViewModel);
 };
 
 // The to-do screen's appearance: each time the browse lists' filter counts are zeroed and the browse

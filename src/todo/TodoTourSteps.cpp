@@ -1,7 +1,6 @@
 #include "app/MainViewModel.h"
 #include "app/StandardTour.h"
 #include "shell/HostState.h"
-#include "shell/TourScreenDouble.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
@@ -138,6 +137,23 @@ TodoResult kindPage(ToDoTypes type)
     return page;
 }
 
+// The first page of a completed list: the tour's to-dos as courses, done.
+TodoResult completedKindPage(int page)
+{
+    TodoResult result;
+    QList<TodoData> rows = tourOverdue() + tourUpcoming();
+    for (TodoData &todo : rows) {
+        todo.type = ToDoTypes::course;
+        todo.courseId = 107;
+        todo.courseType = QStringLiteral("self_paced");
+        todo.courseProgress = 100;
+    }
+    result.data = rows;
+    result.total = rows.size();
+    result.currentPage = page;
+    return result;
+}
+
 // The tour's to-dos' titles and their learning path's name, which the cards show as they come.
 QStringList todoNames()
 {
@@ -201,19 +217,19 @@ void addKindTabSteps(TourRegistry &registry)
              loader.showRequestForPreview();
          })});
     add({QStringLiteral("todo-tab-course-completed.png"), frame,
-         QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"), screens,
-         [](TourScene &scene, std::function<void(const QString &)> ready) {
-             new TourScreenDouble(ScreenKind::todoCoursesFilter, scene.owner());
-             kindTab(QStringLiteral("course"),
-                     [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
-                         filter.setIsCompleted(true);
-                         loader.setIsCompleted(true);
-                         loader.fetchMoreData();
-                     })(scene, std::move(ready));
-         }});
+         QStringLiteral("The Courses tab while the filter shows completed to-dos"), screens,
+         kindTab(QStringLiteral("course"), [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
+             filter.setIsCompleted(true);
+             loader.setIsCompleted(true);
+             loader.answerForPreview(
+                 [](int page) -> std::optional<TodoResult> { return completedKindPage(page); });
+             loader.getTodoItems();
+         })});
 }
 
 } // namespace
+
+void addTodoFilterTourSteps(TourRegistry &registry);
 
 void addTodoTourSteps(TourRegistry &registry)
 {
@@ -222,6 +238,7 @@ void addTodoTourSteps(TourRegistry &registry)
     addKindTabSteps(registry);
     addActivityDetailTourSteps(registry);
     addTodoEventSnippetTourSteps(registry);
+    addTodoFilterTourSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");
     add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"), screens,
@@ -256,14 +273,19 @@ void addTodoTourSteps(TourRegistry &registry)
              ready(QString());
          }});
     add({QStringLiteral("todo-all-completed.png"), tab,
-         QStringLiteral("The All tab while the filter shows completed to-dos (a stand-in list)"), screens,
+         QStringLiteral("The All tab while the filter shows completed to-dos"), screens,
          [](TourScene &scene, std::function<void(const QString &)> ready) {
-             new TourScreenDouble(ScreenKind::todoFilterAll, scene.owner());
              auto *loader = new TodoListingViewModel(ToDoTypes::all, scene.owner());
              auto *filter = new FilterSearchViewModel(scene.owner());
              filter->setIsCompleted(true);
              loader->setIsCompleted(true);
-             loader->fetchMoreData();
+             loader->answerForPreview([](int page) -> std::optional<TodoResult> {
+                 TodoResult result = completedKindPage(page);
+                 for (TodoData &todo : result.data.value())
+                     todo.type = todo.id.value_or(0) % 2 ? ToDoTypes::activity : ToDoTypes::event;
+                 return result;
+             });
+             loader->getTodoItems();
              scene.properties = {{QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
                                  {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
                                  {QStringLiteral("loadsOnAppear"), false}};

@@ -9,9 +9,12 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
+#include "browse/BrowsePages.h"
 #include "course/Course.h"
+#include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "shell/HostPanels.h"
+#include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
@@ -32,7 +35,15 @@
 
 namespace {
 
+// Types the text key by key into the window's focused item.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 const QString listRoute = QStringLiteral("todoList");
+const QString assignersRoute = QStringLiteral("todoFilterSearch");
 
 QUrl todoDouble()
 {
@@ -66,6 +77,10 @@ QQuickItem *findItem(QQuickItem *under, const QString &name)
 // the filter reset, view-more, a card of each kind opening its screen (the player once a session's
 // course has loaded, the course-completed notice when it answers 400), the learning-path chip,
 // deletion from the more-options panel, a search, a failed load with its retry, and the keyboard.
+// The filters too: the filter sheet opened from the search bar's filter button and applied (its
+// requests and the completed lists of every tab), the completed All list paged to its end, a
+// completed card of each kind opening its screen, a refresh while a page is on its way, the sheet
+// reopened, a search and its clear, the assigners' failure and retry, and the keyboard in the sheet.
 class tst_TodoEndToEnd : public QObject {
     Q_OBJECT
 
@@ -140,6 +155,41 @@ class tst_TodoEndToEnd : public QObject {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
         }
+        HostState *state() const { return host->state(); }
+        void key(Qt::Key key) const { QTest::keyClick(window.get(), key); }
+        // The completed card of this to-do in the list on screen; null if it is not made.
+        QQuickItem *completedCard(qint64 id) const
+        {
+            for (int i = 0; i < 100; ++i) {
+                QQuickItem *found = find(QStringLiteral("completedCard%1").arg(i));
+                if (!found)
+                    continue;
+                QObject *model = found->property("card").value<QObject *>();
+                if (model && model->property("todoId").toLongLong() == id && found->isVisible())
+                    return found;
+            }
+            return nullptr;
+        }
+        QObject *cards() const { return find(QStringLiteral("completedCards")); }
+        // Scrolls the completed list until the card of this to-do is made; null if it never is.
+        QQuickItem *revealCompleted(qint64 id) const
+        {
+            QObject *list = cards();
+            if (!list)
+                return nullptr;
+            list->setProperty("contentY", list->property("originY").toReal());
+            for (int step = 0; step < 80; ++step) {
+                QCoreApplication::processEvents();
+                if (QQuickItem *found = completedCard(id)) {
+                    const qreal top = found->mapToScene(QPointF(0, 0)).y();
+                    if (top > 150 && top + found->height() < 800)
+                        return found;
+                }
+                list->setProperty("contentY", list->property("contentY").toReal() + 100);
+                QTest::qWait(20);
+            }
+            return nullptr;
+        }
     };
 
     // The host with the to-do tab selected; `before` runs on the host just before the tab is.
@@ -202,6 +252,40 @@ class tst_TodoEndToEnd : public QObject {
         return shown.shown(QStringLiteral("todoAllView")) && shown.card(1001);
     }
 
+    // Opens the sheet with the search bar's filter button and waits for its assigners.
+    static bool openSheet(const Shown &shown)
+    {
+        QQuickItem *button = shown.find(QStringLiteral("filterButton"));
+        if (!button)
+            return false;
+        shown.click(button);
+        if (!QTest::qWaitFor([&] { return shown.shown(QStringLiteral("todoFilterView")); }, 10000))
+            return false;
+        return QTest::qWaitFor([&] { return shown.shown(QStringLiteral("assignerRow0")); }, 15000);
+    }
+
+    // With the sheet open: chooses "Completed" in the drop-down, High and the first assigner, applies.
+    static void applyCompletedHighAndFirstAssigner(const Shown &shown)
+    {
+        shown.click(shown.find(QStringLiteral("closedRow")));
+        QTRY_VERIFY(shown.shown(QStringLiteral("offeredItem")));
+        shown.click(shown.find(QStringLiteral("offeredItem")));
+        QTRY_COMPARE(shown.state()->selectionTitle(), qtTrId("completed"));
+        shown.click(shown.find(QStringLiteral("priorityRow0")));
+        shown.click(shown.find(QStringLiteral("assignerRow0")));
+        shown.click(shown.find(QStringLiteral("applyButton")));
+    }
+
+    // Applies the completed status alone, as the sheet does.
+    static void applyCompleted(const Shown &shown)
+    {
+        FilterSearchViewModel &filter = *shown.host->todoFilterSearchVm();
+        filter.setIsFiltering(true);
+        filter.setTodoFilterStatus(QStringLiteral("completed"));
+        filter.setIsCompleted(true);
+        filter.sendSearchNowPass(true);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -224,15 +308,18 @@ private slots:
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         TodoPages::registerMainScreen(*m_registry);
+        TodoPages::registerFilterScreens(*m_registry);
+        BrowsePages::registerSearchScreens(*m_registry);
         const QStringList taken{"todoActivityId", "todoActivityData", "todoData",          "showDetailView",
                                 "showPopUp",      "fromLearningPath", "learningPathId",    "isEnrolled",
                                 "backBool",       "copyLinkHost",     "primaryIndex",      "secondaryIndex",
                                 "primaryDetail",  "coursDetail",      "feedBackViewModel", "selfPacedCourse",
-                                "iltCourse",      "isFromFeedBack",   "todoSnippetDetail"};
+                                "iltCourse",      "isFromFeedBack",   "todoSnippetDetail", "fromTodo",
+                                "backBoolHome"};
         for (ScreenKind kind :
              {ScreenKind::todoActivityDetailMain, ScreenKind::todoEventDetailMain,
-              ScreenKind::learningPathEnrolledMain, ScreenKind::container, ScreenKind::selfPacedMain,
-              ScreenKind::iltMain, ScreenKind::todoSnippetDetailMain})
+              ScreenKind::learningPathEnrolledMain, ScreenKind::learningPathData, ScreenKind::container,
+              ScreenKind::selfPacedMain, ScreenKind::iltMain, ScreenKind::todoSnippetDetailMain})
             m_registry->registerKind(kind, todoDouble(), taken);
     }
     void cleanup()
@@ -705,6 +792,282 @@ private slots:
         QTest::keyClick(shown->window.get(), Qt::Key_Escape);
         QVERIFY(!shown->screen()->property("showPopUp").toBool());
         QVERIFY(!shown->shown(QStringLiteral("addOverlay")));
+    }
+
+    // Apply with "Completed", High and one assigner: the request carries them, and every kind tab shows
+    // its completed list.
+    void applyShowsTheCompletedListOfEveryTab()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(openSheet(*shown));
+        QCOMPARE(m_app.server.requestsTo(assignersRoute).size(), 1);
+        const int before = m_app.server.requestsTo(listRoute).size();
+        applyCompletedHighAndFirstAssigner(*shown);
+        QTRY_VERIFY(!shown->state()->showFilterSheet());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoFilterAllView")) &&
+                                     shown->shown(QStringLiteral("completedCard0")),
+                                 15000);
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(listRoute).mid(before);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[status]")),
+                 QStringLiteral("completed"));
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[priority][0]")), QStringLiteral("2"));
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[assigned_by][0]")),
+                 QStringLiteral("1"));
+        QCOMPARE(FilterSelections::ids(FilterKeys::selectedPriority()), QList<qint64>{2});
+        for (const char *tab : {"activity", "course", "event", "snippet", "session", "assignement"}) {
+            shown->todoMain()->setSelectedMyToDoTypeRaw(QString::fromLatin1(tab));
+            QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoKindFilterView")) &&
+                                         shown->shown(QStringLiteral("completedCard0")),
+                                     15000);
+            const LoggedRequest last = m_app.server.requestsTo(listRoute).constLast();
+            QCOMPARE(queryValue(last, QStringLiteral("filters[status]")), QStringLiteral("completed"));
+            QCOMPARE(queryValue(last, QStringLiteral("filters[priority][0]")), QStringLiteral("2"));
+            QCOMPARE(queryValue(last, QStringLiteral("filters[assigned_by][0]")), QStringLiteral("1"));
+        }
+    }
+
+    // The completed All list pages as its last card comes into view, and asks for nothing after the
+    // last page.
+    void completedAllListPagesToTheEnd()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        const int before = m_app.server.requestsTo(listRoute).size();
+        applyCompleted(*shown);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("completedCard0")), 15000);
+        TodoListingViewModel *loader = shown->todoMain()->allToDoViewModel();
+        QObject *list = shown->cards();
+        QVERIFY(list);
+        for (int step = 0; step < 400 && loader->todoFilterData().size() < loader->total(); ++step) {
+            list->setProperty("contentY", list->property("contentY").toReal() + 150);
+            QTest::qWait(20);
+        }
+        QCOMPARE(loader->todoFilterData().size(), 72);
+        QTRY_VERIFY_WITH_TIMEOUT(!loader->isLoading(), 15000);
+        const int sent = m_app.server.requestsTo(listRoute).size();
+        for (int step = 0; step < 20; ++step) {
+            list->setProperty("contentY", list->property("contentY").toReal() + 150);
+            QTest::qWait(20);
+        }
+        QCOMPARE(m_app.server.requestsTo(listRoute).size(), sent);
+        const QList<LoggedRequest> pages = m_app.server.requestsTo(listRoute).mid(before);
+        QCOMPARE(pages.size(), 8);
+        QCOMPARE(queryValue(pages.constLast(), QStringLiteral("page")), QStringLiteral("8"));
+    }
+
+    // A completed card opens its screen: an activity its detail, a session the player at its item, a
+    // course of each type its screen, a learning-path control the path.
+    void completedCardOpensItsScreen_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<qint64>("todoId");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<bool>("learningPath");
+        QTest::newRow("activity") << "all" << qint64(1019) << int(ScreenKind::todoActivityDetailMain)
+                                  << false;
+        QTest::newRow("self-paced course")
+            << "course" << qint64(1210) << int(ScreenKind::selfPacedMain) << false;
+        QTest::newRow("instructor-led course")
+            << "course" << qint64(1209) << int(ScreenKind::iltMain) << false;
+        QTest::newRow("instructor-led course from All")
+            << "all" << qint64(1209) << int(ScreenKind::iltMain) << false;
+        QTest::newRow("session") << "session" << qint64(1023) << int(ScreenKind::container) << false;
+        QTest::newRow("activity's path")
+            << "activity" << qint64(1019) << int(ScreenKind::learningPathData) << true;
+        QTest::newRow("session's path")
+            << "session" << qint64(1233) << int(ScreenKind::learningPathData) << true;
+    }
+    void completedCardOpensItsScreen()
+    {
+        QFETCH(QString, tab);
+        QFETCH(qint64, todoId);
+        QFETCH(int, opens);
+        QFETCH(bool, learningPath);
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        applyCompleted(*shown);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("completedCard0")), 15000);
+        if (tab != QLatin1String("all")) {
+            shown->todoMain()->setSelectedMyToDoTypeRaw(tab);
+            QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoKindFilterView")) &&
+                                         shown->shown(QStringLiteral("completedCard0")),
+                                     15000);
+        }
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = shown->revealCompleted(todoId)) != nullptr, 15000);
+        const int depth = shown->depth();
+        shown->click(
+            findItem(card, learningPath ? QStringLiteral("learningTodoButton") : QStringLiteral("marker")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->depth() == depth + 1 && shown->settled(), 15000);
+        QCOMPARE(shown->top()->property("kind").toInt(), opens);
+        QQuickItem *page = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        if (opens == int(ScreenKind::todoActivityDetailMain))
+            QCOMPARE(page->property("todoActivityId").toLongLong(), todoId);
+        if (opens == int(ScreenKind::learningPathData)) {
+            const QVariantMap arguments = shown->top()->property("arguments").toMap();
+            QCOMPARE(arguments.value(QStringLiteral("learningPathId")).toLongLong(), 51);
+            QCOMPARE(arguments.value(QStringLiteral("fromTodo")).toBool(), true);
+            QCOMPARE(arguments.value(QStringLiteral("copyLinkHost")).toString(), QString());
+        }
+        if (opens == int(ScreenKind::container))
+            QCOMPARE(shown->lastCourse->lastCourse()->id, std::optional<qint64>(110));
+    }
+
+    // A refresh while the next page is on its way drops that page's reply, and a tap after it opens
+    // the tapped to-do.
+    void refreshDropsTheHeldPageAndATapOpensTheTappedTodo()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        applyCompleted(*shown);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("completedCard0")), 15000);
+        TodoListingViewModel *loader = shown->todoMain()->allToDoViewModel();
+        QTRY_VERIFY_WITH_TIMEOUT(!loader->isLoading(), 15000);
+        QString error;
+        // The next page asked for is held.
+        DemoFault held = DemoFault::delay(listRoute, 1500);
+        held.times = 1;
+        QVERIFY2(m_app.server.addFault(held, &error), qPrintable(error));
+        QObject *list = shown->cards();
+        for (int step = 0; step < 40 && !loader->isLoading(); ++step) {
+            list->setProperty("contentY", list->property("contentY").toReal() + 150);
+            QTest::qWait(20);
+        }
+        QVERIFY(loader->isLoading());
+        list->setProperty("contentY", list->property("originY").toReal());
+        QObject *rules =
+            shown->find(QStringLiteral("todoFilterAllView"))->property("rules").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(rules, "refresh"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loader->todoFilterData().isEmpty(), 15000);
+        const QList<TodoData> firstPage = loader->todoFilterData();
+        qsizetype tapped = 0;
+        while (tapped < firstPage.size() && firstPage.at(tapped).type != ToDoTypes::activity)
+            ++tapped;
+        QVERIFY(tapped < firstPage.size());
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->revealCompleted(firstPage.at(tapped).id.value())) != nullptr);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->depth() == 2 && shown->settled(), 15000);
+        QCOMPARE(rules->property("tappedTodo").value<TodoData>(), firstPage.at(tapped));
+        QCOMPARE(
+            shown->top()->property("screen").value<QQuickItem *>()->property("todoActivityId").toLongLong(),
+            firstPage.at(tapped).id.value());
+        // The held page comes after the refresh: it is dropped.
+        QTest::qWait(1800);
+        const QList<TodoData> rows = loader->todoFilterData();
+        QCOMPARE(rows.mid(0, firstPage.size()), firstPage);
+        // Every page after the refresh's first is one it asked for itself, in order: no row twice.
+        QSet<qint64> ids;
+        for (const TodoData &row : rows)
+            ids.insert(row.id.value_or(-1));
+        QCOMPARE(ids.size(), rows.size());
+    }
+
+    // The sheet opened again shows the stored selection and the applied status.
+    void reopeningShowsTheStoredSelection()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(openSheet(*shown));
+        applyCompletedHighAndFirstAssigner(*shown);
+        QTRY_VERIFY(!shown->shown(QStringLiteral("todoFilterView")));
+        QVERIFY(openSheet(*shown));
+        QCOMPARE(findItem(shown->find(QStringLiteral("priorityRow0")), QStringLiteral("checkMark"))
+                     ->property("name")
+                     .toString(),
+                 QStringLiteral("CheckMarked"));
+        QCOMPARE(findItem(shown->find(QStringLiteral("assignerRow0")), QStringLiteral("checkMark"))
+                     ->property("name")
+                     .toString(),
+                 QStringLiteral("CheckMarked"));
+        QCOMPARE(shown->find(QStringLiteral("selectedCount"))->property("text").toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(shown->find(QStringLiteral("selectionTitle"))->property("text").toString(),
+                 qtTrId("completed"));
+        QCOMPARE(m_app.server.requestsTo(assignersRoute).size(), 2);
+    }
+
+    // Enter searches with the text as typed ("&", "+" and "#" reach the server unchanged); Escape
+    // clears it and loads again.
+    void searchCommitAndClearReachTheServer()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QQuickItem *input = shown->find(QStringLiteral("input"));
+        QVERIFY(input);
+        input->forceActiveFocus();
+        const int before = m_app.server.requestsTo(listRoute).size();
+        typeInto(shown->window.get(), QStringLiteral("Q&A + #"));
+        QTest::qWait(50);
+        QCOMPARE(m_app.server.requestsTo(listRoute).size(), before);
+        shown->key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size() > before, 15000);
+        QCOMPARE(queryValue(m_app.server.requestsTo(listRoute).constLast(), QStringLiteral("search")),
+                 QStringLiteral("Q&A + #"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->todoMain()->allToDoViewModel()->isLoading(), 15000);
+        const int searched = m_app.server.requestsTo(listRoute).size();
+        shown->key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size() > searched, 15000);
+        QCOMPARE(queryValue(m_app.server.requestsTo(listRoute).constLast(), QStringLiteral("search")),
+                 QString());
+        QCOMPARE(shown->todoMain()->allToDoViewModel()->searchText(), QString());
+    }
+
+    // A failed assigner list shows the section's error; its retry loads the assigners.
+    void assignerFailureAndRetry()
+    {
+        QString error;
+        DemoFault fault = DemoFault::forcedStatus(assignersRoute, 500);
+        fault.times = 1;
+        QVERIFY2(m_app.server.addFault(fault, &error), qPrintable(error));
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->click(shown->find(QStringLiteral("filterButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("assignerFailure")), 15000);
+        QVERIFY(shown->shown(QStringLiteral("assignerSection")));
+        QCOMPARE(shown->find(QStringLiteral("assignerError"))->property("text").toString(),
+                 qtTrId("somethingWentWrong"));
+        shown->click(shown->find(QStringLiteral("assignerRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("assignerRow0")), 15000);
+        QVERIFY(!shown->shown(QStringLiteral("assignerFailure")));
+    }
+
+    // Tab, Space and Enter through the sheet; Escape cancels it.
+    void keyboardThroughTheSheet()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(openSheet(*shown));
+        const auto tabTo = [&](const QString &name) {
+            for (int i = 0; i < 40; ++i) {
+                shown->key(Qt::Key_Tab);
+                for (QQuickItem *at = shown->window->activeFocusItem(); at; at = at->parentItem())
+                    if (at->objectName() == name)
+                        return true;
+            }
+            return false;
+        };
+        QVERIFY(tabTo(QStringLiteral("priorityRow1")));
+        shown->key(Qt::Key_Space);
+        QTRY_COMPARE(shown->find(QStringLiteral("selectedCount"))->property("text").toString(),
+                     QStringLiteral("1"));
+        const int before = m_app.server.requestsTo(listRoute).size();
+        QVERIFY(tabTo(QStringLiteral("applyButton")));
+        shown->key(Qt::Key_Return);
+        QTRY_VERIFY(!shown->state()->showFilterSheet());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size() > before, 15000);
+        QCOMPARE(queryValue(m_app.server.requestsTo(listRoute).constLast(),
+                            QStringLiteral("filters[priority][0]")),
+                 QStringLiteral("1"));
+        QVERIFY(openSheet(*shown));
+        QVERIFY(tabTo(QStringLiteral("priorityRow2")));
+        shown->key(Qt::Key_Space);
+        shown->key(Qt::Key_Escape);
+        QTRY_VERIFY(!shown->state()->showFilterSheet());
+        QCOMPARE(FilterSelections::ids(FilterKeys::selectedPriority()), QList<qint64>{1});
     }
 };
 

@@ -48,6 +48,9 @@
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
+#include "todo/TodoKindTab.h"
+#include "todo/TodoListingViewModel.h"
 #include "todo/TodoPages.h"
 #include "todo/TodoRoutes.h"
 #include "topic/TopicPages.h"
@@ -228,6 +231,23 @@ class TestScreenRegistry : public QObject {
         const QVariantMap todoArguments{{QStringLiteral("toDoViewModel"), object(player)}};
         add(BrowseRoutes::openTodoSearch(options, todoArguments), {},
             BrowseScreens::todoSearch(writtenOptions, todoArguments));
+        // The to-do filters: the lists and the search field through their openers, the sheet from what
+        // the host lends.
+        static TodoListingViewModel todoLoader(ToDoTypes::all);
+        static FilterSearchViewModel todoFilter;
+        static ToDoMainViewModel todoMain;
+        add(TodoPages::openFilterAll(&todoLoader, &todoFilter), {},
+            TodoScreens::filterAll(&todoLoader, &todoFilter));
+        for (const TodoKindTab &tab : TodoKindTab::members())
+            add(TodoPages::openKindFilter(tab.completedKind, &todoLoader, todoLoader.todoFilterModel(),
+                                          &todoFilter),
+                {},
+                TodoScreens::kindFilter(int(tab.completedKind), &todoLoader, todoLoader.todoFilterModel(),
+                                        &todoFilter));
+        add(TodoPages::openSearchWithFilter(&todoLoader, &todoMain, &todoFilter), {},
+            TodoScreens::searchWithFilter(&todoLoader, &todoMain, &todoFilter));
+        add({ScreenKind::todoFilter, {}}, {{QStringLiteral("hostState"), object(m_hostState.get())},
+                                           {QStringLiteral("todoFilterSearchVm"), object(&todoFilter)}});
         // The tab screens take all they need from the host's environment.
         add(BrowseRoutes::openTab(),
             {{QStringLiteral("coursesViewModel"), object(m_courses.get())},
