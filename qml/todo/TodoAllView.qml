@@ -255,9 +255,9 @@ Item {
                         interval: 0
                         onTriggered: upcomingList.origin = upcomingList.originY
                     }
-                    // Cards are made as they come into view, not ahead: a tab's first frame makes
-                    // only the cards it shows.
-                    cacheBuffer: 0
+                    // A few cards are made ahead of the view: without them the card that asks for the
+                    // next page is never made while the learner scrolls, and the list stops paging.
+                    cacheBuffer: 200
                     onContentHeightChanged: lengthTaker.restart()
                     Component.onCompleted: upcomingHolder.length = contentHeight
                     model: root.allViewModel ? root.allViewModel.upcoming : null

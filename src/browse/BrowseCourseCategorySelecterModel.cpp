@@ -61,9 +61,9 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
-    return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::snippets, BrowseCourseCategory::events, BrowseCourseCategory::learningPath,
-            BrowseCourseCategory::book};
+    return {BrowseCourseCategory::courses,      BrowseCourseCategory::instructorLedCourses,
+            BrowseCourseCategory::snippets,     BrowseCourseCategory::events,
+            BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

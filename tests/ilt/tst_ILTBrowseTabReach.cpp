@@ -137,11 +137,11 @@ private slots:
         QTest::newRow("instructor-led chosen, not granted")
             << std::optional<BtCategory>(BtCategory::instructorLedCourses) << BtPermissions() << 1
             << BtCategory::courses;
-        QTest::newRow("a category without a list here")
+        QTest::newRow("a stored book starts on courses")
             << std::optional<BtCategory>(BtCategory::book)
             << BtPermissions(
                    QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("browse_books")})
-            << 1 << BtCategory::courses;
+            << 2 << BtCategory::courses;
         QTest::newRow("courses refused by the list")
             << std::optional<BtCategory>() << BtPermissions(QStringList{QStringLiteral("view_trainings")})
             << 1 << BtCategory::instructorLedCourses;

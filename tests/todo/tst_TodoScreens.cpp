@@ -165,10 +165,11 @@ private slots:
     {
         HostState host(844);
         FilterSearchViewModel filter;
-        TodoData todo = screenTodo(1050, ToDoTypes::course,
-                                   QStringLiteral("<p>Read <a href=\"https://example.com/guide\">the guide</a> "
-                                                  "on handling complaints from callers who ring back "
-                                                  "again and again about the same delayed parcel</p>"));
+        TodoData todo =
+            screenTodo(1050, ToDoTypes::course,
+                       QStringLiteral("<p>Read <a href=\"https://example.com/guide\">the guide</a> "
+                                      "on handling complaints from callers who ring back "
+                                      "again and again about the same delayed parcel</p>"));
         m_scene = std::make_unique<ShellScene>();
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
         QQuickItem *card = m_scene->show(QStringLiteral("UpcomingTodoView"),

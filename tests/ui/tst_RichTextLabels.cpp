@@ -151,14 +151,17 @@ void TestRichTextLabels::theTodoTitleAsStyledText_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("styled");
-    QTest::newRow("formats dropped") << "<p><b>Due</b> <i>soon</i></p>" << "Due soon";
-    QTest::newRow("link in the link colour")
-        << "Read <a href=\"https://example.com/a\">the guide</a> today"
-        << "Read <font color=\"#1a73e8\">the guide</font> today";
-    QTest::newRow("paragraphs and breaks") << "<p>One</p><p>Two<br>three</p>" << "One<br>Two<br>three";
-    QTest::newRow("markup characters kept as text") << "<p>a &lt;b&gt; &amp; c</p>" << "a &lt;b&gt; &amp; c";
-    QTest::newRow("no picture, no script") << "<p>Go<img src=\"https://example.com/x.png\"><script>alert(1)</script></p>"
-                                           << "Go";
+    QTest::newRow("formats dropped") << "<p><b>Due</b> <i>soon</i></p>"
+                                     << "Due soon";
+    QTest::newRow("link in the link colour") << "Read <a href=\"https://example.com/a\">the guide</a> today"
+                                             << "Read <font color=\"#1a73e8\">the guide</font> today";
+    QTest::newRow("paragraphs and breaks") << "<p>One</p><p>Two<br>three</p>"
+                                           << "One<br>Two<br>three";
+    QTest::newRow("markup characters kept as text") << "<p>a &lt;b&gt; &amp; c</p>"
+                                                    << "a &lt;b&gt; &amp; c";
+    QTest::newRow("no picture, no script")
+        << "<p>Go<img src=\"https://example.com/x.png\"><script>alert(1)</script></p>"
+        << "Go";
 }
 
 void TestRichTextLabels::theTodoTitleAsStyledText()
