@@ -3,6 +3,7 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "browse/BrowseCourseCategory.h"
+#include "filter/CatalogueFilter.h"
 #include "filter/FilterKeys.h"
 #include "learningpath/BrowseLearningPathQuery.h"
 #include "shell/BrowseLists.h"
@@ -125,31 +126,12 @@ QList<URLQueryItem> BrowseLearningPathViewModel::leadingItems() const
 
 QList<URLQueryItem> BrowseLearningPathViewModel::filterItems() const
 {
-    QList<qint64> categories;
-    QList<qint64> levels;
-    QStringList topics;
-    if (m_fromMainView) {
-        categories = passSelectedCategory();
-        levels = passSelectedLevel();
-        topics = passSelectedTags();
-    } else {
-        for (const Category &category : m_selectedCategory)
-            categories.append(category.id.value_or(0));
-        for (const Courselevel &level : m_selectedLevel)
-            levels.append(level.id.value_or(0));
-        for (const BrowseFilterTagsData &tag : m_selectedTags)
-            topics.append(tag.tag.value_or(QString()));
-    }
-    QList<URLQueryItem> items;
-    for (qsizetype i = 0; i < categories.size(); ++i)
-        items.append(
-            URLQueryItem{QStringLiteral("filters[category][%1]").arg(i), QString::number(categories.at(i))});
-    for (qsizetype i = 0; i < levels.size(); ++i)
-        items.append(
-            URLQueryItem{QStringLiteral("filters[level][%1]").arg(i), QString::number(levels.at(i))});
-    for (qsizetype i = 0; i < topics.size(); ++i)
-        items.append(URLQueryItem{QStringLiteral("filters[topic][%1]").arg(i), topics.at(i)});
-    return items;
+    // The stored choices when the Browse tab applied the sheet, the view model's own otherwise.
+    const CatalogueFilter::Choice choice =
+        m_fromMainView
+            ? CatalogueFilter::Choice{passSelectedCategory(), passSelectedLevel(), passSelectedTags()}
+            : CatalogueFilter::ofOptions(m_selectedCategory, m_selectedLevel, m_selectedTags);
+    return CatalogueFilter::items(choice);
 }
 
 void BrowseLearningPathViewModel::sendPlain(const PageRequest &request, PageReply reply)
