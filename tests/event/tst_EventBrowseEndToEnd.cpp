@@ -10,6 +10,7 @@
 #include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "SceneInput.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -94,18 +95,13 @@ class tst_EventBrowseEndToEnd : public QObject {
     void click(QQuickItem *item)
     {
         QVERIFY(item && item->isVisible());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        SceneInput::tapCentre(&m_scene->window(), item);
     }
 
     // Drags the list down by `distance` points from near its top, in small steps as a finger does.
     void pullDown(QQuickItem *list, int distance)
     {
-        const QPoint start = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
-        QTest::mousePress(&m_scene->window(), Qt::LeftButton, {}, start);
-        for (int moved = 10; moved <= distance; moved += 10)
-            QTest::mouseMove(&m_scene->window(), start + QPoint(0, moved), 10);
-        QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, start + QPoint(0, distance), 10);
+        SceneInput::pullDown(&m_scene->window(), list, distance);
     }
 
     static QString queryValue(const LoggedRequest &request, const QString &name)
