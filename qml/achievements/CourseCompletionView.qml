@@ -162,11 +162,12 @@ Rectangle {
         }
     }
 
-    // While the certificate is fetched.
-    Item {
+    // While the certificate is fetched: the page dimmed beneath the animation, so the two never mix.
+    Rectangle {
         objectName: "loadingLayer"
         anchors.fill: parent
         visible: model.isLoading
+        color: Qt.rgba(Theme.base0.r, Theme.base0.g, Theme.base0.b, 0.85)
 
         MouseArea {
             anchors.fill: parent
