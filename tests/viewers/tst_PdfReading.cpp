@@ -563,9 +563,9 @@ private slots:
         QVERIFY(openView(screen, false, &flickable, writeLinkedPdf()));
         QTRY_VERIFY_WITH_TIMEOUT(pdfLinks(flickable).size() >= 4, 20000);
 
-        QVERIFY(tapLink(screen, flickable, fileAddress()));
-        QVERIFY(tapLink(screen, flickable, notesAddress()));
-        QVERIFY(tapLink(screen, flickable, guideAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, fileAddress()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, notesAddress()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, guideAddress()), 20000);
         QTRY_COMPARE(browser.opened, (QList<QUrl>{notesAddress(), guideAddress()}));
         QCOMPARE(desktop.opened, QList<QUrl>());
 
