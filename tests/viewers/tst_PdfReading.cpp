@@ -195,16 +195,22 @@ class tst_PdfReading : public QObject {
         return path;
     }
     // A tap in the middle of the link drawn now that goes to `address`; false when none is drawn.
-    static bool tapLink(ScreenHarness &screen, QQuickItem *flickable, const QUrl &address)
+    static QQuickItem *shownLink(QQuickItem *flickable, const QUrl &address)
     {
         for (QQuickItem *link : pdfLinks(flickable)) {
-            if (link->property("url").toUrl() != address || !link->isVisible())
-                continue;
-            const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
-            QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-            return true;
+            if (link->property("url").toUrl() == address && link->isVisible())
+                return link;
         }
-        return false;
+        return nullptr;
+    }
+    static bool tapLink(ScreenHarness &screen, QQuickItem *flickable, const QUrl &address)
+    {
+        QQuickItem *link = shownLink(flickable, address);
+        if (!link)
+            return false;
+        const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
+        QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
     }
     static QObject *tipOf(QQuickItem *link)
     {
@@ -563,9 +569,12 @@ private slots:
         QVERIFY(openView(screen, false, &flickable, writeLinkedPdf()));
         QTRY_VERIFY_WITH_TIMEOUT(pdfLinks(flickable).size() >= 4, 20000);
 
-        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, fileAddress()), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, notesAddress()), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(tapLink(screen, flickable, guideAddress()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownLink(flickable, fileAddress()), 20000);
+        QVERIFY(tapLink(screen, flickable, fileAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(shownLink(flickable, notesAddress()), 20000);
+        QVERIFY(tapLink(screen, flickable, notesAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(shownLink(flickable, guideAddress()), 20000);
+        QVERIFY(tapLink(screen, flickable, guideAddress()));
         QTRY_COMPARE(browser.opened, (QList<QUrl>{notesAddress(), guideAddress()}));
         QCOMPARE(desktop.opened, QList<QUrl>());
 
