@@ -329,6 +329,11 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonObject &row : catalogue.value(kind))
             if (!insert(kind, ++position, row))
                 return false;
+        // The rows listed after the others', so that the tags they bring come after every tag seen
+        // before and no tag id moves.
+        for (const QJsonValue &row : seed.value(QLatin1String("later")).toObject().value(kind).toArray())
+            if (!insert(kind, ++position, row.toObject()))
+                return false;
     }
     // The seed's own tags first (with their descriptions and followers), then every other tag a row
     // carries, each once whatever its case.

@@ -48,7 +48,7 @@ QVariantMap SnippetCard::optionValues(Kind kind, std::optional<qint64> snippetId
                                       const std::optional<UserCan> &can)
 {
     bool hideAssignAsTodo = true;
-    if (kind == Kind::browse)
+    if (kind == Kind::browse || kind == Kind::topic)
         hideAssignAsTodo = !(can && can->assignAsTodo.value_or(false));
     else if (kind == Kind::home)
         hideAssignAsTodo = false;
@@ -142,6 +142,17 @@ void SnippetCardModel::setRecord(const QVariant &record)
             m_description = snippet->description.value_or(QString());
             m_tags = snippet->tags;
             m_materials = snippet->materials;
+        }
+    } else if (record.metaType() == QMetaType::fromType<SharedTopicSnippet>()) {
+        if (const SharedTopicSnippet snippet = record.value<SharedTopicSnippet>()) {
+            m_id = snippet->id;
+            m_author = snippet->createdUserName.value_or(QString());
+            m_authorImage = snippet->createdUserImageUrl.value_or(QString());
+            m_date = snippet->updatedAtDate();
+            m_description = snippet->description.value_or(QString());
+            m_tags = snippet->tags;
+            m_materials = snippet->materials;
+            m_can = snippet->can;
         }
     } else if (record.metaType() == QMetaType::fromType<FeedData>()) {
         const FeedData item = record.value<FeedData>();
