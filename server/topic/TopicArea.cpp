@@ -306,6 +306,7 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         {text("snippets"), catalogueSnippets(database)},
         {text("learning_paths"), catalogueLearningPaths(database)},
         {text("books"), catalogueBooks(database)}};
+    QHash<QString, qint64> positions;
     for (const QString &kind : kinds()) {
         qint64 position = 0;
         for (const QJsonValue &row : seed.value(kind).toArray())
@@ -329,12 +330,14 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonObject &row : catalogue.value(kind))
             if (!insert(kind, ++position, row))
                 return false;
-        // The rows listed after the others', so that the tags they bring come after every tag seen
-        // before and no tag id moves.
-        for (const QJsonValue &row : seed.value(QLatin1String("later")).toObject().value(kind).toArray())
-            if (!insert(kind, ++position, row.toObject()))
-                return false;
+        positions.insert(kind, position);
     }
+    // The rows listed after every other, so that the tags they bring come after every tag seen before
+    // and no tag id moves.
+    for (const QString &kind : kinds())
+        for (const QJsonValue &row : seed.value(QLatin1String("later")).toObject().value(kind).toArray())
+            if (!insert(kind, ++positions[kind], row.toObject()))
+                return false;
     // The seed's own tags first (with their descriptions and followers), then every other tag a row
     // carries, each once whatever its case.
     for (const QJsonValue &value : seed.value(QLatin1String("tags")).toArray()) {
