@@ -12,6 +12,8 @@ FocusScope {
     id: root
 
     required property TopicCardModel card
+    // The no-permission toast's first state (the lists start it hidden).
+    property bool showAlert: false
     property string placeholderName: "coursePlaceHolder"
     property bool showsArchived: false
     property bool showsCreditBadge: false
@@ -36,6 +38,7 @@ FocusScope {
     Keys.onEnterPressed: root.card.tap("card")
     Keys.onSpacePressed: root.card.tap("card")
 
+    Component.onCompleted: root.card.showAlert = root.showAlert
     Connections {
         target: root.card
         function onOpenRequested(kind: int, args: var) { cover.show(kind, args) }

@@ -37,34 +37,9 @@ TopicCardFrame {
             template: true
             tint: Theme.neutrals500
         }
-        Text {
-            objectName: "courseCount"
-            visible: text.length > 0
-            textFormat: Text.PlainText
-            text: root.pathCard.courseText
-            font: TextStyle.captionRegular
-            color: Theme.neutrals500
-            maximumLineCount: 1
-            elide: Text.ElideRight
-        }
-        Text {
-            objectName: "countAmpersand"
-            visible: root.pathCard.showsAmpersand
-            textFormat: Text.PlainText
-            text: "&"
-            font: TextStyle.captionRegular
-            color: Theme.neutrals500
-        }
-        Text {
-            objectName: "activityCount"
-            visible: text.length > 0
+        PathCountsLine {
             Layout.fillWidth: true
-            textFormat: Text.PlainText
-            text: root.pathCard.activityText
-            font: TextStyle.captionRegular
-            color: Theme.neutrals500
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            counts: root.pathCard.countsLine
         }
     }
     bottomRow: RowLayout {

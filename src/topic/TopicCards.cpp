@@ -383,6 +383,11 @@ PathCounts TopicLearningPathCardModel::counts() const
     return TopicCards::countRow(m_path ? m_path->itemsCount : std::nullopt);
 }
 
+QVariantMap TopicLearningPathCardModel::countsLine() const
+{
+    return counts().toMap();
+}
+
 QString TopicLearningPathCardModel::courseText() const
 {
     const PathCounts row = counts();

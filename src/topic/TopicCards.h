@@ -228,6 +228,8 @@ class TopicLearningPathCardModel : public TopicCardModel {
     QML_ELEMENT
     Q_PROPERTY(bool isArchived READ isArchived NOTIFY recordChanged)
     Q_PROPERTY(QString level READ level NOTIFY recordChanged)
+    // The count row as the learning-path cards' counts line takes it.
+    Q_PROPERTY(QVariantMap countsLine READ countsLine NOTIFY recordChanged)
     Q_PROPERTY(QString courseText READ courseText NOTIFY recordChanged)
     Q_PROPERTY(bool showsAmpersand READ showsAmpersand NOTIFY recordChanged)
     Q_PROPERTY(QString activityText READ activityText NOTIFY recordChanged)
@@ -243,6 +245,7 @@ public:
     bool isArchived() const { return m_path && m_path->isArchived.value_or(false); }
     QString level() const;
     PathCounts counts() const;
+    QVariantMap countsLine() const;
     QString courseText() const;
     bool showsAmpersand() const;
     QString activityText() const;

@@ -241,8 +241,7 @@ private slots:
               cardRecord<topic::LearningPath>(R"({"id": 59, "name": "Sales path", "is_available": false,)"
                                               R"( "items_count": {"course": 2, "activity": 1}})")}}));
         QCOMPARE(cardText(find(QStringLiteral("courseCount"))), QStringLiteral("2 Courses"));
-        QVERIFY(cardShown(find(QStringLiteral("countAmpersand"))));
-        QCOMPARE(cardText(find(QStringLiteral("activityCount"))), QStringLiteral("1 Activity"));
+        QCOMPARE(cardText(find(QStringLiteral("activityCount"))), QStringLiteral("& 1 Activity"));
         QQuickItem *toast = find(QStringLiteral("noPermissionToast"));
         QVERIFY(!toast->property("shown").toBool());
         QQuickItem *options = find(QStringLiteral("optionsButton"));
