@@ -69,7 +69,7 @@ TopicCardFrame {
             AssetImage {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
-                name: "eventDate"
+                name: "eventCalender"
                 template: true
                 tint: Theme.neutrals700
             }
@@ -87,7 +87,7 @@ TopicCardFrame {
             AssetImage {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
-                name: "eventClock"
+                name: "eventClockGray"
                 template: true
                 tint: Theme.neutrals700
             }
