@@ -18,9 +18,9 @@ FocusScope {
     property bool showsArchived: false
     property bool showsCreditBadge: false
     property real creditValue: 0
-    // The card's line under the name and its bottom row (left of the forward button).
-    property Component detailLine: null
-    property Component bottomRow: null
+    // The card's lines under the name, and its bottom row's items (left of the forward button).
+    property alias detailLine: detailHolder.data
+    property alias bottomRow: bottomHolder.data
     property string optionsName
     property string openName
     property string openDescription
@@ -115,9 +115,10 @@ FocusScope {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                Loader {
+                ColumnLayout {
+                    id: detailHolder
                     Layout.fillWidth: true
-                    sourceComponent: root.detailLine
+                    spacing: 4
                 }
             }
             Item {
@@ -160,9 +161,10 @@ FocusScope {
         RowLayout {
             Layout.fillWidth: true
             spacing: 20
-            Loader {
+            RowLayout {
+                id: bottomHolder
                 Layout.fillWidth: true
-                sourceComponent: root.bottomRow
+                spacing: 20
             }
             Item {
                 objectName: "openButton"

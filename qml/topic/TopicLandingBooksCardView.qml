@@ -36,19 +36,18 @@ TopicCardFrame {
         color: Theme.neutrals500
         wrapMode: Text.Wrap
     }
-    bottomRow: RowLayout {
-        spacing: 20
+    bottomRow: [
         CourseCategoryView {
             objectName: "levelChip"
             asset: "level"
             text: root.bookCard.level
             txtForegroundColor: Theme.neutrals700
             assetForegroundColor: Theme.neutrals700
-        }
+        },
         NewLearningTagIndicatorView {
             objectName: "newMark"
             visible: root.bookCard.isNew
-        }
+        },
         Item { Layout.fillWidth: true }
-    }
+    ]
 }

@@ -38,21 +38,20 @@ TopicCardFrame {
         color: Theme.neutrals500
         wrapMode: Text.Wrap
     }
-    bottomRow: RowLayout {
-        spacing: 20
+    bottomRow: [
         CourseCategoryView {
             objectName: "levelChip"
             asset: "level"
             text: root.courseCard.level
             txtForegroundColor: Theme.neutrals700
             assetForegroundColor: Theme.neutrals700
-        }
+        },
         TopicStatusElement {
             element: root.courseCard.statusElement
             asset: root.courseCard.statusAsset
             text: root.courseCard.statusText
             colorName: root.courseCard.statusColor
-        }
+        },
         Item { Layout.fillWidth: true }
-    }
+    ]
 }

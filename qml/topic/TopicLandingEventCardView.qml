@@ -61,8 +61,7 @@ TopicCardFrame {
             }
         }
     }
-    bottomRow: RowLayout {
-        spacing: 20
+    bottomRow: [
         RowLayout {
             objectName: "dateGroup"
             spacing: 6
@@ -80,7 +79,7 @@ TopicCardFrame {
                 font: TextStyle.captionRegular
                 color: Theme.neutrals700
             }
-        }
+        },
         RowLayout {
             objectName: "timeGroup"
             spacing: 6
@@ -114,7 +113,7 @@ TopicCardFrame {
                     color: Theme.neutrals700
                 }
             }
-        }
+        },
         Item { Layout.fillWidth: true }
-    }
+    ]
 }

@@ -42,21 +42,20 @@ TopicCardFrame {
             counts: root.pathCard.countsLine
         }
     }
-    bottomRow: RowLayout {
-        spacing: 20
+    bottomRow: [
         CourseCategoryView {
             objectName: "levelChip"
             asset: "level"
             text: root.pathCard.level
             txtForegroundColor: Theme.neutrals700
             assetForegroundColor: Theme.neutrals700
-        }
+        },
         TopicStatusElement {
             element: root.pathCard.statusElement
             asset: root.pathCard.statusAsset
             text: root.pathCard.statusText
             colorName: root.pathCard.statusColor
-        }
+        },
         Item { Layout.fillWidth: true }
-    }
+    ]
 }
