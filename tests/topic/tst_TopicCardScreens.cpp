@@ -9,6 +9,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "TestHttpsServer.h"
 #include "TestMain.h"
+#include "TopicLists.h"
 
 #include "api/ApiEndpoint.h"
 #include "base/Auth.h"
@@ -33,12 +34,7 @@ namespace {
 
 template <class Row> QVariant cardRecord(const QByteArray &json)
 {
-    JSONDecoder decoder;
-    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const auto decoded = decoder.decode<Row>(json);
-    if (!decoded.isSuccess())
-        qFatal("fixture does not decode: %s", json.constData());
-    return QVariant::fromValue(decoded.value());
+    return QVariant::fromValue(topicRow<Row>(json));
 }
 
 QString cardText(QQuickItem *item)

@@ -8,6 +8,7 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
 #include "TestMain.h"
+#include "TopicLists.h"
 
 #include "api/ApiEndpoint.h"
 #include "auth/KeychainViewModel.h"
@@ -38,35 +39,25 @@ using TopicCards::Where;
 
 namespace {
 
-template <class Row> Row rowFrom(const QByteArray &json)
-{
-    JSONDecoder decoder;
-    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const auto decoded = decoder.decode<Row>(json);
-    if (!decoded.isSuccess())
-        qFatal("fixture does not decode: %s", json.constData());
-    return decoded.value();
-}
-
 QVariant eventRecord(const QByteArray &json)
 {
-    return QVariant::fromValue(rowFrom<topic::Event>(json));
+    return QVariant::fromValue(topicRow<topic::Event>(json));
 }
 QVariant courseRecord(const QByteArray &json)
 {
-    return QVariant::fromValue(rowFrom<CourseLanding>(json));
+    return QVariant::fromValue(topicRow<CourseLanding>(json));
 }
 QVariant pathRecord(const QByteArray &json)
 {
-    return QVariant::fromValue(rowFrom<topic::LearningPath>(json));
+    return QVariant::fromValue(topicRow<topic::LearningPath>(json));
 }
 QVariant bookRecord(const QByteArray &json)
 {
-    return QVariant::fromValue(rowFrom<TopicBookData>(json));
+    return QVariant::fromValue(topicRow<TopicBookData>(json));
 }
 QVariant snippetRecord(const QByteArray &json)
 {
-    return QVariant::fromValue(std::make_shared<topic::Snippet>(rowFrom<topic::Snippet>(json)));
+    return QVariant::fromValue(std::make_shared<topic::Snippet>(topicRow<topic::Snippet>(json)));
 }
 
 // The option state's card-written values, by the state's names.
