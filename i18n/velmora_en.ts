@@ -2676,5 +2676,9 @@ Content Hidden</translation>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="register">
+        <source>Registered</source>
+        <translation>Registered</translation>
+    </message>
 </context>
 </TS>

@@ -2676,5 +2676,9 @@ Contenido oculto</translation>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
+    <message id="register">
+        <source>Registered</source>
+        <translation>Inscrito</translation>
+    </message>
 </context>
 </TS>

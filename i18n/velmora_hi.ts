@@ -2676,5 +2676,9 @@ Content Hidden</source>
         <source>Filter</source>
         <translation>फ़िल्टर</translation>
     </message>
+    <message id="register">
+        <source>Registered</source>
+        <translation>पंजीकृत</translation>
+    </message>
 </context>
 </TS>

@@ -306,6 +306,7 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         {text("snippets"), catalogueSnippets(database)},
         {text("learning_paths"), catalogueLearningPaths(database)},
         {text("books"), catalogueBooks(database)}};
+    QHash<QString, qint64> positions;
     for (const QString &kind : kinds()) {
         qint64 position = 0;
         for (const QJsonValue &row : seed.value(kind).toArray())
@@ -329,6 +330,29 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonObject &row : catalogue.value(kind))
             if (!insert(kind, ++position, row))
                 return false;
+        positions.insert(kind, position);
+    }
+    // The rows listed after every other, so that the tags they bring come after every tag seen before
+    // and no tag id moves.
+    const QJsonObject later = seed.value(QLatin1String("later")).toObject();
+    for (const QString &kind : kinds())
+        for (const QJsonValue &row : later.value(kind).toArray())
+            if (!insert(kind, ++positions[kind], row.toObject()))
+                return false;
+    // Their snippets are posts of the snippet routes too, so a helpful mark on one is taken; Browse
+    // does not list them ("assigned"), as they are there for the topic pages.
+    for (const QJsonValue &value : later.value(QLatin1String("snippets")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const QJsonObject media{{"materials", row.value(QLatin1String("materials"))}};
+        if (!database.run(text("INSERT OR IGNORE INTO snippets (id, author_id, title, description, status,"
+                               " media) VALUES (?, ?, ?, ?, 'assigned', ?)"),
+                          {row.value(QLatin1String("id")).toInteger(),
+                           row.value(QLatin1String("created_by")).toInteger(),
+                           row.value(QLatin1String("created_user_name")).toString(),
+                           row.value(QLatin1String("description")).toString(),
+                           QJsonDocument(media).toJson(QJsonDocument::Compact)},
+                          error))
+            return false;
     }
     // The seed's own tags first (with their descriptions and followers), then every other tag a row
     // carries, each once whatever its case.

@@ -68,6 +68,16 @@ QString PathCounts::text() const
     return parts.join(QLatin1Char(' '));
 }
 
+QVariantMap PathCounts::toMap() const
+{
+    return {{QStringLiteral("showsCourse"), showsCourse},
+            {QStringLiteral("course"), course},
+            {QStringLiteral("showsAmpersand"), showsAmpersand},
+            {QStringLiteral("showsActivity"), showsActivity},
+            {QStringLiteral("activity"), activity},
+            {QStringLiteral("text"), text()}};
+}
+
 // ---- the browse card
 
 LearningPathCardRules::Status LearningPathCardRules::statusFor(const std::optional<BrowseLearningData> &row)

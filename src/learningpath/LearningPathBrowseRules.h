@@ -31,6 +31,8 @@ struct PathCounts {
     bool operator==(const PathCounts &) const = default;
     // The line as it reads, the shown texts with blanks between.
     QString text() const;
+    // The line for the cards' QML (PathCountsLine): each member by its name, and "text".
+    QVariantMap toMap() const;
 };
 
 namespace LearningPathCardRules {

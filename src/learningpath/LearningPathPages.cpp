@@ -111,16 +111,6 @@ FeedData feedFrom(const QVariant &value)
     return value.metaType() == QMetaType::fromType<FeedData>() ? value.value<FeedData>() : FeedData();
 }
 
-QVariantMap countsMap(const PathCounts &counts)
-{
-    return {{QStringLiteral("showsCourse"), counts.showsCourse},
-            {QStringLiteral("course"), counts.course},
-            {QStringLiteral("showsAmpersand"), counts.showsAmpersand},
-            {QStringLiteral("showsActivity"), counts.showsActivity},
-            {QStringLiteral("activity"), counts.activity},
-            {QStringLiteral("text"), counts.text()}};
-}
-
 } // namespace
 
 QVariantMap LearningPathScreens::data(double learningPathId, const QString &copyLinkHost, bool fromTodo,
@@ -166,7 +156,7 @@ QString LearningPathScreens::cardStatusColor(const QVariant &row)
 
 QVariantMap LearningPathScreens::cardCounts(const QVariant &row)
 {
-    return countsMap(LearningPathCardRules::countsFor(rowFrom(row)));
+    return LearningPathCardRules::countsFor(rowFrom(row)).toMap();
 }
 
 QString LearningPathScreens::cardLevel(const QVariant &row)
@@ -232,7 +222,7 @@ QString LearningPathScreens::feedName(const QVariant &item)
 
 QVariantMap LearningPathScreens::feedCounts(const QVariant &item)
 {
-    return countsMap(LearningPathFeedRules::countsFor(feedFrom(item)));
+    return LearningPathFeedRules::countsFor(feedFrom(item)).toMap();
 }
 
 QString LearningPathScreens::feedLevel(const QVariant &item)

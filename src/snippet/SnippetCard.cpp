@@ -48,7 +48,7 @@ QVariantMap SnippetCard::optionValues(Kind kind, std::optional<qint64> snippetId
                                       const std::optional<UserCan> &can)
 {
     bool hideAssignAsTodo = true;
-    if (kind == Kind::browse)
+    if (kind == Kind::browse || kind == Kind::topic)
         hideAssignAsTodo = !(can && can->assignAsTodo.value_or(false));
     else if (kind == Kind::home)
         hideAssignAsTodo = false;
@@ -122,26 +122,28 @@ void SnippetCardModel::setRecord(const QVariant &record)
     m_can.reset();
     m_subtype.reset();
     m_subscribed = false;
+    // The posts of the lists and of a link share their fields but the author's.
+    const auto readPost = [this](const auto &post, const std::optional<QString> &author) {
+        m_id = post.id;
+        m_author = author.value_or(QString());
+        m_authorImage = post.createdUserImageUrl.value_or(QString());
+        m_date = post.updatedAtDate();
+        m_description = post.description.value_or(QString());
+        m_tags = post.tags;
+        m_materials = post.materials;
+    };
     if (record.metaType() == QMetaType::fromType<SharedSnippet>()) {
         if (const SharedSnippet snippet = record.value<SharedSnippet>()) {
-            m_id = snippet->id;
-            m_author = snippet->createdUser.value_or(QString());
-            m_authorImage = snippet->createdUserImageUrl.value_or(QString());
-            m_date = snippet->updatedAtDate();
-            m_description = snippet->description.value_or(QString());
-            m_tags = snippet->tags;
-            m_materials = snippet->materials;
+            readPost(*snippet, snippet->createdUser);
             m_can = snippet->can;
         }
     } else if (record.metaType() == QMetaType::fromType<SharedUniversalSnippet>()) {
-        if (const SharedUniversalSnippet snippet = record.value<SharedUniversalSnippet>()) {
-            m_id = snippet->id;
-            m_author = snippet->createdBy.value_or(QString());
-            m_authorImage = snippet->createdUserImageUrl.value_or(QString());
-            m_date = snippet->updatedAtDate();
-            m_description = snippet->description.value_or(QString());
-            m_tags = snippet->tags;
-            m_materials = snippet->materials;
+        if (const SharedUniversalSnippet snippet = record.value<SharedUniversalSnippet>())
+            readPost(*snippet, snippet->createdBy);
+    } else if (record.metaType() == QMetaType::fromType<SharedTopicSnippet>()) {
+        if (const SharedTopicSnippet snippet = record.value<SharedTopicSnippet>()) {
+            readPost(*snippet, snippet->createdUserName);
+            m_can = snippet->can;
         }
     } else if (record.metaType() == QMetaType::fromType<FeedData>()) {
         const FeedData item = record.value<FeedData>();

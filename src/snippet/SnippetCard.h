@@ -5,6 +5,7 @@
 #include "home/HomeFeedRecords.h"
 #include "home/Materials.h"
 #include "snippet/SnippetRecords.h"
+#include "topic/TopicRecords.h"
 #include "ui/ViewState.h"
 
 #include <QList>
@@ -18,11 +19,12 @@
 
 #include <optional>
 
-// The rules the four snippet cards share: the browse list's card, the detail card of a snippet opened
-// by link, the home feed's posted snippet and its recommended one.
+// The rules the five snippet cards share: the browse list's card, the detail card of a snippet opened
+// by link, the home feed's posted snippet, its recommended one, and a topic page's snippet (which
+// decides its media and options as the browse card does).
 namespace SnippetCard {
 
-enum class Kind { browse, detail, home, recommended };
+enum class Kind { browse, detail, home, recommended, topic };
 
 // What a card shows of a post's media: the picture strip (given every entry) and one player for each
 // entry that is a video, in list order. A picture never gets a player.
@@ -58,9 +60,10 @@ QString universalPage(ViewStateCase::Case state, int statusCode);
 } // namespace SnippetCard
 
 // One snippet card's face: the author, the date, the text, the tags, the media, the options and the
-// followed-topic banner of the record it is given (a browse row's snippet, a loaded snippet or a feed
-// item). The helpful mark and count are the owning list's (its roles and toggleHelpful); a tag's topic
-// page opens from the card's chips (EventTagView), which clear their selection when it closes.
+// followed-topic banner of the record it is given (a browse row's snippet, a loaded snippet, a feed
+// item or a topic page's snippet). The helpful mark and count are the owning list's (its roles and
+// toggleHelpful); a tag's topic page opens from the card's chips (EventTagView), which clear their selection
+// when it closes.
 class SnippetCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -88,7 +91,7 @@ class SnippetCardModel : public QObject {
     Q_PROPERTY(QString reason READ reason NOTIFY recordChanged)
 
 public:
-    enum class Kind { browse, detail, home, recommended };
+    enum class Kind { browse, detail, home, recommended, topic };
     Q_ENUM(Kind)
 
     explicit SnippetCardModel(QObject *parent = nullptr);

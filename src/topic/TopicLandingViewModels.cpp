@@ -4,6 +4,12 @@
 #include "base/ZvUserDefault.h"
 #include "event/EventKinds.h"
 #include "filter/FilterKeys.h"
+#include "snippet/HelpfulMark.h"
+#include "snippet/SnippetReviewVM.h"
+#include "ui/HTMLViewModel.h"
+#include "ui/RichTextLabels.h"
+
+#include <QPointer>
 
 #include <QVariant>
 
@@ -56,7 +62,8 @@ QList<Pager<CourseLanding, qint64>::Role> TopicCourseKind::roles()
             {"imageUrl", [](const C &row) { return optionalValue(row.imageUrl); }},
             {"courseLevel", [](const C &row) { return optionalValue(row.courseLevel); }},
             {"courseCategory", [](const C &row) { return optionalValue(row.courseCategory); }},
-            {"creditScore", [](const C &row) { return QVariant(row.convertCreditScoreToFloat()); }}};
+            {"creditScore", [](const C &row) { return QVariant(row.convertCreditScoreToFloat()); }},
+            {"course", [](const C &row) { return QVariant::fromValue(row); }}};
 }
 
 QList<Pager<topic::Event, qint64>::Role> TopicEventKind::roles()
@@ -68,7 +75,8 @@ QList<Pager<topic::Event, qint64>::Role> TopicEventKind::roles()
             {"eventType", [](const E &row) { return optionalValue(row.type); }},
             {"eventDate", [](const E &row) { return QVariant(row.updatedAtDate()); }},
             {"eventStartTime", [](const E &row) { return QVariant(row.eventStartTimeUpdated()); }},
-            {"eventEndTime", [](const E &row) { return QVariant(row.eventEndTimeUpdated()); }}};
+            {"eventEndTime", [](const E &row) { return QVariant(row.eventEndTimeUpdated()); }},
+            {"event", [](const E &row) { return QVariant::fromValue(row); }}};
 }
 
 QList<Pager<std::shared_ptr<topic::Snippet>, qint64>::Role> TopicSnippetKind::roles()
@@ -80,19 +88,24 @@ QList<Pager<std::shared_ptr<topic::Snippet>, qint64>::Role> TopicSnippetKind::ro
         {"createdUserName", [](const S &row) { return optionalValue(row->createdUserName); }},
         {"likesCount", [](const S &row) { return optionalValue(row->likesCount); }},
         {"isLiked", [](const S &row) { return QVariant(row->isCurrentUserLikedThePost.value_or(false)); }},
-        {"postedOn", [](const S &row) { return QVariant(row->updatedAtDate()); }}};
+        {"postedOn", [](const S &row) { return QVariant(row->updatedAtDate()); }},
+        {"snippet", [](const S &row) { return QVariant::fromValue(row); }},
+        {"helpfulText", [](const S &row) {
+             return QVariant(HelpfulState(row->isCurrentUserLikedThePost, row->likesCount).countText());
+         }}};
 }
 
 QList<Pager<topic::LearningPath, qint64>::Role> TopicLearningPathKind::roles()
 {
     using L = topic::LearningPath;
-    return {{"rowId", [](const L &row) { return optionalValue(row.id); }},
-            {"name", [](const L &row) { return optionalValue(row.name); }},
-            {"imageUrl", [](const L &row) { return optionalValue(row.imageUrl); }},
-            {"categoryName", [](const L &row) { return optionalValue(row.categoryName); }},
-            {"courseCount", [](const L &row) {
-                 return row.itemsCount ? optionalValue(row.itemsCount->course) : QVariant();
-             }}};
+    return {
+        {"rowId", [](const L &row) { return optionalValue(row.id); }},
+        {"name", [](const L &row) { return optionalValue(row.name); }},
+        {"imageUrl", [](const L &row) { return optionalValue(row.imageUrl); }},
+        {"categoryName", [](const L &row) { return optionalValue(row.categoryName); }},
+        {"courseCount",
+         [](const L &row) { return row.itemsCount ? optionalValue(row.itemsCount->course) : QVariant(); }},
+        {"learningPath", [](const L &row) { return QVariant::fromValue(row); }}};
 }
 
 QList<Pager<TopicBookData, qint64>::Role> TopicBookKind::roles()
@@ -102,7 +115,8 @@ QList<Pager<TopicBookData, qint64>::Role> TopicBookKind::roles()
             {"name", [](const B &row) { return optionalValue(row.name); }},
             {"imageUrl", [](const B &row) { return optionalValue(row.imageUrl); }},
             {"categoryName", [](const B &row) { return optionalValue(row.categoryName); }},
-            {"bookSubcategory", [](const B &row) { return optionalValue(row.bookSubcategory); }}};
+            {"bookSubcategory", [](const B &row) { return optionalValue(row.bookSubcategory); }},
+            {"book", [](const B &row) { return QVariant::fromValue(row); }}};
 }
 
 template <class Kind> QList<qint64> TopicCategoryLevelList<Kind>::passSelectedCategory() const
@@ -228,20 +242,110 @@ QList<qint64> TopicLandingSnippetViewModel::passSelectedUser() const
     return FilterSelections::ids(FilterKeys::selectedTopicsLandingSnippetFilterUser(), m_store);
 }
 
-void TopicLandingSnippetViewModel::setLiked(int row, bool liked)
+std::optional<qint64> TopicLandingSnippetViewModel::idAt(int row) const
 {
     const QList<std::shared_ptr<topic::Snippet>> &held = rows();
-    if (row < 0 || row >= held.size() || !held.at(row))
-        return;
-    const std::shared_ptr<topic::Snippet> post = held.at(row);
-    if (post->isCurrentUserLikedThePost.value_or(false) == liked)
-        return;
-    post->isCurrentUserLikedThePost = liked;
-    post->likesCount = std::max<qint64>(0, post->likesCount.value_or(0) + (liked ? 1 : -1));
+    if (row < 0 || row >= held.size() || !held.at(row) || !held.at(row)->id)
+        return std::nullopt;
+    return *held.at(row)->id;
+}
+
+void TopicLandingSnippetViewModel::announce(const std::shared_ptr<topic::Snippet> &post)
+{
+    const QList<std::shared_ptr<topic::Snippet>> &held = rows();
     PagedListModel *model = rowsModel();
     for (int i = 0; i < held.size(); ++i)
         if (held.at(i) == post)
             emit model->dataChanged(model->index(i), model->index(i));
+}
+
+HelpfulState TopicLandingSnippetViewModel::helpfulState(int row) const
+{
+    const QList<std::shared_ptr<topic::Snippet>> &held = rows();
+    if (row < 0 || row >= held.size() || !held.at(row))
+        return HelpfulState();
+    const std::shared_ptr<topic::Snippet> &post = held.at(row);
+    if (post->id) {
+        const auto pending = m_helpful.constFind(*post->id);
+        if (pending != m_helpful.constEnd())
+            return *pending;
+    }
+    return HelpfulState(post->isCurrentUserLikedThePost, post->likesCount);
+}
+
+bool TopicLandingSnippetViewModel::setLiked(int row, SnippetReviewVM *review)
+{
+    const std::optional<qint64> id = idAt(row);
+    if (!review || !id || *id <= 0)
+        return false;
+    const std::shared_ptr<topic::Snippet> post = rows().at(row);
+    HelpfulState state = helpfulState(row);
+    const std::optional<bool> send = state.tap();
+    if (!send)
+        return false;
+    m_helpful.insert(*id, state);
+    QPointer<TopicLandingSnippetViewModel> self(this);
+    const qint64 postId = *id;
+    return sendHelpfulMark(
+        post, postId, state, *send, *review,
+        [self, post] {
+            if (self)
+                self->announce(post);
+        },
+        [self, postId](HelpfulOutcome outcome) {
+            if (!self)
+                return;
+            self->m_helpful.remove(postId);
+            if (outcome != HelpfulOutcome::kept)
+                emit self->helpfulFailed(double(postId), localized(QStringLiteral("somethingWentWrong")));
+        });
+}
+
+QString TopicLandingSnippetViewModel::descriptionFor(int row, const QColor &textColor,
+                                                     const QColor &linkColor)
+{
+    const std::optional<qint64> id = idAt(row);
+    if (!id)
+        return QString();
+    const QString html = rows().at(row)->description.value_or(QString());
+    if (html.isEmpty())
+        return QString();
+    const auto kept = m_styled.constFind(*id);
+    if (kept != m_styled.constEnd() && kept->text == textColor.rgba() && kept->link == linkColor.rgba())
+        return kept->html;
+    // The label's own road: the text model's parse, then the label's restyling, which loads nothing and
+    // keeps only web and mail links.
+    HTMLViewModel parser;
+    parser.parseHTMLNow(html);
+    ++m_descriptionParses;
+    const QString styled =
+        RichTextLabels::attributedLabel(parser.attributedStringHtml(), textColor, linkColor);
+    m_styled.insert(*id, Styled{textColor.rgba(), linkColor.rgba(), styled});
+    return styled;
+}
+
+int TopicLandingSnippetViewModel::stripPage(int row) const
+{
+    const std::optional<qint64> id = idAt(row);
+    return id ? m_shown.value(*id).stripPage : 0;
+}
+
+void TopicLandingSnippetViewModel::setStripPage(int row, int page)
+{
+    if (const std::optional<qint64> id = idAt(row))
+        m_shown[*id].stripPage = page;
+}
+
+double TopicLandingSnippetViewModel::videoPosition(int row) const
+{
+    const std::optional<qint64> id = idAt(row);
+    return id ? m_shown.value(*id).videoPosition : 0;
+}
+
+void TopicLandingSnippetViewModel::setVideoPosition(int row, double seconds)
+{
+    if (const std::optional<qint64> id = idAt(row))
+        m_shown[*id].videoPosition = seconds;
 }
 
 QList<URLQueryItem> TopicLandingSnippetViewModel::filterItems() const

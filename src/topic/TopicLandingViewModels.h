@@ -2,9 +2,12 @@
 
 #include "filter/Category.h"
 #include "filter/SnippetPostedUsersData.h"
+#include "snippet/HelpfulState.h"
 #include "topic/TopicLandingList.h"
 #include "topic/TopicRecords.h"
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -175,8 +178,12 @@ private:
     bool m_isMandatory = false;
 };
 
+class SnippetReviewVM;
+
 // The topic page's snippets, filtered by who posted them. Rows are shared: a change of a row's liked
-// flag is seen by every holder.
+// flag and count is seen by every holder. What a card shows of its row beyond the record (the styled
+// text, the image strip's page, the players' position) is kept here by the row's id, so a card made
+// again for a row (scrolled away and back) shows what the last one did and parses nothing again.
 class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind> {
     Q_OBJECT
     QML_ELEMENT
@@ -199,23 +206,58 @@ public:
 
     // The stored author ids; a value that is missing or not a list of integers is no selection.
     QList<qint64> passSelectedUser() const;
-    // Marks the post of the row liked or not and moves its like count; the post is shared, so every
-    // holder sees it, and every row of the list showing it is announced.
-    Q_INVOKABLE void setLiked(int row, bool liked);
+    // The helpful button of the post in `row`: the mark and count change at once on the shared post
+    // (every row showing it is announced), `review` sends the mark (an absent one counts as not
+    // marked), and a refusal or a lost connection puts both back and tells helpfulFailed. A tap while
+    // the post's mark is on its way, or on a post without an id, does nothing; false then.
+    Q_INVOKABLE bool setLiked(int row, SnippetReviewVM *review);
+    // The helpful state a card shows for `row`.
+    HelpfulState helpfulState(int row) const;
+
+    // The row's text as a rich-text label shows it (HTMLViewModel's parse, restyled in the label's
+    // colours), parsed once per row and colour pair.
+    Q_INVOKABLE QString descriptionFor(int row, const QColor &textColor, const QColor &linkColor);
+    // How many texts have been parsed since the list was made.
+    int descriptionParses() const { return m_descriptionParses; }
+    // The image strip's page and the players' shared position of the row, as the row's last card left
+    // them.
+    Q_INVOKABLE int stripPage(int row) const;
+    Q_INVOKABLE void setStripPage(int row, int page);
+    Q_INVOKABLE double videoPosition(int row) const;
+    Q_INVOKABLE void setVideoPosition(int row, double seconds);
     Q_INVOKABLE void getSnippetLanding() { getLanding(); }
     Q_INVOKABLE void fetchMoreSnippets() { fetchMore(); }
 
 signals:
     void currentUserlikedChanged();
     void noOfTopicSnippetFiltersChanged();
+    // A helpful mark that did not go through; the post's mark and count are back as they were.
+    void helpfulFailed(double snippetId, const QString &message);
 
 protected:
     QList<URLQueryItem> filterItems() const override;
 
 private:
+    struct Styled {
+        QRgb text = 0;
+        QRgb link = 0;
+        QString html;
+    };
+    struct Shown {
+        int stripPage = 0;
+        double videoPosition = 0;
+    };
+    std::optional<qint64> idAt(int row) const;
+    void announce(const std::shared_ptr<topic::Snippet> &post);
+
     bool m_currentUserliked = false;
     int m_filters = 0;
     QList<SnippetPostedUsersData> m_selectedUsers;
+    // The marks on their way, by post id.
+    QHash<qint64, HelpfulState> m_helpful;
+    QHash<qint64, Styled> m_styled;
+    QHash<qint64, Shown> m_shown;
+    int m_descriptionParses = 0;
 };
 
 // The topic page's learning paths.

@@ -188,3 +188,16 @@ void TopicOptionState::writeOptions(const QVariantMap &values)
     if (has("imageUrl"))
         setImageUrl(text("imageUrl"));
 }
+
+void TopicOptionState::reset()
+{
+    setSnippetID(0);
+    setType(QString());
+    setHideReport(false);
+    setHideAssignAsTodo(false);
+    setIsEvent(false);
+    setIsCourse(false);
+    setIsSnippet(false);
+    setCourseName(QString());
+    setImageUrl(QString());
+}

@@ -104,6 +104,9 @@ public:
     // "hideReport", "hideAssignAsTodo", "isEvent", "isCourse", "isSnippet", "courseName",
     // "imageUrl"); a value not named keeps its state.
     Q_INVOKABLE void writeOptions(const QVariantMap &values);
+    // Every value a card writes back to its start (id 0, empty texts, flags false), so that no value
+    // of the card written before outlives it; the sheets, toasts and `showOptions` keep their state.
+    Q_INVOKABLE void reset();
 
 signals:
     void showOptionsChanged();

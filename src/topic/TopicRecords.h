@@ -488,5 +488,12 @@ struct TagSubscribedModel {
     }
 };
 
+// A topic snippet as its list's rows and cards hold it: one post, shared.
+using SharedTopicSnippet = std::shared_ptr<topic::Snippet>;
+
 Q_DECLARE_METATYPE(TopicLandingData)
 Q_DECLARE_METATYPE(TopicBookData)
+Q_DECLARE_METATYPE(CourseLanding)
+Q_DECLARE_METATYPE(topic::Event)
+Q_DECLARE_METATYPE(topic::LearningPath)
+Q_DECLARE_METATYPE(SharedTopicSnippet)

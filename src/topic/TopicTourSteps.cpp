@@ -2,6 +2,7 @@
 #include "auth/Perm.h"
 #include "kit/JSONCoding.h"
 #include "shell/ScreenRegistry.h"
+#include "topic/TopicCards.h"
 #include "topic/TopicLandingMainContentModel.h"
 #include "topic/TopicPages.h"
 #include "topic/TopicRoutes.h"
@@ -112,6 +113,193 @@ Setup raised(void (TopicOptionState::*setter)(bool))
     return [setter](TopicLandingMainContentModel &page, QObject *) { (page.optionState()->*setter)(true); };
 }
 
+template <class Row> std::optional<Row> decodedRow(const char *json)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    const auto decoded = decoder.decode<Row>(QByteArray(json));
+    return decoded.isSuccess() ? std::optional<Row>(decoded.value()) : std::nullopt;
+}
+
+// One card of a topic page over its row (`property` names the card's input), with the page's option
+// state; `showAlert` starts the no-permission toast.
+template <class Row>
+TourStep::Prepare topicCard(const char *property, const char *row, bool showAlert = false)
+{
+    return [property, row, showAlert](TourScene &scene, std::function<void(const QString &)> ready) {
+        const std::optional<Row> record = decodedRow<Row>(row);
+        if (!record) {
+            ready(QStringLiteral("the card's row does not decode"));
+            return;
+        }
+        scene.properties = {
+            {QString::fromLatin1(property), QVariant::fromValue(*record)},
+            {QStringLiteral("optionState"), QVariant::fromValue(new TopicOptionState(scene.owner()))},
+            {QStringLiteral("showAlert"), showAlert}};
+        ready(QString());
+    };
+}
+
+// A snippet card over row 0 of a topic list whose one page holds `row`, from the tour's own source.
+TourStep::Prepare snippetCard(const char *row)
+{
+    return [row](TourScene &scene, std::function<void(const QString &)> ready) {
+        const std::optional<topic::Snippet> post = decodedRow<topic::Snippet>(row);
+        if (!post) {
+            ready(QStringLiteral("the snippet does not decode"));
+            return;
+        }
+        auto *list = new TopicLandingSnippetViewModel(scene.owner());
+        list->setTagName(tourTag);
+        list->setPageSource([post](bool, int, TopicLandingSnippetViewModel::PageReply reply) {
+            SnippetLandingData page;
+            page.data = QList<SharedTopicSnippet>{std::make_shared<topic::Snippet>(*post)};
+            page.total = 1;
+            reply(Result<SnippetLandingData, ServiceError>::success(page), 200);
+        });
+        list->refreshStraight();
+        PagedListModel *model = list->rowsModel();
+        const auto role = [model](const char *name) {
+            return model->data(model->index(0), model->roleNames().key(name));
+        };
+        scene.properties = {
+            {QStringLiteral("snippet"), role("snippet")},
+            {QStringLiteral("row"), 0},
+            {QStringLiteral("liked"), role("isLiked")},
+            {QStringLiteral("helpfulText"), role("helpfulText")},
+            {QStringLiteral("snippetVm"), QVariant::fromValue(list)},
+            {QStringLiteral("optionState"), QVariant::fromValue(new TopicOptionState(scene.owner()))},
+            {QStringLiteral("selectedTag"), tourTag}};
+        ready(list->snippetData().isEmpty() ? QStringLiteral("the snippet list stayed empty") : QString());
+    };
+}
+
+} // namespace
+
+namespace {
+
+void addTopicCardTourSteps(TourRegistry &registry)
+{
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare, const QStringList &serverData) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     serverData);
+    };
+    const QStringList people{QStringLiteral("Priya Raman"), QStringLiteral("Tomás Díaz"), tourTag,
+                             QStringLiteral("loading bay")};
+    add("topic-card-snippet-media.png", "TopicLandingSnippetCardView",
+        "A snippet with a link, pictures and a video on a topic page",
+        snippetCard(R"j({"id": 9701, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+            "created_user_image_url": "/storage/course-media/instructor-2.png",
+            "description": "<p>Read the <a href=\"https://example.org/guide\">loading guide</a> before you lift.</p>",
+            "likes_count": 5, "is_current_user_liked_the_post": false, "tags": ["cold chain", "loading bay"],
+            "materials": [{"material_type": "image", "material_url": "/storage/course-media/picture-dock.png"},
+            {"material_type": "video", "material_url": "/media/files/video/viewers-lesson.mp4",
+            "material_details": {"source": "upload", "duration": {"hours": 0, "minutes": 0, "seconds": 10}}},
+            {"material_type": "image", "material_url": "/storage/course-media/picture-desk.png"}]})j"),
+        people + QStringList{QStringLiteral("Read the"), QStringLiteral("loading guide"),
+                             QStringLiteral("before you lift.")});
+    add("topic-card-snippet-videos.png", "TopicLandingSnippetCardView",
+        "A snippet with two videos, no marks yet",
+        snippetCard(R"j({"id": 9702, "created_user_name": "Tomás Díaz", "created_at": "2024-03-05 09:30:00",
+            "description": "<p>Two clips from Monday.</p>", "likes_count": 0, "tags": ["cold chain"],
+            "materials": [{"material_type": "video", "material_url": "/media/files/video/viewers-lesson.mp4",
+            "material_details": {"source": "upload"}}, {"material_type": "video",
+            "material_url": "/media/files/video/viewers-lesson.mp4", "material_details": {"source": "upload"}}]})j"),
+        people + QStringList{QStringLiteral("Two clips from Monday.")});
+    add("topic-card-snippet-helpful.png", "TopicLandingSnippetCardView",
+        "A snippet after a helpful tap: the filled thumb and the count one up",
+        snippetCard(R"j({"id": 9703, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+            "description": "<p>A picture is worth a checklist.</p>", "likes_count": 6,
+            "is_current_user_liked_the_post": true, "tags": ["cold chain"],
+            "materials": [{"material_type": "image", "material_url": "/storage/course-media/picture-desk.png"}]})j"),
+        people + QStringList{QStringLiteral("A picture is worth a checklist.")});
+
+    const QStringList events{QStringLiteral("Depot open day"), QStringLiteral("Night shift briefing")};
+    add("topic-card-event-registered.png", "TopicLandingEventCardView", "A registered event on a topic page",
+        topicCard<topic::Event>("event", R"j({"id": 501, "name": "Depot open day", "is_registered": true,
+            "image_thumb_url": "/storage/course-media/picture-dock.png", "date": "2024-03-05",
+            "start_time": "00:00", "end_time": "00:30"})j"),
+        events);
+    add("topic-card-event.png", "TopicLandingEventCardView", "An event late in the day, without a picture",
+        topicCard<topic::Event>("event", R"j({"id": 504, "name": "Night shift briefing", "date": "2024-12-31",
+            "start_time": "23:30", "end_time": "23:59"})j"),
+        events);
+
+    const QStringList courses{QStringLiteral("Welcome to Fjordline customer care"),
+                              QStringLiteral("Forklift certification, classroom"),
+                              QStringLiteral("Warehouse basics, step by step"),
+                              QStringLiteral("Customer care"),
+                              QStringLiteral("Safety & Compliance"),
+                              QStringLiteral("Logistics & Warehousing"),
+                              QStringLiteral("Beginner"),
+                              QStringLiteral("Intermediate")};
+    add("topic-card-course-credit.png", "TopicLandingCourseCardView",
+        "A self-paced course with its learning credit, in progress",
+        topicCard<CourseLanding>("course", R"j({"id": 101, "name": "Welcome to Fjordline customer care",
+            "course_type": "self_paced", "credit_score": "2.50", "progress": 1, "course_level": "Beginner",
+            "course_category": "Customer care", "image_url": "/storage/course-media/picture-desk.png"})j"),
+        courses);
+    add("topic-card-course-new.png", "TopicLandingCourseCardView",
+        "A new instructor-led course with no credit (\"0\"), completed",
+        topicCard<CourseLanding>("course", R"j({"id": 110, "name": "Forklift certification, classroom",
+            "course_type": "instructor_led", "credit_score": "0", "progress": 2, "new_status": true,
+            "course_level": "Intermediate", "course_category": "Safety & Compliance"})j"),
+        courses);
+    add("topic-card-course-archived.png", "TopicLandingCourseCardView",
+        "An archived course whose credit is no number (\"abc\"), not started",
+        topicCard<CourseLanding>("course", R"j({"id": 104, "name": "Warehouse basics, step by step",
+            "credit_score": "abc", "progress": 0, "is_archived": true, "course_level": "Beginner",
+            "course_category": "Logistics & Warehousing", "image_url": "/storage/course-media/picture-desk.png"})j"),
+        courses);
+
+    const QStringList paths{QStringLiteral("New starter path"), QStringLiteral("Sales path"),
+                            QStringLiteral("Team lead path"), QStringLiteral("Beginner")};
+    add("topic-card-path.png", "TopicLandingLearningPathCardView",
+        "A learning path of 2 courses & 1 activity",
+        topicCard<topic::LearningPath>("learningPath", R"j({"id": 51, "name": "New starter path",
+            "is_available": true, "progress": 1, "learning_path_level": {"id": 1, "name": "Beginner"},
+            "items_count": {"course": 2, "activity": 1}, "image_url": "/storage/course-media/picture-desk.png"})j"),
+        paths);
+    add("topic-card-path-unavailable.png", "TopicLandingLearningPathCardView",
+        "A learning path the learner may not open, with the no-permission toast",
+        topicCard<topic::LearningPath>("learningPath",
+                                       R"j({"id": 59, "name": "Sales path", "is_available": false,
+            "progress": 0, "learning_path_level": {"id": 1, "name": "Beginner"},
+            "items_count": {"course": 1, "activity": 0}})j",
+                                       true),
+        paths);
+    add("topic-card-path-new.png", "TopicLandingLearningPathCardView",
+        "A new, archived learning path of 3 activities",
+        topicCard<topic::LearningPath>("learningPath", R"j({"id": 52, "name": "Team lead path",
+            "progress": 2, "new_status": true, "is_archived": true,
+            "items_count": {"course": 0, "activity": 3}, "image_url": "/storage/course-media/picture-desk.png"})j"),
+        paths);
+
+    const QStringList books{QStringLiteral("The customer care handbook"),
+                            QStringLiteral("A book still being written"),
+                            QStringLiteral("Last year's price list"), QStringLiteral("Customer care"),
+                            QStringLiteral("Beginner")};
+    add("topic-card-book.png", "TopicLandingBooksCardView", "A new book on a topic page",
+        topicCard<TopicBookData>("book",
+                                 R"j({"id": 1, "name": "The customer care handbook", "is_available": true,
+            "new_status": true, "category_name": "Customer care", "book_level": {"id": 1, "name": "Beginner"},
+            "image_url": "/storage/course-media/picture-desk.png"})j"),
+        books);
+    add("topic-card-book-unavailable.png", "TopicLandingBooksCardView",
+        "A book the learner may not open, with the no-permission toast",
+        topicCard<TopicBookData>("book",
+                                 R"j({"id": 2, "name": "A book still being written", "is_available": false,
+            "category_name": "Customer care", "book_level": {"id": 1, "name": "Beginner"}})j",
+                                 true),
+        books);
+    add("topic-card-book-archived.png", "TopicLandingBooksCardView", "An archived book without a level",
+        topicCard<TopicBookData>("book", R"j({"id": 3, "name": "Last year's price list", "is_archived": true,
+            "category_name": "Customer care", "image_url": "/storage/course-media/picture-desk.png"})j"),
+        books);
+}
+
 } // namespace
 
 void addTopicTourSteps(TourRegistry &registry)
@@ -167,4 +355,6 @@ void addTopicTourSteps(TourRegistry &registry)
         topicPage(false, [](TopicLandingMainContentModel &page, QObject *) {
             page.topicLandingMainViewModel()->setSubscriptionRefusal(qtTrId("somethingWentWrong"));
         }));
+
+    addTopicCardTourSteps(registry);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/JSONCoding.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,4 +13,16 @@ inline QByteArray moreOf(const QString &member)
     if (member == QLatin1String("snippets"))
         return "fetchMoreSnippets";
     return "fetchMoreCourses";
+}
+
+// One row of a topic list as the server writes it (snake-case keys); a fixture that does not decode
+// ends the test program.
+template <class Row> Row topicRow(const QByteArray &json)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    const auto decoded = decoder.decode<Row>(json);
+    if (!decoded.isSuccess())
+        qFatal("fixture does not decode: %s", json.constData());
+    return decoded.value();
 }

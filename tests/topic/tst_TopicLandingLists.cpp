@@ -16,6 +16,7 @@
 #include "base/ZvUserDefault.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
+#include "snippet/SnippetReviewVM.h"
 #include "state/AppState.h"
 #include "topic/TopicLandingViewModels.h"
 
@@ -547,7 +548,8 @@ private slots:
         QVERIFY(books.bookdata().isEmpty());
     }
 
-    // A like changes the one shared post: a second holder sees it, and the list announces the row.
+    // A helpful tap changes the one shared post at once: a second holder sees it, the list announces
+    // the row, and the mark goes out once.
     void likeIsSeenByEveryHolder()
     {
         TopicLandingSnippetViewModel snippets;
@@ -559,11 +561,17 @@ private slots:
         QVERIFY(settled(snippets));
         const std::shared_ptr<topic::Snippet> card = snippets.snippetData().at(0);
         QSignalSpy changed(snippets.rowsModel(), &QAbstractItemModel::dataChanged);
-        snippets.setLiked(0, true);
+        SnippetReviewVM review;
+        QVERIFY(snippets.setLiked(0, &review));
         QCOMPARE(card->isCurrentUserLikedThePost, std::optional<bool>(true));
         QCOMPARE(card->likesCount, std::optional<qint64>(3));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(snippets.rowsModel()->data(snippets.rowsModel()->index(0), Qt::UserRole + 5).toBool(), true);
+        QVERIFY(waitForHeld(2));
+        QVERIFY(m_server.requests().at(1).path().endsWith("/learning-snippets/9/mark-as-helpful"));
+        m_held.at(1).respond(TestResponse::json(200, R"({"success": true, "result": true})"));
+        QVERIFY(waitUntil([&] { return changed.size() == 2; }, 5000));
+        QCOMPARE(card->likesCount, std::optional<qint64>(3));
     }
 
     // A failed page is asked for again by retry, and the counters stay.
