@@ -1,5 +1,9 @@
 #include "filter/FilterPages.h"
 
+#include "filter/CourseFilterTarget.h"
+
+#include <QUrl>
+
 namespace {
 
 QVariantMap kindAndArguments(const ScreenOpen &open)
@@ -77,4 +81,68 @@ QVariantMap FilterScreens::snippetFilterMain(QObject *listViewModel)
 QVariantMap FilterScreens::eventFilterMain(QObject *listViewModel)
 {
     return kindAndArguments(FilterPages::openEventFilterMain(listViewModel));
+}
+
+ScreenArguments FilterPages::courseFilterArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::implementing<CourseFilterTarget>(Name::listViewModel),
+            ScreenArgument::of<bool>(Name::isFromTopicsLanding, Need::optional),
+            ScreenArgument::of<bool>(Name::isFromLearningPath, Need::optional),
+            ScreenArgument::of<bool>(Name::isFromTopicLandingLearningPath, Need::optional),
+            ScreenArgument::of<bool>(Name::isFromBooks, Need::optional),
+            ScreenArgument::of<bool>(Name::isFromTopicLandingBook, Need::optional),
+            ScreenArgument::of<bool>(Name::isFromILT, Need::optional),
+            ScreenArgument::of<QString>(Name::tagName, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::courseTags, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::originalCourseTags, Need::optional)};
+}
+
+void FilterPages::registerCourseFilter(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::courseFilter, QUrl(QStringLiteral("qrc:/Velmora/CourseFilterView.qml")),
+                          courseFilterArguments());
+}
+
+ScreenOpen FilterPages::openCourseFilter(QObject *listViewModel, CourseFilterSheet::Source source,
+                                         const QString &tagName, const QVariantList &courseTags,
+                                         const QVariantList &originalCourseTags)
+{
+    using Source = CourseFilterSheet::Source;
+    const bool topic = CourseFilterSheet::isTopicPage(source);
+    QVariantMap arguments{{Name::isFromTopicsLanding, topic},
+                          {Name::isFromLearningPath, source == Source::browseLearningPaths},
+                          {Name::isFromTopicLandingLearningPath, source == Source::topicLearningPaths},
+                          {Name::isFromBooks, source == Source::browseBooks},
+                          {Name::isFromTopicLandingBook, source == Source::topicBooks},
+                          {Name::isFromILT, source == Source::browseInstructorLed},
+                          {Name::tagName, tagName}};
+    // A topic page's sheet has no tags.
+    if (!topic) {
+        arguments.insert(Name::courseTags, courseTags);
+        arguments.insert(Name::originalCourseTags, originalCourseTags);
+    }
+    return {ScreenKind::courseFilter, withList(listViewModel, arguments)};
+}
+
+QVariantMap FilterScreens::courseFilter(QObject *listViewModel, bool isFromLearningPath, bool isFromBooks,
+                                        bool isFromILT, const QVariantList &courseTags)
+{
+    CourseFilterSheet::SourceFlags flags;
+    flags.isFromLearningPath = isFromLearningPath;
+    flags.isFromBooks = isFromBooks;
+    flags.isFromILT = isFromILT;
+    return kindAndArguments(FilterPages::openCourseFilter(listViewModel, CourseFilterSheet::sourceOf(flags),
+                                                          QString(), courseTags, courseTags));
+}
+
+QVariantMap FilterScreens::topicCourseFilter(QObject *listViewModel, const QString &tagName,
+                                             bool isFromTopicLandingLearningPath, bool isFromTopicLandingBook)
+{
+    CourseFilterSheet::SourceFlags flags;
+    flags.isFromTopicsLanding = true;
+    flags.isFromTopicLandingLearningPath = isFromTopicLandingLearningPath;
+    flags.isFromTopicLandingBook = isFromTopicLandingBook;
+    return kindAndArguments(
+        FilterPages::openCourseFilter(listViewModel, CourseFilterSheet::sourceOf(flags), tagName));
 }

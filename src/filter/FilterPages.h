@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filter/CourseFilterSheet.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QLatin1String>
@@ -20,6 +21,15 @@ inline constexpr QLatin1String listViewModel("listViewModel");
 inline constexpr QLatin1String isFromLearningPath("isFromLearningPath");
 inline constexpr QLatin1String isFromBooks("isFromBooks");
 inline constexpr QLatin1String isFromILT("isFromILT");
+// The course sheet of a topic page's tab: its courses, or with one of the two its learning paths or
+// its books; and the page's tag.
+inline constexpr QLatin1String isFromTopicsLanding("isFromTopicsLanding");
+inline constexpr QLatin1String isFromTopicLandingLearningPath("isFromTopicLandingLearningPath");
+inline constexpr QLatin1String isFromTopicLandingBook("isFromTopicLandingBook");
+inline constexpr QLatin1String tagName("tagName");
+// The tag options the Browse host loaded (BrowseFilterTagsData maps), and the same as handed in.
+inline constexpr QLatin1String courseTags("courseTags");
+inline constexpr QLatin1String originalCourseTags("originalCourseTags");
 } // namespace Name
 
 // Which of the Browse course-like lists a course sheet is opened for.
@@ -36,6 +46,15 @@ ScreenArguments eventFilterMainArguments();
 ScreenOpen openCourseFilterMain(QObject *listViewModel, CourseSheetSource source);
 ScreenOpen openSnippetFilterMain(QObject *listViewModel);
 ScreenOpen openEventFilterMain(QObject *listViewModel);
+
+// `courseFilter`, the course filter sheet itself: the list (an object implementing CourseFilterTarget,
+// required), the six source flags, the topic page's tag and the tag options.
+ScreenArguments courseFilterArguments();
+void registerCourseFilter(ScreenRegistry &registry);
+// The sheet for `source`'s list; a null list stays out of the open, which the registry then refuses.
+ScreenOpen openCourseFilter(QObject *listViewModel, CourseFilterSheet::Source source,
+                            const QString &tagName = QString(), const QVariantList &courseTags = {},
+                            const QVariantList &originalCourseTags = {});
 
 } // namespace FilterPages
 
@@ -55,4 +74,13 @@ public:
                                                     bool isFromBooks, bool isFromILT);
     Q_INVOKABLE static QVariantMap snippetFilterMain(QObject *listViewModel);
     Q_INVOKABLE static QVariantMap eventFilterMain(QObject *listViewModel);
+    // The course filter sheet of a Browse list, with the tag options the host loaded; the flags as for
+    // courseFilterMain.
+    Q_INVOKABLE static QVariantMap courseFilter(QObject *listViewModel, bool isFromLearningPath,
+                                                bool isFromBooks, bool isFromILT,
+                                                const QVariantList &courseTags);
+    // The course filter sheet of a topic page's tab (courses; or learning paths, or books), for its tag.
+    Q_INVOKABLE static QVariantMap topicCourseFilter(QObject *listViewModel, const QString &tagName,
+                                                     bool isFromTopicLandingLearningPath,
+                                                     bool isFromTopicLandingBook);
 };

@@ -127,6 +127,9 @@ enum class ScreenKind {
     courseFilterMain,
     snippetFilterMain,
     eventFilterMain,
+    // The course filter sheet itself, which the Browse host and the topic page's course, learning-path
+    // and book tabs open; it takes the list its Apply drives.
+    courseFilter,
 };
 Q_ENUM_NS(ScreenKind)
 
