@@ -14,6 +14,7 @@ Item {
     property bool isFromBooks: false
     property bool isFromTopicLandingBook: false
     property bool isFromILT: false
+    property string tagName: ""
     property var courseTags: []
     property var originalCourseTags: []
     property CourseFilterViewModel optionsLoader: null
@@ -33,6 +34,7 @@ Item {
         isFromBooks: root.isFromBooks
         isFromTopicLandingBook: root.isFromTopicLandingBook
         isFromILT: root.isFromILT
+        tagName: root.tagName
         courseTags: root.courseTags
         originalCourseTags: root.originalCourseTags
         optionsLoader: root.optionsLoader
@@ -43,5 +45,10 @@ Item {
         if (root.viewMoreOnceShown)
             view.sheet.isViewMoreClicked = true
     }
-    Component.onCompleted: Qt.callLater(root.act)
+    // Once the sheet has shown (its own completion runs first or after; the timer comes after both).
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.act()
+    }
 }

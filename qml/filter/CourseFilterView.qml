@@ -188,7 +188,7 @@ FocusScope {
 
             Column {
                 objectName: "checklistFailure"
-                visible: rules.checklistPage === "failed" || rules.checklistPage === "empty"
+                visible: rules.checklistPage === "error" || rules.checklistPage === "empty"
                 width: body.width
                 spacing: 10
                 Text {
@@ -202,7 +202,7 @@ FocusScope {
                 }
                 PlainButton {
                     objectName: "checklistRetry"
-                    visible: rules.checklistPage === "failed"
+                    visible: rules.checklistPage === "error"
                     title: qsTrId("refresh")
                     onAction: rules.retryCategories()
                 }

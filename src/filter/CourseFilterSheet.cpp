@@ -6,6 +6,7 @@
 #include "filter/CourseFilterTarget.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
+#include "ui/ListMachine.h"
 
 namespace {
 
@@ -399,25 +400,14 @@ bool CourseFilterSheet::showsTopicsSection() const
 
 QString CourseFilterSheet::checklistPage() const
 {
-    switch (m_courseFilterViewModel->viewStateCase()) {
-    case ViewStateCase::loading:
-        return QStringLiteral("loading");
-    case ViewStateCase::success:
-    case ViewStateCase::loadingMore:
-        return QStringLiteral("list");
-    case ViewStateCase::noData:
-        return QStringLiteral("empty");
-    case ViewStateCase::failure:
-    case ViewStateCase::failureWithStatusCode:
-        return QStringLiteral("failed");
-    }
-    return QStringLiteral("loading");
+    // The pages a list screen chooses between, the checklist holding no rows of its own.
+    return PagedListBase::pageFor(m_courseFilterViewModel->viewStateCase(), false);
 }
 
 QString CourseFilterSheet::checklistError() const
 {
     const QString page = checklistPage();
-    return page == QLatin1String("failed") || page == QLatin1String("empty")
+    return page == QLatin1String("error") || page == QLatin1String("empty")
                ? m_courseFilterViewModel->viewStateMessage()
                : QString();
 }

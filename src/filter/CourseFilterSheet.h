@@ -73,7 +73,7 @@ class CourseFilterSheet : public QObject {
     Q_PROPERTY(bool showsTopicsSection READ showsTopicsSection NOTIFY courseTagsChanged)
     // Ten tags or more: the "viewMore" / "viewLess" button.
     Q_PROPERTY(bool showsViewMore READ showsViewMore NOTIFY courseTagsChanged)
-    // What stands in the checklist's place: "loading", "list", "failed" (checklistError and a retry) or
+    // What stands in the checklist's place: "loading", "list", "error" (checklistError and a retry) or
     // "empty" (checklistError alone).
     Q_PROPERTY(QString checklistPage READ checklistPage NOTIFY checklistPageChanged)
     Q_PROPERTY(QString checklistError READ checklistError NOTIFY checklistPageChanged)

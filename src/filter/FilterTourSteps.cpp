@@ -5,6 +5,7 @@
 #include "course/CoursesViewModel.h"
 #include "filter/CourseFilterSheet.h"
 #include "filter/FilterKeys.h"
+#include "filter/FilterPages.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "topic/TopicLandingViewModels.h"
@@ -132,16 +133,6 @@ QObject *tourListFor(Source source, QObject *owner)
     return nullptr;
 }
 
-QVariantMap flagsFor(Source source)
-{
-    return {{QStringLiteral("isFromTopicsLanding"), CourseFilterSheet::isTopicPage(source)},
-            {QStringLiteral("isFromLearningPath"), source == Source::browseLearningPaths},
-            {QStringLiteral("isFromTopicLandingLearningPath"), source == Source::topicLearningPaths},
-            {QStringLiteral("isFromBooks"), source == Source::browseBooks},
-            {QStringLiteral("isFromTopicLandingBook"), source == Source::topicBooks},
-            {QStringLiteral("isFromILT"), source == Source::browseInstructorLed}};
-}
-
 // The options' answer: the listing, nothing (failed) or none yet (loading).
 enum class Options { listed, failed, loading };
 
@@ -167,14 +158,12 @@ TourStep::Prepare sheetStep(SheetStep step)
         // Topic pages hand no tags.
         const QVariantList tags =
             CourseFilterSheet::isTopicPage(step.source) ? QVariantList() : tourTags(step.tags);
-        scene.properties = flagsFor(step.source);
-        scene.properties.insert(
-            {{QStringLiteral("listViewModel"), QVariant::fromValue(tourListFor(step.source, scene.owner()))},
-             {QStringLiteral("courseTags"), tags},
-             {QStringLiteral("originalCourseTags"), tags},
-             {QStringLiteral("optionsLoader"), QVariant::fromValue(loader)},
-             {QStringLiteral("resetOnceShown"), step.reset},
-             {QStringLiteral("viewMoreOnceShown"), step.viewMore}});
+        scene.properties = FilterPages::openCourseFilter(tourListFor(step.source, scene.owner()), step.source,
+                                                         QString(), tags, tags)
+                               .arguments;
+        scene.properties.insert({{QStringLiteral("optionsLoader"), QVariant::fromValue(loader)},
+                                 {QStringLiteral("resetOnceShown"), step.reset},
+                                 {QStringLiteral("viewMoreOnceShown"), step.viewMore}});
         ready(QString());
     };
 }

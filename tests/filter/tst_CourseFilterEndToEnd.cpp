@@ -10,6 +10,7 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "SceneInput.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -137,8 +138,7 @@ class tst_CourseFilterEndToEnd : public QObject {
     void click(QQuickItem *item)
     {
         QVERIFY(item && item->isVisible());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        SceneInput::tapCentre(&m_scene->window(), item);
         QVERIFY(drawn());
     }
 
@@ -232,7 +232,6 @@ private slots:
         QCOMPARE(queryValue(sent.at(0), QStringLiteral("filters[level][0]")), QStringLiteral("3"));
         QCOMPARE(queryValue(sent.at(0), QStringLiteral("filters[tags][0]")), QStringLiteral("C&C++"));
         QVERIFY2(!sent.at(0).query.contains(QLatin1Char('+')), qPrintable(sent.at(0).query));
-        // Course 106 carries the tag too, but belongs to another department: Ana never sees it.
         QCOMPARE(courseIds(list), (QSet<qint64>{132}));
         QVERIFY(list.isfilter());
         QCOMPARE(list.noOfCourseFilter(), 4);
@@ -354,7 +353,7 @@ private slots:
         QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("getCourseCategoryAndLevel"))));
         CoursesViewModel list(CourseStatus::all);
         QVERIFY(openSheet(&list, Source::browseCourses, courseTags()));
-        QVERIFY(waitUntil([&] { return sheet() && sheet()->checklistPage() == QLatin1String("failed"); },
+        QVERIFY(waitUntil([&] { return sheet() && sheet()->checklistPage() == QLatin1String("error"); },
                           replyTimeoutMs));
         QQuickItem *error = m_scene->find(QStringLiteral("checklistError"));
         QVERIFY(error && error->isVisible());

@@ -5,6 +5,7 @@
 
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
+#include "SceneInput.h"
 #include "TestMain.h"
 
 #include "base/LocalizationManager.h"
@@ -15,6 +16,7 @@
 #include "filter/CourseFilterSheet.h"
 #include "filter/CourseFilterViewModel.h"
 #include "filter/FilterKeys.h"
+#include "filter/FilterPages.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "topic/TopicLandingViewModels.h"
@@ -82,16 +84,6 @@ std::unique_ptr<QObject> listFor(Source source)
     return nullptr;
 }
 
-QVariantMap flagsFor(Source source)
-{
-    return {{QStringLiteral("isFromTopicsLanding"), CourseFilterSheet::isTopicPage(source)},
-            {QStringLiteral("isFromLearningPath"), source == Source::browseLearningPaths},
-            {QStringLiteral("isFromTopicLandingLearningPath"), source == Source::topicLearningPaths},
-            {QStringLiteral("isFromBooks"), source == Source::browseBooks},
-            {QStringLiteral("isFromTopicLandingBook"), source == Source::topicBooks},
-            {QStringLiteral("isFromILT"), source == Source::browseInstructorLed}};
-}
-
 // The categories key of each list.
 QString categoriesKeyOf(Source source)
 {
@@ -137,11 +129,9 @@ class tst_CourseFilterScreens : public QObject {
         m_loader = std::make_unique<CourseFilterViewModel>();
         m_loader->answerForPreview(std::move(options), held);
         m_scene = std::make_unique<ShellScene>();
-        QVariantMap properties = flagsFor(source);
-        properties.insert({{QStringLiteral("listViewModel"), QVariant::fromValue(m_list.get())},
-                           {QStringLiteral("courseTags"), tags},
-                           {QStringLiteral("originalCourseTags"), tags},
-                           {QStringLiteral("optionsLoader"), QVariant::fromValue(m_loader.get())}});
+        QVariantMap properties =
+            FilterPages::openCourseFilter(m_list.get(), source, QString(), tags, tags).arguments;
+        properties.insert(QStringLiteral("optionsLoader"), QVariant::fromValue(m_loader.get()));
         QQuickItem *view = m_scene->show(QStringLiteral("CourseFilterView"), properties);
         if (view)
             view->setHeight(844);
@@ -286,7 +276,7 @@ private slots:
     void failedCategoriesShowTheMessageAndRetry()
     {
         QVERIFY(show(Source::browseLearningPaths, offeredTags(3), std::nullopt));
-        QCOMPARE(sheet()->checklistPage(), QStringLiteral("failed"));
+        QCOMPARE(sheet()->checklistPage(), QStringLiteral("error"));
         QVERIFY(!textOf(m_scene->find(QStringLiteral("checklistError"))).isEmpty());
         QVERIFY(m_scene->find(QStringLiteral("checklistRetry"))->isVisible());
         m_loader->answerForPreview(listing());
@@ -303,8 +293,7 @@ private slots:
         QVERIFY(show(Source::browseCourses, offeredTags(3), listing()));
         QTRY_COMPARE(sheet()->toatalNoOfFilter(), 2);
         QQuickItem *chip = m_scene->find(QStringLiteral("chip"));
-        const QPointF centre = chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2));
-        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        SceneInput::tapCentre(&m_scene->window(), chip);
         QCOMPARE(sheet()->toatalNoOfFilter(), 3);
         QVERIFY(drawn());
         QVERIFY(chip->property("chosen").toBool());
@@ -332,8 +321,7 @@ private slots:
         QVERIFY(show(Source::browseBooks, offeredTags(3), listing()));
         QSignalSpy closed(m_scene->item(), SIGNAL(dismissRequested()));
         m_list.reset();
-        const QPointF centre = m_scene->find(QStringLiteral("applyButton"))->mapToScene(QPointF(20, 20));
-        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        SceneInput::tapCentre(&m_scene->window(), m_scene->find(QStringLiteral("applyButton")));
         QCOMPARE(closed.size(), 0);
         QQuickItem *error = m_scene->find(QStringLiteral("applyError"));
         QVERIFY(error->isVisible());
