@@ -494,13 +494,19 @@ void CourseFilterSheet::getStoredCourseTagsFilter()
     }
     // The marks are made again from the saved texts, so a chip is marked exactly when it is chosen.
     m_selectedTags.clear();
+    bool marksChanged = false;
     for (BrowseFilterTagsData &tag : m_courseTags) {
         const bool chosen = tag.tag && !tag.tag->isEmpty() && saved->contains(*tag.tag);
         if (chosen)
             m_selectedTags.append(tag);
-        tag.isSelected = chosen;
+        if (tag.isSelected.value_or(false) != chosen) {
+            tag.isSelected = chosen;
+            marksChanged = true;
+        }
     }
-    emit courseTagsChanged();
+    // The chips are laid out again only when a mark moved (a long tag list costs a layout).
+    if (marksChanged)
+        emit courseTagsChanged();
     emit selectionChanged();
     noOfSelectedFilters();
 }
