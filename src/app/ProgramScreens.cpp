@@ -8,6 +8,7 @@
 #include "course/CoursePages.h"
 #include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
+#include "filter/FilterPages.h"
 #include "ilt/IltPages.h"
 #include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
@@ -44,6 +45,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     BookPages::registerBookScreen(screens);
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
+    FilterPages::registerCourseFilter(screens);
     AchievementsPages::registerAchievementScreens(screens);
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);

@@ -3,6 +3,7 @@
 #include "book/BrowseBookRecords.h"
 #include "filter/BrowseFilterTagsData.h"
 #include "filter/Category.h"
+#include "filter/CourseFilterTarget.h"
 #include "kit/Console.h"
 #include "kit/URLRequest.h"
 #include "ui/ListMachine.h"
@@ -51,8 +52,9 @@ struct BookListKind {
 #else
 #define VELMORA_BOOK_LIST_MACHINE ListMachine<BookListKind>
 #endif
-class BrowseBookViewModel : public VELMORA_BOOK_LIST_MACHINE {
+class BrowseBookViewModel : public VELMORA_BOOK_LIST_MACHINE, public CourseFilterTarget {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
 
     Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
@@ -82,11 +84,16 @@ public:
 
     // The filter sheet's choices, read by the filtered request when `fromMainView` is false.
     const QList<Category> &selectedCategory() const { return m_selectedCategory; }
-    void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
+    void setSelectedCategory(const QList<Category> &categories) override { m_selectedCategory = categories; }
     const QList<Courselevel> &selectedLevel() const { return m_selectedLevel; }
-    void setSelectedLevel(const QList<Courselevel> &levels) { m_selectedLevel = levels; }
+    void setSelectedLevel(const QList<Courselevel> &levels) override { m_selectedLevel = levels; }
     const QList<BrowseFilterTagsData> &selectedTags() const { return m_selectedTags; }
-    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) { m_selectedTags = tags; }
+    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) override { m_selectedTags = tags; }
+    // What the course filter sheet's Apply hands over and restarts.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setCourseFilterCount(int count) override { setNoOfBookFilters(count); }
+    void reloadFilteredList() override { fetchBooks(); }
 
     // The stored choices: a list that is missing, is no list or holds anything of another type is empty.
     QStringList passSelectedTags() const;

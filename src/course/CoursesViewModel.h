@@ -4,6 +4,7 @@
 #include "course/Course.h"
 #include "filter/BrowseFilterTagsData.h"
 #include "filter/Category.h"
+#include "filter/CourseFilterTarget.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "kit/Result.h"
@@ -51,8 +52,9 @@ struct CourseListKind {
 #else
 #define VELMORA_COURSE_LIST_MACHINE ListMachine<CourseListKind>
 #endif
-class CoursesViewModel : public VELMORA_COURSE_LIST_MACHINE {
+class CoursesViewModel : public VELMORA_COURSE_LIST_MACHINE, public CourseFilterTarget {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The root and MainViewModel make the course lists")
 
@@ -89,11 +91,16 @@ public:
     void setNoOfCourseFilter(int count);
 
     const QList<Category> &selectedCategory() const { return m_selectedCategory; }
-    void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
+    void setSelectedCategory(const QList<Category> &categories) override { m_selectedCategory = categories; }
     const QList<Courselevel> &selectedLevel() const { return m_selectedLevel; }
-    void setSelectedLevel(const QList<Courselevel> &levels) { m_selectedLevel = levels; }
+    void setSelectedLevel(const QList<Courselevel> &levels) override { m_selectedLevel = levels; }
     const QList<BrowseFilterTagsData> &selectedTags() const { return m_selectedTags; }
-    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) { m_selectedTags = tags; }
+    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) override { m_selectedTags = tags; }
+    // What the course filter sheet's Apply hands over and restarts.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setCourseFilterCount(int count) override { setNoOfCourseFilter(count); }
+    void reloadFilteredList() override { fetchCourses(); }
 
     const QList<Course> &courses() const { return rows(); }
     PagedListModel *coursesModel() { return rowsModel(); }

@@ -24,6 +24,21 @@ std::optional<URLRequest> CourseFilterViewModel::categoryAndLevelRequest()
 
 void CourseFilterViewModel::getCourseCategoryAndLevel()
 {
+    if (m_answersForPreview) {
+        if (m_previewHeld) {
+            m_viewState = CategoryAndLevelViewState::loading();
+            emit viewStateChanged();
+        } else if (m_previewAnswer) {
+            handleCategoryLevelResult(*m_previewAnswer);
+        } else {
+            m_viewState = CategoryAndLevelViewState::failure(ServiceError::noInternetConnection(
+                AnyError(
+                    HTTPError::invalidURL(std::make_shared<URLString>(QStringLiteral("/masters/listing")))),
+                QString()));
+            emit viewStateChanged();
+        }
+        return;
+    }
     const std::optional<URLRequest> request = categoryAndLevelRequest();
     if (!request) {
         // Nothing goes out and no reply will come: the checklist fails at once instead of loading for ever.

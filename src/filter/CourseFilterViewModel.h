@@ -37,6 +37,14 @@ public:
     static std::optional<URLRequest> categoryAndLevelRequest();
 
     Q_INVOKABLE void getCourseCategoryAndLevel();
+    // Answers every later masters listing at once with `listing`, or, with nothing, as failed; `held`
+    // leaves it loading instead (tours, screen tests, benches). Sends nothing.
+    void answerForPreview(std::optional<CategoryAndLevelData> listing, bool held = false)
+    {
+        m_previewAnswer = std::move(listing);
+        m_answersForPreview = true;
+        m_previewHeld = held;
+    }
     void handleCategoryLevelResult(const CategoryAndLevelData &listing);
     Q_INVOKABLE void getCourseTags();
 
@@ -47,4 +55,7 @@ signals:
 private:
     CategoryAndLevelViewState m_viewState;
     std::optional<CategoryAndLevelData> m_categoryAndLevelsData;
+    std::optional<CategoryAndLevelData> m_previewAnswer;
+    bool m_answersForPreview = false;
+    bool m_previewHeld = false;
 };

@@ -3,6 +3,7 @@
 #include "api/ServiceError.h"
 #include "filter/BrowseFilterTagsData.h"
 #include "filter/Category.h"
+#include "filter/CourseFilterTarget.h"
 #include "filter/FilterKeys.h"
 #include "ilt/ILTCourses.h"
 #include "kit/Console.h"
@@ -52,8 +53,9 @@ struct InstructorLedListKind {
 #else
 #define VELMORA_ILT_LIST_MACHINE ListMachine<InstructorLedListKind>
 #endif
-class InstructorLedCourseViewModel : public VELMORA_ILT_LIST_MACHINE {
+class InstructorLedCourseViewModel : public VELMORA_ILT_LIST_MACHINE, public CourseFilterTarget {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The root makes the instructor-led course list")
 
@@ -78,11 +80,16 @@ public:
     void setNoOfCourseFilter(int count);
 
     const QList<Category> &selectedCategory() const { return m_selectedCategory; }
-    void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
+    void setSelectedCategory(const QList<Category> &categories) override { m_selectedCategory = categories; }
     const QList<Courselevel> &selectedLevel() const { return m_selectedLevel; }
-    void setSelectedLevel(const QList<Courselevel> &levels) { m_selectedLevel = levels; }
+    void setSelectedLevel(const QList<Courselevel> &levels) override { m_selectedLevel = levels; }
     const QList<BrowseFilterTagsData> &selectedTags() const { return m_selectedTags; }
-    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) { m_selectedTags = tags; }
+    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) override { m_selectedTags = tags; }
+    // What the course filter sheet's Apply hands over and restarts.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setCourseFilterCount(int count) override { setNoOfCourseFilter(count); }
+    void reloadFilteredList() override { fetchILTCourse(); }
 
     const QList<ILTCourses> &iltCourses() const { return rows(); }
     PagedListModel *iltCoursesModel() { return rowsModel(); }

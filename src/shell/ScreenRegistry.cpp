@@ -213,6 +213,20 @@ QStringList ScreenRegistry::faults(const ScreenArguments &declared, const QVaria
                              .arg(argument.name, typeName(value.metaType()), typeName(argument.type)));
             continue;
         }
+        if (!argument.interfaceId.isEmpty()) {
+            QObject *object = value.value<QObject *>();
+            if (!object) {
+                if (argument.need == ScreenArgument::Need::required)
+                    found.append(QStringLiteral("missing argument %1").arg(argument.name));
+                continue;
+            }
+            if (!object->qt_metacast(argument.interfaceId.constData())) {
+                found.append(QStringLiteral("argument %1: %2 does not implement %3")
+                                 .arg(argument.name, QLatin1String(object->metaObject()->className()),
+                                      QLatin1String(argument.interfaceId)));
+                continue;
+            }
+        }
         received.insert(argument.name, value);
     }
     if (taken)

@@ -2,6 +2,7 @@
 
 #include "shell/ScreenKinds.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
@@ -27,14 +28,22 @@ struct ScreenArgument {
     QString name;
     QMetaType type;
     Need need = Need::required;
+    // For an object that must implement an interface (Q_DECLARE_INTERFACE): its id. No object then
+    // counts as none given.
+    QByteArray interfaceId;
 
     template <class T> static ScreenArgument of(const QString &name, Need need = Need::required)
     {
-        return {name, QMetaType::fromType<T>(), need};
+        return {name, QMetaType::fromType<T>(), need, {}};
+    }
+    // An object implementing the interface I (the lists the filter sheets drive).
+    template <class I> static ScreenArgument implementing(const QString &name, Need need = Need::required)
+    {
+        return {name, QMetaType::fromType<QObject *>(), need, QByteArray(qobject_interface_iid<I *>())};
     }
     static ScreenArgument anyValue(const QString &name, Need need = Need::optional)
     {
-        return {name, QMetaType(), need};
+        return {name, QMetaType(), need, {}};
     }
 };
 

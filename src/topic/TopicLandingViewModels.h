@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter/Category.h"
+#include "filter/CourseFilterTarget.h"
 #include "filter/SnippetPostedUsersData.h"
 #include "snippet/HelpfulState.h"
 #include "topic/TopicLandingList.h"
@@ -86,12 +87,18 @@ struct TopicBookKind {
 
 // The category and level filter of the course, learning-path and book lists: the sheet's choices, or
 // the ids stored under the kind's keys.
-template <class Kind> class TopicCategoryLevelList : public TopicLandingList<Kind> {
+// Each is a list the course filter sheet drives.
+template <class Kind>
+class TopicCategoryLevelList : public TopicLandingList<Kind>, public CourseFilterTarget {
 public:
     const QList<Category> &selectedCategory() const { return m_selectedCategory; }
-    void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
+    void setSelectedCategory(const QList<Category> &categories) override { m_selectedCategory = categories; }
     const QList<Courselevel> &selectedLevel() const { return m_selectedLevel; }
-    void setSelectedLevel(const QList<Courselevel> &levels) { m_selectedLevel = levels; }
+    void setSelectedLevel(const QList<Courselevel> &levels) override { m_selectedLevel = levels; }
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    // refreshStraight() and fetchDatas() alike.
+    void reloadFilteredList() override { this->reload(); }
     // The stored ids; a value that is missing or not a list of integers is no selection.
     QList<qint64> passSelectedCategory() const;
     QList<qint64> passSelectedLevel() const;
@@ -114,6 +121,7 @@ private:
 // The topic page's courses.
 class TopicLandingCourseViewModel : public TopicCategoryLevelList<TopicCourseKind> {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *courseData READ rowsModel CONSTANT)
@@ -125,6 +133,7 @@ public:
     const QList<CourseLanding> &courseData() const { return rows(); }
     int noOfTopicCourseFilters() const { return m_filters; }
     void setNoOfTopicCourseFilters(int count);
+    void setCourseFilterCount(int count) override { setNoOfTopicCourseFilters(count); }
     Q_INVOKABLE void getCourseLanding() { getLanding(); }
     Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
 
@@ -263,6 +272,7 @@ private:
 // The topic page's learning paths.
 class TopicLandingLearningPathViewModel : public TopicCategoryLevelList<TopicLearningPathKind> {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *learningPathData READ rowsModel CONSTANT)
@@ -274,6 +284,7 @@ public:
     const QList<topic::LearningPath> &learningPathData() const { return rows(); }
     int noOfTopicLearningPathFilters() const { return m_filters; }
     void setNoOfTopicLearningPathFilters(int count);
+    void setCourseFilterCount(int count) override { setNoOfTopicLearningPathFilters(count); }
     Q_INVOKABLE void getLearningPathLanding() { getLanding(); }
     Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
 
@@ -287,6 +298,7 @@ private:
 // The topic page's books.
 class TopicLandingBooksViewModel : public TopicCategoryLevelList<TopicBookKind> {
     Q_OBJECT
+    Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *bookdata READ rowsModel CONSTANT)
@@ -298,6 +310,7 @@ public:
     const QList<TopicBookData> &bookdata() const { return rows(); }
     int noOfTopicBooksFilters() const { return m_filters; }
     void setNoOfTopicBooksFilters(int count);
+    void setCourseFilterCount(int count) override { setNoOfTopicBooksFilters(count); }
     Q_INVOKABLE void getBooksLanding() { getLanding(); }
     Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
 

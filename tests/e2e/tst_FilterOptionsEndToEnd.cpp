@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(all.course.tagsViewStateCase(), ViewStateCase::success);
         // The tags whole, the platform's hard characters and Hindi included.
         const QStringList course = tagTexts(all.course);
-        QCOMPARE(course.size(), 14);
-        for (const char *tag : {"data & reporting", "c++", "key=value", "#release", "ci/cd"})
+        QCOMPARE(course.size(), 15);
+        for (const char *tag : {"data & reporting", "c++", "key=value", "#release", "ci/cd", "C&C++"})
             QVERIFY2(course.contains(QString::fromUtf8(tag)), tag);
         QVERIFY(course.contains(QStringLiteral("ग्राहक सेवा")));
         QVERIFY(tagTexts(all.event).contains(QStringLiteral("team + partners")));
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(all.load());
         QCOMPARE(all.course.viewStateCase(), ViewStateCase::success);
         QCOMPARE(all.course.categoryAndLevelsData()->categories->size(), 12);
-        QCOMPARE(tagTexts(all.course).size(), 14);
+        QCOMPARE(tagTexts(all.course).size(), 15);
         QVERIFY(!tagTexts(all.course).contains(QStringLiteral("from data")));
         QCOMPARE(all.snippet.userList().size(), 30);
         QCOMPARE(all.usersArrived->size(), 1);
@@ -261,7 +261,7 @@ private slots:
         loader.getCourseTags();
         QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), replyTimeoutMs);
         QCOMPARE(loader.tagsViewStateCase(), ViewStateCase::success);
-        QCOMPARE(tagTexts(loader).size(), 14);
+        QCOMPARE(tagTexts(loader).size(), 15);
         QVERIFY(!signedOut());
     }
 };

@@ -197,7 +197,7 @@ private slots:
         QTest::addColumn<int>("count");
         for (const auto &[name, request] : allRequests) {
             const int count = request == Request::listing       ? 12
-                              : request == Request::courseTags  ? 14
+                              : request == Request::courseTags  ? 15
                               : request == Request::eventTags   ? 10
                               : request == Request::snippetTags ? 11
                                                                 : 30;
@@ -383,7 +383,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loader.tagsViewStateCase() == ViewStateCase::success, replyTimeoutMs);
         QVERIFY(loader.isLoading()); // the earlier one is still out
         QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), replyTimeoutMs);
-        QCOMPARE(loader.fullBrowseFilterTagsData()->size(), 14);
+        QCOMPARE(loader.fullBrowseFilterTagsData()->size(), 15);
         QCOMPARE(loader.fullBrowseFilterTagsData()->at(0).tag, std::optional<QString>("customer care"));
     }
 

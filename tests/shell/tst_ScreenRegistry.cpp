@@ -26,6 +26,7 @@
 #include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackPages.h"
 #include "feedback/FeedbackRoutes.h"
+#include "filter/FilterPages.h"
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
 #include "ilt/InstructorLedCourseViewModel.h"
@@ -300,6 +301,10 @@ class TestScreenRegistry : public QObject {
             BookScreens::browseBooks(m_books.get(), m_hostState.get(), m_mainViewModel.get()));
         add(BookRoutes::openFeedCard(feedItem), optionState,
             BookScreens::feedCard(QVariant::fromValue(feedItem)));
+        add(FilterPages::openCourseFilter(m_books.get(), CourseFilterSheet::Source::browseBooks), {},
+            FilterScreens::courseFilter(m_books.get(), false, true, false, {})
+                .value(QStringLiteral("arguments"))
+                .toMap());
         add(LearningPathRoutes::openData(51, QString(), true));
         add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
