@@ -12,6 +12,7 @@
 #include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
+#include "profile/ProfilePages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "snippet/SnippetPages.h"
@@ -45,6 +46,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
     AchievementsPages::registerAchievementScreens(screens);
+    ProfilePages::registerProfileScreens(screens);
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);
