@@ -90,7 +90,8 @@ std::optional<QJsonValue> ProfileArea::stored(qint64 userId, const QString &kind
 QJsonObject ProfileArea::profileOf(qint64 userId, const QString &origin)
 {
     QJsonObject profile;
-    if (const std::optional<QJsonValue> seeded = stored(userId, QStringLiteral("profile"), QStringLiteral(""))) {
+    if (const std::optional<QJsonValue> seeded =
+            stored(userId, QStringLiteral("profile"), QStringLiteral(""))) {
         profile = seeded->toObject();
     } else {
         // A learner the seed does not describe: what their account says.
@@ -201,6 +202,7 @@ ServerReply ProfileArea::rank(const ServerRequest &request)
 
 ServerReply ProfileArea::badges(const ServerRequest &request)
 {
-    const std::optional<QJsonValue> reply = stored(*request.userId, QStringLiteral("badges"), QStringLiteral(""));
+    const std::optional<QJsonValue> reply =
+        stored(*request.userId, QStringLiteral("badges"), QStringLiteral(""));
     return Envelope::ok(reply ? CourseRows::withOrigin(*reply, request.origin()) : QJsonValue(QJsonArray()));
 }

@@ -179,7 +179,10 @@ private slots:
         QVERIFY(findIn(QStringLiteral("badgeRow0"), QStringLiteral("badgeDivider"))->isVisible());
         QVERIFY(!findIn(QStringLiteral("badgeRow1"), QStringLiteral("badgeDivider"))->isVisible());
         QCOMPARE(text(QStringLiteral("badgeRow0"), QStringLiteral("badgeEarned")),
-                 QStringLiteral("Last earned on 05 Mar 2026"));
+                 QStringLiteral("Last earned on ") +
+                     QLocale(QLocale::English)
+                         .toString(QDateTime::currentDateTimeUtc().date().addDays(-30),
+                                   QStringLiteral("dd MMM yyyy")));
         QCOMPARE(text(QStringLiteral("badgeRow2"), QStringLiteral("badgeEarned")),
                  QStringLiteral("Last earned on N/A"));
         QVERIFY(find(QStringLiteral("logoutCard")));
