@@ -2752,5 +2752,9 @@ Content Hidden</translation>
         <source>View all</source>
         <translation>View all</translation>
     </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
 </context>
 </TS>

@@ -2752,5 +2752,9 @@ Contenido oculto</translation>
         <source>View all</source>
         <translation>Ver todo</translation>
     </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 </TS>

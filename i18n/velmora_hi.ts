@@ -2752,5 +2752,9 @@ Content Hidden</source>
         <source>View all</source>
         <translation>सभी देखें</translation>
     </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
 </context>
 </TS>

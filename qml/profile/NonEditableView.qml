@@ -21,6 +21,8 @@ Column {
         textFormat: Text.PlainText
         width: root.width
         text: root.name === undefined || root.name === null ? "-" : root.name
+        // An empty value shows nothing (a dash only stands for none).
+        visible: text !== ""
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase1
         wrapMode: Text.Wrap

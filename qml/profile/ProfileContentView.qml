@@ -148,7 +148,14 @@ FocusScope {
         active: root.localizationVM.showList
         sourceComponent: LanguageListingMainView {
             hostViewModel: root.localizationVM
-            NumberAnimation on y { from: root.height; to: 0; duration: 250; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
+            NumberAnimation on y {
+                running: !root.languagesAtStart
+                from: root.height
+                to: 0
+                duration: 250
+                easing.type: Easing.OutBack
+                easing.overshoot: 0.6
+            }
         }
     }
 }

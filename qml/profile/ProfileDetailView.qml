@@ -15,23 +15,32 @@ Column {
 
     ProfileDetailTitle { text: qsTrId("reportingManager") }
     Text {
+        id: managersRow
         objectName: "managers"
         textFormat: Text.PlainText
         width: root.width
         bottomPadding: 11
         text: root.identity.managers ?? ""
+        // No names: the title stands alone.
+        visible: text !== ""
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase1
         // One line, however long the names.
         wrapMode: Text.NoWrap
         clip: true
     }
+    // The row's bottom spacing stays without names.
+    Item {
+        width: 1
+        height: 11
+        visible: !managersRow.visible
+    }
     //% "Belongs to"
     ProfileDetailTitle { text: qsTrId("BelongsTo") }
     Text {
         objectName: "groups"
         textFormat: Text.PlainText
-        visible: root.identity.hasGroups ?? false
+        visible: (root.identity.hasGroups ?? false) && text !== ""
         width: root.width
         bottomPadding: 11
         text: root.identity.groups ?? ""
@@ -43,14 +52,21 @@ Column {
     //% "Mentors"
     ProfileDetailTitle { text: qsTrId("mentors") }
     Text {
+        id: mentorsRow
         objectName: "mentors"
         textFormat: Text.PlainText
         width: root.width
         bottomPadding: 11
         text: root.identity.mentors ?? ""
+        visible: text !== ""
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase1
         wrapMode: Text.Wrap
+    }
+    Item {
+        width: 1
+        height: 11
+        visible: !mentorsRow.visible
     }
     Loader {
         objectName: "expertise"

@@ -90,6 +90,8 @@ ProfileCardFrame {
                     objectName: "profileJobTitle"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
+                    // Without a job title the line is left out.
+                    visible: text !== ""
                     text: root.identity.jobTitle ?? ""
                     font: TextStyle.captionRegular
                     color: Theme.neutrals700

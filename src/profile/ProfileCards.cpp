@@ -47,8 +47,11 @@ QString ProfileCardRules::jobTitleLine(const ProfileInfo &profile)
 
 QString ProfileCardRules::earnedLine(const RecentAchievements &badge)
 {
+    // The day's stand-in is the app's own text, in the learner's language.
+    //% "N/A"
+    const QString day = badge.earnedOn ? badge.formattedearnedOn() : qtTrId("N/A");
     //% "Last earned on %1"
-    return qtTrId("Last earned on %1").arg(badge.formattedearnedOn());
+    return qtTrId("Last earned on %1").arg(day);
 }
 
 QString ProfileCardRules::pictureAddress(const std::optional<QString> &text)
