@@ -134,6 +134,11 @@ void ProfileSignOut::signOut()
     m_auth->StandaloneLogout();
 }
 
+QVariantMap ProfileScreens::profileContent()
+{
+    return ProfileRoutes::openProfileContent().arguments;
+}
+
 QVariantMap ProfileScreens::editProfile(QObject *profileViewmodel, const QVariant &profile)
 {
     const ProfileInfo shown =

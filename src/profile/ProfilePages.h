@@ -42,6 +42,8 @@ public:
     // The alert of a kind (EditProfilePermissionAlert): title, message, twoButtons, confirmText,
     // cancelText, signsOut.
     Q_INVOKABLE static QVariantMap alert(int kind);
+    // ProfileRoutes::openProfileContent's arguments: none.
+    Q_INVOKABLE static QVariantMap profileContent();
     // The registry's arguments of the editor (ProfileRoutes::openEditProfile).
     Q_INVOKABLE static QVariantMap editProfile(QObject *profileViewmodel, const QVariant &profile);
 };

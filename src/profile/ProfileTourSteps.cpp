@@ -153,6 +153,5 @@ void addProfileTourSteps(TourRegistry &registry)
     TourStep languages{QStringLiteral("profile-languages.png"), screen,
                        QStringLiteral("The language list over the profile"), QStringLiteral("screens"),
                        profileScreen(State::full, false, -1, true)};
-    languages.needsServer = true;
     registry.add(languages, fullTexts());
 }
