@@ -33,6 +33,8 @@ Item {
         anchors.fill: parent
         visible: root.profileViewmodel.isApiFailed
         color: Theme.named("backgroundNew")
+        heading: root.profileViewmodel.failureHeading !== "" ? root.profileViewmodel.failureHeading
+                                                             : qsTrId("somethingWentWrong")
         onAction: root.profileViewmodel.fetchProfileAllData()
     }
 

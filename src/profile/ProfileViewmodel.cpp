@@ -154,7 +154,9 @@ void ProfileViewmodel::finish(const std::shared_ptr<Load> &load)
                                                                            : load->badges.error;
             Console::print(lcProfile, QStringLiteral("Error fetching mutliple API's: ") +
                                           (error ? error->localizedDescription() : QString()));
+            m_failureHeading = error ? failureHeading(*error) : QString();
             setApiFailed(true);
+            emit isApiFailedChanged();
         }
     }
     changeInFlight(-1);

@@ -40,6 +40,8 @@ class ProfileViewmodel : public QObject {
     Q_PROPERTY(int recentAchievementCount READ recentAchievementCount NOTIFY recentAchievementsChanged)
     // The period the leaderboard last showed, as its api key; the combined load never reads it.
     Q_PROPERTY(QString selectedFilter READ selectedFilterKey NOTIFY selectedFilterChanged)
+    // The error screen's heading after a failed load: the no-connection text when no answer came.
+    Q_PROPERTY(QString failureHeading READ failureHeadingText NOTIFY isApiFailedChanged)
     // Why the last update was refused (the server's reason or a fixed text); empty after a success.
     Q_PROPERTY(QString updateFailure READ updateFailure NOTIFY updateFailureChanged)
 
@@ -70,6 +72,7 @@ public:
     void setSelectedFilter(LeaderboardFilter filter);
     QString selectedFilterKey() const { return LeaderboardFilters::apiKey(m_selectedFilter); }
     QString updateFailure() const { return m_updateFailure; }
+    QString failureHeadingText() const { return m_failureHeading; }
 
     // The combined load; always the lifetime rank, whatever selectedFilter holds.
     Q_INVOKABLE void fetchProfileAllData();
@@ -117,6 +120,7 @@ private:
     bool m_isApiFailed = false;
     LeaderboardFilter m_selectedFilter = LeaderboardFilter::lifetime;
     QString m_updateFailure;
+    QString m_failureHeading;
     int m_inFlight = 0;
     quint64 m_latestLoad = 0;
 };

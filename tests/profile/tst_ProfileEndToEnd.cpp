@@ -279,8 +279,9 @@ private slots:
                                  endToEndTimeoutMs);
         QVERIFY(!find(QStringLiteral("userProfileCard"))->isVisible());
         const QString heading = text(QStringLiteral("profileError"), QStringLiteral("heading"));
-        QCOMPARE(heading, qtTrId("somethingWentWrong"));
-        QCOMPARE(heading, QStringLiteral("Algo salió mal"));
+        // A cut connection is no answer at all: the no-connection heading, in Spanish.
+        QCOMPARE(heading,
+                 QStringLiteral("No hay conexión a internet. Comprueba tu conexión e inténtalo de nuevo."));
         m_app.server.clearFaults();
         QQuickItem *retry = findIn(QStringLiteral("profileError"), QStringLiteral("retryButton"));
         QVERIFY(retry);

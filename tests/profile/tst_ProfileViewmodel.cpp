@@ -151,6 +151,7 @@ private slots:
         QSignalSpy published(&model, &ProfileViewmodel::profileChanged);
         QVERIFY(loaded(model));
         QVERIFY(model.isApiFailed());
+        QVERIFY(!model.failureHeadingText().isEmpty());
         QVERIFY(!signedOut());
         QCOMPARE(published.count(), 0);
         QCOMPARE(*model.profile(), before);
@@ -162,6 +163,20 @@ private slots:
         QVERIFY(loaded(model));
         QVERIFY(!model.isApiFailed());
         QCOMPARE(published.count(), 1);
+    }
+
+    // No answer at all: the error screen says there is no connection, and loads once there is.
+    void withoutAConnectionTheHeadingSaysSo()
+    {
+        ProfileViewmodel model;
+        m_server.stop();
+        QVERIFY(loaded(model));
+        QVERIFY(model.isApiFailed());
+        QCOMPARE(model.failureHeadingText(), qtTrId("noNetwork"));
+        QString error;
+        QVERIFY2(m_server.restart(&error), qPrintable(error));
+        QVERIFY(loaded(model));
+        QVERIFY(!model.isApiFailed());
     }
 
     // Only a 401 that survives the refresh signs out; the load ends without the failure flag.
