@@ -2680,5 +2680,85 @@ Content Hidden</translation>
         <source>Registered</source>
         <translation>Registered</translation>
     </message>
+    <message id="profileNotUpdated">
+        <source>Your profile could not be updated. Please try again.</source>
+        <translation>Your profile could not be updated. Please try again.</translation>
+    </message>
+    <message id="In">
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message id="Last earned on %1">
+        <source>Last earned on %1</source>
+        <translation>Last earned on %1</translation>
+    </message>
+    <message id="ProfileUpdatedAlert">
+        <source>Your profile has been updated.</source>
+        <translation>Your profile has been updated.</translation>
+    </message>
+    <message id="LogoutAlert">
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
+    </message>
+    <message id="Export Log">
+        <source>Export Log</source>
+        <translation>Export Log</translation>
+    </message>
+    <message id="Are you sure want to export log?">
+        <source>Are you sure you want to export the log?</source>
+        <translation>Are you sure you want to export the log?</translation>
+    </message>
+    <message id="editProfile">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="hideProfileDetails">
+        <source>Hide profile details</source>
+        <translation>Hide profile details</translation>
+    </message>
+    <message id="showProfileDetails">
+        <source>Show profile details</source>
+        <translation>Show profile details</translation>
+    </message>
+    <message id="reportingManager">
+        <source>Reporting manager</source>
+        <translation>Reporting manager</translation>
+    </message>
+    <message id="BelongsTo">
+        <source>Belongs to</source>
+        <translation>Belongs to</translation>
+    </message>
+    <message id="mentors">
+        <source>Mentors</source>
+        <translation>Mentors</translation>
+    </message>
+    <message id="expertiseTags">
+        <source>Expertise tags</source>
+        <translation>Expertise tags</translation>
+    </message>
+    <message id="profileSummary">
+        <source>Profile summary</source>
+        <translation>Profile summary</translation>
+    </message>
+    <message id="yourLearningCredits">
+        <source>Your learning credits</source>
+        <translation>Your learning credits</translation>
+    </message>
+    <message id="leaderboardRank">
+        <source>Leaderboard rank</source>
+        <translation>Leaderboard rank</translation>
+    </message>
+    <message id="recentAchievements">
+        <source>Recent achievements</source>
+        <translation>Recent achievements</translation>
+    </message>
+    <message id="viewwAll">
+        <source>View all</source>
+        <translation>View all</translation>
+    </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
 </context>
 </TS>

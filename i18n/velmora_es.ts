@@ -2680,5 +2680,85 @@ Contenido oculto</translation>
         <source>Registered</source>
         <translation>Inscrito</translation>
     </message>
+    <message id="profileNotUpdated">
+        <source>Your profile could not be updated. Please try again.</source>
+        <translation>No se pudo actualizar tu perfil. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="In">
+        <source>In</source>
+        <translation>En</translation>
+    </message>
+    <message id="Last earned on %1">
+        <source>Last earned on %1</source>
+        <translation>Obtenida por última vez el %1</translation>
+    </message>
+    <message id="ProfileUpdatedAlert">
+        <source>Your profile has been updated.</source>
+        <translation>Tu perfil se ha actualizado.</translation>
+    </message>
+    <message id="LogoutAlert">
+        <source>Are you sure you want to log out?</source>
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
+    </message>
+    <message id="Export Log">
+        <source>Export Log</source>
+        <translation>Exportar registro</translation>
+    </message>
+    <message id="Are you sure want to export log?">
+        <source>Are you sure you want to export the log?</source>
+        <translation>¿Seguro que quieres exportar el registro?</translation>
+    </message>
+    <message id="editProfile">
+        <source>Edit profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message id="hideProfileDetails">
+        <source>Hide profile details</source>
+        <translation>Ocultar detalles del perfil</translation>
+    </message>
+    <message id="showProfileDetails">
+        <source>Show profile details</source>
+        <translation>Mostrar detalles del perfil</translation>
+    </message>
+    <message id="reportingManager">
+        <source>Reporting manager</source>
+        <translation>Responsable directo</translation>
+    </message>
+    <message id="BelongsTo">
+        <source>Belongs to</source>
+        <translation>Pertenece a</translation>
+    </message>
+    <message id="mentors">
+        <source>Mentors</source>
+        <translation>Mentores</translation>
+    </message>
+    <message id="expertiseTags">
+        <source>Expertise tags</source>
+        <translation>Etiquetas de especialidad</translation>
+    </message>
+    <message id="profileSummary">
+        <source>Profile summary</source>
+        <translation>Resumen del perfil</translation>
+    </message>
+    <message id="yourLearningCredits">
+        <source>Your learning credits</source>
+        <translation>Tus créditos de aprendizaje</translation>
+    </message>
+    <message id="leaderboardRank">
+        <source>Leaderboard rank</source>
+        <translation>Posición en la clasificación</translation>
+    </message>
+    <message id="recentAchievements">
+        <source>Recent achievements</source>
+        <translation>Logros recientes</translation>
+    </message>
+    <message id="viewwAll">
+        <source>View all</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 </TS>

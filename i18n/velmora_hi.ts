@@ -2680,5 +2680,85 @@ Content Hidden</source>
         <source>Registered</source>
         <translation>पंजीकृत</translation>
     </message>
+    <message id="profileNotUpdated">
+        <source>Your profile could not be updated. Please try again.</source>
+        <translation>आपकी प्रोफ़ाइल अपडेट नहीं हो सकी। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message id="In">
+        <source>In</source>
+        <translation>में</translation>
+    </message>
+    <message id="Last earned on %1">
+        <source>Last earned on %1</source>
+        <translation>अंतिम बार %1 को अर्जित</translation>
+    </message>
+    <message id="ProfileUpdatedAlert">
+        <source>Your profile has been updated.</source>
+        <translation>आपकी प्रोफ़ाइल अपडेट हो गई है।</translation>
+    </message>
+    <message id="LogoutAlert">
+        <source>Are you sure you want to log out?</source>
+        <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
+    </message>
+    <message id="Export Log">
+        <source>Export Log</source>
+        <translation>लॉग निर्यात करें</translation>
+    </message>
+    <message id="Are you sure want to export log?">
+        <source>Are you sure you want to export the log?</source>
+        <translation>क्या आप वाकई लॉग निर्यात करना चाहते हैं?</translation>
+    </message>
+    <message id="editProfile">
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल संपादित करें</translation>
+    </message>
+    <message id="hideProfileDetails">
+        <source>Hide profile details</source>
+        <translation>प्रोफ़ाइल विवरण छिपाएँ</translation>
+    </message>
+    <message id="showProfileDetails">
+        <source>Show profile details</source>
+        <translation>प्रोफ़ाइल विवरण दिखाएँ</translation>
+    </message>
+    <message id="reportingManager">
+        <source>Reporting manager</source>
+        <translation>रिपोर्टिंग प्रबंधक</translation>
+    </message>
+    <message id="BelongsTo">
+        <source>Belongs to</source>
+        <translation>इनसे संबंधित</translation>
+    </message>
+    <message id="mentors">
+        <source>Mentors</source>
+        <translation>मेंटर</translation>
+    </message>
+    <message id="expertiseTags">
+        <source>Expertise tags</source>
+        <translation>विशेषज्ञता टैग</translation>
+    </message>
+    <message id="profileSummary">
+        <source>Profile summary</source>
+        <translation>प्रोफ़ाइल सारांश</translation>
+    </message>
+    <message id="yourLearningCredits">
+        <source>Your learning credits</source>
+        <translation>आपके लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="leaderboardRank">
+        <source>Leaderboard rank</source>
+        <translation>लीडरबोर्ड रैंक</translation>
+    </message>
+    <message id="recentAchievements">
+        <source>Recent achievements</source>
+        <translation>हाल की उपलब्धियाँ</translation>
+    </message>
+    <message id="viewwAll">
+        <source>View all</source>
+        <translation>सभी देखें</translation>
+    </message>
+    <message id="N/A">
+        <source>N/A</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
 </context>
 </TS>

@@ -256,6 +256,8 @@ Rectangle {
                 host: root.host
                 tabsShown: !root.linkPending
                 composerOpening: root.composerOpening
+                onProfileRequested: root.pushScreen(ScreenKinds.ScreenKind.profileContent, "",
+                                                    ProfileScreens.profileContent(), "opened")
             }
         }
     }

@@ -16,7 +16,7 @@ Rectangle {
     property string title
     property int displayItem: -1
     property bool showAlert: false
-    // Where the profile screen is pushed; without one the push flag is only raised.
+    // Where the profile screen is pushed; without one, on the stack the bar sits in (if any).
     property StackView stack: null
     // The rules; a scene may hand in its own (a tour's edition or learner).
     property CourseListNavigationBarModel bar: CourseListNavigationBarModel {}
@@ -36,6 +36,16 @@ Rectangle {
     readonly property var rightElements: root.bar.rightElements
     // The profile screen this bar pushed, while it is on the stack.
     property ScreenLoader profilePage: null
+
+    // Without a stack of its own, the bar pushes on the navigation stack it sits in (the host's, under
+    // the tab screens).
+    function enclosingStack(): StackView {
+        for (let at = root.parent; at; at = at.parent) {
+            if (at instanceof StackView)
+                return at
+        }
+        return null
+    }
 
     color: Theme.base0
     implicitHeight: Math.max(72, row.implicitHeight)
@@ -77,17 +87,18 @@ Rectangle {
         function onShowAlertChanged() { root.showAlert = root.bar.showAlert }
         // The profile screen goes on the stack once per set edge and comes off when the flag drops.
         function onNavigateChanged() {
-            if (!root.stack)
+            const stack = root.stack ?? root.enclosingStack()
+            if (!stack)
                 return
             if (root.bar.navigate) {
-                root.profilePage = root.stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
+                root.profilePage = stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
                     objectName: "profilePage",
                     kind: ScreenKinds.ScreenKind.profileContent
                 })
                 root.profilePage.dismissRequested.connect(() => { root.bar.navigate = false })
             } else if (root.profilePage) {
-                if (root.stack.currentItem === root.profilePage)
-                    root.stack.pop()
+                if (stack.currentItem === root.profilePage)
+                    stack.pop()
                 root.profilePage = null
             }
         }

@@ -36,6 +36,9 @@ Item {
     // the keys a moment before it counts as covering, hence the watch on the window's focus.
     readonly property bool holdsKeys: coversTabs || modalSheet.visible || hostAlert.visible
     property Item keysBeforeCover: null
+
+    // The account card asked for the learner's profile; the host pushes it.
+    signal profileRequested()
     // The arguments of a sheet's kind from the host's panels; a binding hands beside the kind the values
     // it is read again after, when they change.
     function sheetArguments(kind: int, readAgainAfter: var): var {
@@ -83,10 +86,16 @@ Item {
             anchors.fill: parent
             active: root.hostState.displayItem !== -1
             sourceComponent: SwitchAccountView {
+                id: switcher
                 authViewModel: root.host.authViewModel
                 profiletype: root.panels.accountSwitcherProfileType()
                 displayUserPopUp: root.hostState.displayItem
                 onDisplayUserPopUpChanged: root.hostState.displayItem = displayUserPopUp
+                onProfileRequested: {
+                    switcher.rules.navigate = false
+                    root.hostState.displayItem = -1
+                    root.profileRequested()
+                }
             }
         }
 

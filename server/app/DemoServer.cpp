@@ -21,6 +21,7 @@
 #include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
+#include "server/profile/ProfileArea.h"
 #include "server/search/SearchArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
@@ -157,6 +158,7 @@ DemoServer::DemoServer(ServerOptions options)
     // After the to-do area, whose to-dos its entries link.
     m_areas.push_back(std::make_unique<JournalArea>(m_database));
     m_areas.push_back(std::make_unique<AchievementsArea>(m_database));
+    m_areas.push_back(std::make_unique<ProfileArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

@@ -90,3 +90,14 @@ QVariantMap AchievementsScreens::allAchievements(QObject *achievementsVM)
 {
     return AchievementsRoutes::openAllAchievements(achievementsVM).arguments;
 }
+
+QVariantMap AchievementsScreens::leaderBoard(QObject *profileViewmodel, const QVariant &leaderBoardRankModel,
+                                             bool fromParentGroup)
+{
+    const LeaderBoardRankModel rank = leaderBoardRankModel.canConvert<LeaderBoardRankModel>()
+                                          ? leaderBoardRankModel.value<LeaderBoardRankModel>()
+                                          : LeaderBoardRankModel();
+    return AchievementsRoutes::openLeaderBoard(profileViewmodel, LeaderboardFilter::lifetime, rank,
+                                               fromParentGroup)
+        .arguments;
+}

@@ -47,4 +47,9 @@ public:
     Q_INVOKABLE static QVariantMap linkedInLogin(QObject *docVM);
     Q_INVOKABLE static QVariantMap achievements(QObject *viewModel, QObject *docVM);
     Q_INVOKABLE static QVariantMap allAchievements(QObject *achievementsVM);
+    // AchievementsRoutes::openLeaderBoard's arguments from the profile's rank card: the lifetime board
+    // of the organisation (`fromParentGroup`) or the group; `leaderBoardRankModel` is a
+    // LeaderBoardRankModel.
+    Q_INVOKABLE static QVariantMap leaderBoard(QObject *profileViewmodel,
+                                               const QVariant &leaderBoardRankModel, bool fromParentGroup);
 };

@@ -44,3 +44,15 @@ ScreenOpen AchievementsRoutes::openAllAchievements(QObject *achievementsVM)
         arguments.insert(AllAchievementsName::achievementsVM, QVariant::fromValue(achievementsVM));
     return {ScreenKind::allAchievements, arguments};
 }
+
+ScreenOpen AchievementsRoutes::openLeaderBoard(QObject *profileViewmodel, LeaderboardFilter selectedFilter,
+                                               const LeaderBoardRankModel &leaderBoardRankModel,
+                                               bool fromParentGroup)
+{
+    using namespace LeaderBoardName;
+    return {ScreenKind::leaderBoard,
+            {{LeaderBoardName::profileViewmodel, QVariant::fromValue(profileViewmodel)},
+             {LeaderBoardName::selectedFilter, QVariant::fromValue(selectedFilter)},
+             {LeaderBoardName::leaderBoardRankModel, QVariant::fromValue(leaderBoardRankModel)},
+             {LeaderBoardName::fromParentGroup, fromParentGroup}}};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "achievements/LeaderBoardRecords.h"
 #include "course/CourseCompletion.h"
 #include "shell/ScreenRegistry.h"
 
@@ -44,6 +45,17 @@ namespace AllAchievementsName {
 inline constexpr QLatin1String achievementsVM("achievementsVM");
 } // namespace AllAchievementsName
 
+// The names of the `leaderBoard` kind's arguments: the profile screen's view model (a
+// ProfileViewmodel, whose period the board's filter shares), the starting period (a
+// LeaderboardFilter), the learner's own standing (a LeaderBoardRankModel) and which board it lists:
+// the organisation's (`fromParentGroup` true) or the group's.
+namespace LeaderBoardName {
+inline constexpr QLatin1String profileViewmodel("profileViewmodel");
+inline constexpr QLatin1String selectedFilter("selectedFilter");
+inline constexpr QLatin1String leaderBoardRankModel("leaderBoardRankModel");
+inline constexpr QLatin1String fromParentGroup("fromParentGroup");
+} // namespace LeaderBoardName
+
 // The completion page over the player's view model `vm` (a ContainerViewModel) and the document view
 // model `docVM`. `completion` is the record the page offers; absent, the page reads the player's
 // record (the player itself opens it so). `observeChange` (a QML function, handed on as it is) runs when the
@@ -63,5 +75,9 @@ ScreenOpen openAchievements(QObject *viewModel, QObject *docVM);
 // Every badge kind and the certificate summary; `achievementsVM` (an AchievementViewModel) when the
 // opener already holds one.
 ScreenOpen openAllAchievements(QObject *achievementsVM = nullptr);
+// The leaderboard of the learner's organisation (`fromParentGroup`) or group, from `selectedFilter`,
+// over the profile's view model and the learner's standing as the profile loaded it.
+ScreenOpen openLeaderBoard(QObject *profileViewmodel, LeaderboardFilter selectedFilter,
+                           const LeaderBoardRankModel &leaderBoardRankModel, bool fromParentGroup);
 
 } // namespace AchievementsRoutes

@@ -32,6 +32,7 @@ AppIntake::AppIntake(const QString &shareRoot, QObject *parent)
 {
     m_pushIntake.attach(m_pushService);
     PushTokenSource::setShared(&m_pushService);
+    DeliveredNotifications::setShared(&m_pushService);
     connect(&m_entryPoint, &LocalEntryPoint::messageReceived, this, &AppIntake::receive);
     if (!instance)
         instance = this;
@@ -43,6 +44,8 @@ AppIntake::~AppIntake()
         instance = nullptr;
     if (&PushTokenSource::shared() == &m_pushService)
         PushTokenSource::setShared(nullptr);
+    if (&DeliveredNotifications::shared() == &m_pushService)
+        DeliveredNotifications::setShared(nullptr);
 }
 
 AppIntake *AppIntake::shared()

@@ -13,6 +13,7 @@
 #include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
+#include "profile/ProfilePages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "snippet/SnippetPages.h"
@@ -47,6 +48,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     EventPages::registerEventScreens(screens);
     FilterPages::registerCourseFilter(screens);
     AchievementsPages::registerAchievementScreens(screens);
+    ProfilePages::registerProfileScreens(screens);
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);

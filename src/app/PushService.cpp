@@ -9,6 +9,11 @@ void DesktopPushService::registerForPushes()
                                   "service; payloads arrive through the local entry point only"));
 }
 
+void DesktopPushService::removeDeliveredNotifications()
+{
+    Console::print(lcApp, QStringLiteral("no delivered notification to remove: this desktop shows none"));
+}
+
 void DesktopPushService::handOver(const QByteArray &payload)
 {
     emit notificationOpened(payload);

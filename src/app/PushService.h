@@ -1,13 +1,15 @@
 #pragma once
 
+#include "base/DeliveredNotifications.h"
 #include "base/PushTokenSource.h"
 
 #include <QByteArray>
 #include <QObject>
 
 // Where pushes come from. A push service delivers each payload (a JSON object) either as received
-// while the app runs, which is only shown, or as opened by the learner, which is routed.
-class PushService : public QObject, public PushTokenSource {
+// while the app runs, which is only shown, or as opened by the learner, which is routed. The
+// notifications it has shown are taken away before a sign-out (removeDeliveredNotifications()).
+class PushService : public QObject, public PushTokenSource, public DeliveredNotifications {
     Q_OBJECT
 
 public:
@@ -32,6 +34,8 @@ public:
     using PushService::PushService;
 
     void registerForPushes() override;
+    // The desktop shows no notification of its own: there is nothing to take away.
+    void removeDeliveredNotifications() override;
     // A payload handed over through the local entry point.
     void handOver(const QByteArray &payload);
 };

@@ -41,6 +41,7 @@ const TourRegistry &standardTour()
         addSnippetTourSteps(built);
         addComposerTourSteps(built);
         addAchievementsTourSteps(built);
+        addProfileTourSteps(built);
         return built;
     }();
     return registry;

@@ -99,3 +99,5 @@ void addSnippetTourSteps(TourRegistry &registry);
 void addComposerTourSteps(TourRegistry &registry);
 // The course completion page, the certificate download choice and LinkedIn's sign-in sheet.
 void addAchievementsTourSteps(TourRegistry &registry);
+// The learner's profile.
+void addProfileTourSteps(TourRegistry &registry);

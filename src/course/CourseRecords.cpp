@@ -543,5 +543,12 @@ VELMORA_JSON_CODING_DEFINED(MenteeAssignments)
 VELMORA_JSON_CODING_DEFINED(SecondaryAssignment)
 VELMORA_JSON_CODING_DEFINED(Primary)
 VELMORA_JSON_CODING_DEFINED(Instructor)
+
+JobTitle &JobTitle::sample()
+{
+    static JobTitle title{1, QStringLiteral("Job title name"), QStringLiteral("2020-07-20"),
+                          QStringLiteral("2021-07-21")};
+    return title;
+}
 VELMORA_JSON_CODING_DEFINED(Course)
 VELMORA_JSON_CODING_DEFINED(CourseResult)

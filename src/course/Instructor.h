@@ -23,12 +23,15 @@ struct Instructor {
 };
 VELMORA_JSON_CODING_DECLARED(Instructor);
 
-// One job title of a profile.
+// One job title of a profile; the dates are the server's text, unread.
 struct JobTitle {
     qint64 id = 0;
     QString name;
     std::optional<QString> startDate;
     std::optional<QString> endDate;
+
+    // id 1, "Job title name", 2020-07-20 to 2021-07-21. Changeable, like the profile's placeholders.
+    static JobTitle &sample();
 
     bool operator==(const JobTitle &) const = default;
     static constexpr auto jsonFields()

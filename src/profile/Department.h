@@ -2,6 +2,7 @@
 
 #include "kit/JSONCoding.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,16 @@ struct Department {
     std::optional<bool> isSelected;
     std::optional<qint64> rating;
 
+    // A tag built in code: not selected, rating 0 (a decoded tag keeps what the reply says).
+    static Department make(qint64 id, const QString &name, bool isSelected = false, qint64 rating = 0)
+    {
+        return Department{id, name, isSelected, rating};
+    }
+
+    // The placeholder tag (id 1, "Php", not selected, rating 0). It may be changed; the profile's
+    // placeholder copies it the first time that is asked for.
+    static Department &sample();
+
     bool operator==(const Department &) const = default;
 
     static constexpr auto jsonFields()
@@ -24,3 +35,6 @@ struct Department {
                           JSONField("rating", &Department::rating)};
     }
 };
+
+// Over all four fields, an absent flag or rating hashing apart from a present one.
+size_t qHash(const Department &department, size_t seed = 0) noexcept;

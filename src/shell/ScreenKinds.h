@@ -29,6 +29,10 @@ enum class ScreenKind {
     announcementsMain,
     // Pushed by the main top bar's picture: the learner's profile.
     profileContent,
+    // The profile's editor, pushed by the identity card's edit button, and the leaderboard, pushed by
+    // the profile's rank rows.
+    editProfile,
+    leaderBoard,
     // The course search embedded in the main top bar on the to-do tab.
     allCoursesSearch,
     // The to-do tab's search header, and its content: the to-do search field with the filter button,

@@ -686,6 +686,44 @@ QHash<QString, Art> makeBook()
                 {{16, 16},
                  {stroke("M 2 13 L 6 9 L 9 11 L 14 4", "neutrals700", 1.4),
                   fill("M 12 3 L 15 3 L 15 6 Z", "neutrals700")}});
+    // The profile's cards: the rank, trophy, sign-out, credit and profile marks, the expertise star
+    // and the row chevron.
+    book.insert(QStringLiteral("rank"),
+                {{24, 24},
+                 {fill("M 3 13 L 8 13 L 8 21 L 3 21 Z M 9.5 7 L 14.5 7 L 14.5 21 L 9.5 21 Z "
+                       "M 16 10 L 21 10 L 21 21 L 16 21 Z",
+                       "primary")}});
+    book.insert(
+        QStringLiteral("trophie_green"),
+        {{25, 24},
+         {stroke("M 7 3 L 18 3 L 18 9 A 5.5 5.5 0 0 1 7 9 Z M 7 5 L 3.5 5 Q 3.5 11 8 11 "
+                 "M 18 5 L 21.5 5 Q 21.5 11 17 11 M 12.5 14.5 L 12.5 18 M 8 21 L 17 21 L 16 18 L 9 18 Z",
+                 "primary", 1.6)}});
+    book.insert(
+        QStringLiteral("logout_Green"),
+        {{24, 24},
+         {stroke("M 14 4 L 5 4 L 5 20 L 14 20 M 10 12 L 21 12 M 17 8 L 21 12 L 17 16", "primary", 1.8)}});
+    book.insert(QStringLiteral("nav-right"),
+                {{20, 20}, {stroke("M 8 5 L 13 10 L 8 15", "neutrals700", 1.6)}});
+    book.insert(QStringLiteral("creditIcon_green"),
+                {{24, 24},
+                 {stroke("M 12 2.5 A 9.5 9.5 0 1 1 11.99 2.5 Z", "primary", 1.6),
+                  stroke("M 15 8.5 Q 12 6.5 9.5 8.5 Q 8 10.5 12 12 Q 16 13.5 14.5 15.5 Q 12 17.5 9 15.5 "
+                         "M 12 5.5 L 12 18.5",
+                         "primary", 1.6)}});
+    book.insert(QStringLiteral("expertiseStar"),
+                {{16, 16},
+                 {fill("M 8 1 L 10 5.6 L 15 6 L 11.2 9.3 L 12.4 14.2 L 8 11.6 L 3.6 14.2 L 4.8 9.3 L 1 6 "
+                       "L 6 5.6 Z",
+                       "warning300")}});
+    book.insert(QStringLiteral("account_circle"),
+                {{24, 24},
+                 {stroke("M 12 2.5 A 9.5 9.5 0 1 1 11.99 2.5 Z", "primary", 1.6),
+                  stroke("M 12 7 A 3.2 3.2 0 1 1 11.99 7 Z M 6 18.5 Q 12 12.5 18 18.5", "primary", 1.6)}});
+    book.insert(QStringLiteral("arrow_down"),
+                {{20, 20}, {stroke("M 5 8 L 10 13 L 15 8", "neutralsBase1", 1.8)}});
+    book.insert(QStringLiteral("arrow_up"),
+                {{20, 20}, {stroke("M 5 12 L 10 7 L 15 12", "neutralsBase1", 1.8)}});
     // Names the screens give to pictures the book already draws: the instructor-led cards' author,
     // day, time and venue rows, their seat and registration notices, the to-do's reopen button, and the
     // instructor-led timeline's completion mark and lock.
@@ -704,6 +742,7 @@ QHash<QString, Art> makeBook()
         {"reopen", "retry"},
         {"completed", "checkCompleted"},
         {"secondariesLock", "lock"},
+        {"avatar", "avatar.jpg"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);

@@ -494,6 +494,26 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("landingDestination"))->isVisible());
     }
 
+    // The account card's "view profile": the card closes and the profile is pushed over the tabs.
+    void theAccountCardOpensTheProfile()
+    {
+        show();
+        m_host->state()->setDisplayItem(0);
+        QQuickItem *switcher = nullptr;
+        QTRY_VERIFY(
+            (switcher = item(QStringLiteral("accountSwitcher"))->property("item").value<QQuickItem *>()));
+        QVERIFY(QMetaObject::invokeMethod(switcher, "profileRequested"));
+        QTRY_COMPARE(depth(), 2);
+        QCOMPARE(m_host->state()->displayItem(), -1);
+        QTRY_VERIFY(item(QStringLiteral("unregisteredKind")));
+        QVERIFY(item(QStringLiteral("unregisteredKind"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("profileContent")));
+        QMetaObject::invokeMethod(item(QStringLiteral("unregisteredBack")), "action");
+        QTRY_COMPARE(depth(), 1);
+    }
+
     void anUnregisteredTargetShowsThePlainPageWithAWayBack()
     {
         // The page names the kind and the id; nothing is warned.

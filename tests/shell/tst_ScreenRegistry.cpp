@@ -38,6 +38,8 @@
 #include "player/ContainerViewModel.h"
 #include "player/PlayerPages.h"
 #include "player/PlayerRoutes.h"
+#include "profile/ProfilePages.h"
+#include "profile/ProfileRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
@@ -198,6 +200,7 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openAchievements(m_courseViewModel.get(), nullptr), {},
             AchievementsScreens::achievements(m_courseViewModel.get(), nullptr));
         add(AchievementsRoutes::openAllAchievements(), {}, AchievementsScreens::allAchievements(nullptr));
+        add(ProfileRoutes::openProfileContent(), {}, ProfileScreens::profileContent());
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
