@@ -16,8 +16,10 @@ FocusScope {
     property bool initialShowAssign: true
     readonly property real contentHeight: scroll.contentHeight
 
+    // The sheet's height is the host's (its content's height goes there through sheetHeight): a root
+    // as tall as its content would make the assigner list as tall as all its rows, and so make every
+    // row, however long the list.
     implicitWidth: 390
-    implicitHeight: scroll.contentHeight
     focus: true
 
     TodoFilterSheet {

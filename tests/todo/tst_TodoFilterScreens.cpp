@@ -207,6 +207,27 @@ private slots:
         QTRY_VERIFY(host.sheetHeight() < open);
     }
 
+    // A thousand assigners, already loaded when the sheet is made (as when it opens again): the sheet
+    // makes the rows in its view, not the list's whole length, and the height it reports still counts
+    // every row (the host caps it).
+    void aLongAssignerListMakesOnlyTheRowsInView()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        FilterSearch many;
+        for (int i = 0; i < 1000; ++i)
+            many.assignedBy.append(AssignedBy{i + 1, QStringLiteral("Assigner %1").arg(i + 1), QString()});
+        filter.answerForPreview(many);
+        filter.getTodoFilterSearch();
+        QTRY_VERIFY(filter.todoFilterSearchData());
+        QQuickItem *sheet = showSheet(host, filter);
+        QVERIFY(sheet);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerRow0")));
+        QVERIFY(!m_scene->find(QStringLiteral("assignerRow60")));
+        QVERIFY(!m_scene->find(QStringLiteral("assignerRow999")));
+        QVERIFY(host.sheetHeight() > 1000 * 24);
+    }
+
     // The closed row shows the applied status; the open menu offers the other, which a tap takes.
     void dropDownOffersAndTakesTheOtherStatus_data()
     {
