@@ -35,7 +35,7 @@ Rectangle {
         id: cardModel
         tagCount: (root.values?.tagCount ?? -1)
         fragment: (root.values?.description ?? "")
-        textWidth: entryText.width
+        textWidth: column.width
         Component.onCompleted: if (root.startsExpanded) toggle()
     }
 
