@@ -56,6 +56,18 @@ FocusScope {
         spacing: 10
         model: sheetRules.showAssign ? sheetRules.assignerRows : []
         onContentHeightChanged: root.reportHeight()
+        // Whether the learner has the sheet at its top. A list keeps its rows where they are when its
+        // header grows (the assigners' error line comes), which would push the header's top out of
+        // view; a sheet at its top stays there.
+        property bool atTop: true
+        onContentYChanged: scroll.atTop = scroll.contentY - scroll.originY < 1
+        Connections {
+            target: scroll.headerItem
+            function onHeightChanged() {
+                if (scroll.atTop)
+                    Qt.callLater(scroll.positionViewAtBeginning)
+            }
+        }
         header: Column {
             id: body
             objectName: "filterBody"

@@ -191,6 +191,27 @@ private slots:
         QVERIFY(!m_scene->find(QStringLiteral("assignerFailure"))->isVisible());
     }
 
+    // A reload of the assigners that fails while the sheet shows more rows than fit: the error line
+    // joins the rows, and the sheet stays at its top, its title in view.
+    void aFailedReloadKeepsTheSheetAtItsTop()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        FilterSearch forty;
+        for (int i = 0; i < 40; ++i)
+            forty.assignedBy.append(AssignedBy{i + 1, QStringLiteral("Assigner %1").arg(i + 1), QString()});
+        filter.answerForPreview(forty);
+        QQuickItem *sheet = showSheet(host, filter);
+        QVERIFY(sheet);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerRow2")));
+        QTRY_COMPARE(m_scene->find(QStringLiteral("filterTitle"))->mapToItem(sheet, QPointF(0, 0)).y(), 16.0);
+        filter.answerForPreview(std::nullopt);
+        filter.getTodoFilterSearch();
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerFailure"))->isVisible());
+        QVERIFY(m_scene->find(QStringLiteral("assignerRow2")));
+        QTRY_COMPARE(m_scene->find(QStringLiteral("filterTitle"))->mapToItem(sheet, QPointF(0, 0)).y(), 16.0);
+    }
+
     // The sheet reports its content's height (the 90-point foot included); folding a section lowers it.
     void sheetReportsItsHeight()
     {
