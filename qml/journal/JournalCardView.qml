@@ -49,7 +49,8 @@ Rectangle {
         root.hostState.showJournalSheet = !root.hostState.showJournalSheet
     }
 
-    // Set after the first frame drawn since the card was made.
+    // Set after the first frame drawn since the card was made: the author's picture and the text's
+    // web view, which neither show in the frame they start in, start then.
     property bool drawn: false
     Connections {
         target: root.Window.window
@@ -76,7 +77,7 @@ Rectangle {
                 objectName: "authorPicture"
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
-                source: (root.values?.authorImage ?? "")
+                source: root.drawn ? (root.values?.authorImage ?? "") : ""
                 placeholderName: ""
                 cornerRadius: 10
                 fillMode: PictureItem.Stretch
