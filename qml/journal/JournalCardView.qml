@@ -49,8 +49,7 @@ Rectangle {
         root.hostState.showJournalSheet = !root.hostState.showJournalSheet
     }
 
-    // Set after the first frame drawn since the card was made: the author's picture and the text's
-    // web view, which neither show in the frame they start in, start then.
+    // Set after the first frame drawn since the card was made.
     property bool drawn: false
     Connections {
         target: root.Window.window
@@ -77,7 +76,7 @@ Rectangle {
                 objectName: "authorPicture"
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
-                source: root.drawn ? (root.values?.authorImage ?? "") : ""
+                source: (root.values?.authorImage ?? "")
                 placeholderName: ""
                 cornerRadius: 10
                 fillMode: PictureItem.Stretch
