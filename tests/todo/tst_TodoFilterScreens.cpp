@@ -39,6 +39,15 @@ FilterSearch threeAssigners()
                          AssignedBy{5, QStringLiteral("Mei Chen"), QString()}}};
 }
 
+// "Assigner 1" … "Assigner <count>", ids 1 … count.
+FilterSearch numberedAssigners(int count)
+{
+    FilterSearch list;
+    for (int i = 1; i <= count; ++i)
+        list.assignedBy.append(AssignedBy{i, QStringLiteral("Assigner %1").arg(i), QString()});
+    return list;
+}
+
 TodoResult filterListPage(ToDoTypes kind, int page, int rowsAPage, int total)
 {
     TodoResult result;
@@ -197,10 +206,7 @@ private slots:
     {
         HostState host(844);
         FilterSearchViewModel filter;
-        FilterSearch forty;
-        for (int i = 0; i < 40; ++i)
-            forty.assignedBy.append(AssignedBy{i + 1, QStringLiteral("Assigner %1").arg(i + 1), QString()});
-        filter.answerForPreview(forty);
+        filter.answerForPreview(numberedAssigners(40));
         QQuickItem *sheet = showSheet(host, filter);
         QVERIFY(sheet);
         QTRY_VERIFY(m_scene->find(QStringLiteral("assignerRow2")));
@@ -235,10 +241,7 @@ private slots:
     {
         HostState host(844);
         FilterSearchViewModel filter;
-        FilterSearch many;
-        for (int i = 0; i < 1000; ++i)
-            many.assignedBy.append(AssignedBy{i + 1, QStringLiteral("Assigner %1").arg(i + 1), QString()});
-        filter.answerForPreview(many);
+        filter.answerForPreview(numberedAssigners(1000));
         filter.getTodoFilterSearch();
         QTRY_VERIFY(filter.todoFilterSearchData());
         QQuickItem *sheet = showSheet(host, filter);
