@@ -6,8 +6,9 @@
 //   frame must come within 1 times the empty program's (bound 1.00): a page of cards costs no more
 //   than a window that shows nothing.
 // - Scrolling through 100 entries, 40 points a frame as a finger drags: each frame's time from the
-//   move to its drawing. The worst frame must stay within 4 times the median frame of the same scroll
-//   (cards are made as they come into view, so no frame makes many).
+//   move to its drawing and the destruction of the cards it scrolled away. The worst frame must stay
+//   within 4 times the median frame of the same scroll (cards are made as they come into view, so no
+//   frame makes many).
 //
 // The rounds run interleaved (the floor's run, then the reply's, then a scroll); the bench prints the
 // minimum, median and maximum of each round's ratio, each verdict from the median ratio, and exits 1
@@ -116,6 +117,14 @@ struct Scene {
         return screen && phone.nextFrame();
     }
 
+    // Destroys what the list has released (its cards and their web views are deleted later, which a
+    // running event loop does at once).
+    static void disposeReleased()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
     QQuickItem *timeline() const { return bench::findItem(screen.get(), QStringLiteral("journalTimeline")); }
 
     // The block of entry `index`, when the list has made it.
@@ -146,7 +155,12 @@ struct Scene {
         page = next;
         held.reset();
         journal.refreshStraight();
-        return held && phone.nextFrame() && !cardsShown();
+        if (!held || !phone.nextFrame() || cardsShown())
+            return false;
+        // What the last scroll left to destroy goes before the clock starts: the bench's own loop runs
+        // no event loop of its own between frames, so it would otherwise be left for the next one.
+        disposeReleased();
+        return phone.nextFrame();
     }
 
     // Hands page 1 over and waits for the frame that shows its cards: the milliseconds, -1 if none.
@@ -180,6 +194,8 @@ struct Scene {
             phone.window.update();
             if (!bench::waitFor([&] { return phone.frames > before; }, 10000))
                 return {};
+            // The cards the frame scrolled away are destroyed before the next move, as in the app.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             frames.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
         return {};

@@ -34,6 +34,8 @@ Rectangle {
     JournalCardViewModel {
         id: cardModel
         tagCount: (root.values?.tagCount ?? -1)
+        fragment: (root.values?.description ?? "")
+        textWidth: column.width
         Component.onCompleted: if (root.startsExpanded) toggle()
     }
 
@@ -45,6 +47,14 @@ Rectangle {
             return
         root.hostState.journalId = id
         root.hostState.showJournalSheet = !root.hostState.showJournalSheet
+    }
+
+    // Set after the first frame drawn since the card was made.
+    property bool drawn: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.drawn
+        function onFrameSwapped() { root.drawn = true }
     }
 
     color: Theme.base0
@@ -105,14 +115,17 @@ Rectangle {
         }
 
         Item {
+            id: entryText
             objectName: "entryText"
             Layout.fillWidth: true
-            Layout.preferredHeight: cardModel.textHeight
+            Layout.preferredHeight: cardModel.frameHeight
             clip: true
             Loader {
                 id: textLoader
-                // Made only for a shown card.
-                readonly property bool wanted: root.visible
+                // Made only for a shown card, once the frame that first drew it is out: a web view
+                // shows nothing in the frame it is made in, so the card's first frame does not wait
+                // for one.
+                readonly property bool wanted: root.visible && root.drawn
                 width: parent.width
                 height: Math.max(cardModel.height, 1)
                 function load() {

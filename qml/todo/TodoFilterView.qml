@@ -16,8 +16,10 @@ FocusScope {
     property bool initialShowAssign: true
     readonly property real contentHeight: scroll.contentHeight
 
+    // The sheet's height is the host's (its content's height goes there through sheetHeight): a root
+    // as tall as its content would make the assigner list as tall as all its rows, and so make every
+    // row, however long the list.
     implicitWidth: 390
-    implicitHeight: scroll.contentHeight
     focus: true
 
     TodoFilterSheet {
@@ -54,6 +56,18 @@ FocusScope {
         spacing: 10
         model: sheetRules.showAssign ? sheetRules.assignerRows : []
         onContentHeightChanged: root.reportHeight()
+        // Whether the learner has the sheet at its top. A list keeps its rows where they are when its
+        // header grows (the assigners' error line comes), which would push the header's top out of
+        // view; a sheet at its top stays there.
+        property bool atTop: true
+        onContentYChanged: scroll.atTop = scroll.contentY - scroll.originY < 1
+        Connections {
+            target: scroll.headerItem
+            function onHeightChanged() {
+                if (scroll.atTop)
+                    Qt.callLater(scroll.positionViewAtBeginning)
+            }
+        }
         header: Column {
             id: body
             objectName: "filterBody"

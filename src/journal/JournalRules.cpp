@@ -2,8 +2,13 @@
 
 #include "course/RecordTexts.h"
 #include "ui/HTMLViewModel.h"
+#include "ui/SafeTextDocument.h"
 
 #include <QCoreApplication>
+#include <QFont>
+
+#include <algorithm>
+#include <cmath>
 
 QString JournalTodoRow::ringColor(const std::optional<qint64> &priority)
 {
@@ -67,6 +72,20 @@ double JournalCardRules::textHeight(double measured, bool expanded)
     return !expanded && measured >= 120 ? 130 : measured;
 }
 
+double JournalCardRules::estimatedTextHeight(const QString &html, double width)
+{
+    if (html.trimmed().isEmpty() || width <= 0)
+        return 0;
+    SafeTextDocument document;
+    QFont font(QStringLiteral("Lato"));
+    font.setPixelSize(16);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.importHtml(html);
+    document.setTextWidth(width);
+    return std::ceil(document.size().height());
+}
+
 bool JournalCardRules::showsReadMore(double measured, const std::optional<qsizetype> &tagCount)
 {
     return measured > 100 || (tagCount && *tagCount >= 3);
@@ -101,10 +120,38 @@ JournalCardViewModel::JournalCardViewModel(QObject *parent) : QObject(parent) {}
 
 void JournalCardViewModel::setHeight(double height)
 {
-    if (qFuzzyCompare(m_height, height))
+    if (qFuzzyCompare(m_height, height) && m_measured)
         return;
     m_height = height;
+    m_measured = true;
     emit layoutChanged();
+}
+
+void JournalCardViewModel::setFragment(const QString &fragment)
+{
+    if (m_fragment == fragment)
+        return;
+    m_fragment = fragment;
+    m_estimate.reset();
+    emit layoutChanged();
+}
+
+void JournalCardViewModel::setTextWidth(double width)
+{
+    if (qFuzzyCompare(m_textWidth, width))
+        return;
+    m_textWidth = width;
+    m_estimate.reset();
+    emit layoutChanged();
+}
+
+double JournalCardViewModel::frameHeight() const
+{
+    if (m_measured)
+        return textHeight();
+    if (!m_estimate)
+        m_estimate = JournalCardRules::estimatedTextHeight(m_fragment, m_textWidth);
+    return JournalCardRules::textHeight(std::max(*m_estimate, m_height), m_expanded);
 }
 
 void JournalCardViewModel::setTagCount(int count)

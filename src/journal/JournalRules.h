@@ -44,6 +44,9 @@ bool showsReadMore(double measured, const std::optional<qsizetype> &tagCount);
 // The tags show at once only for a text of 100 at most with two tags at most; otherwise once expanded.
 bool showsTagsAtOnce(double measured, const std::optional<qsizetype> &tagCount);
 bool showsTagsExpanded(bool expanded, const std::optional<qsizetype> &tagCount);
+// The text's height before its web view has measured it: the fragment laid out as rich text at that
+// width in the page's type (16 pixels), with no picture or other resource; 0 for no text or width.
+double estimatedTextHeight(const QString &html, double width);
 // The footer shows unless the entry's count says no to-do is linked; its label only with a count.
 bool showsFooter(const std::optional<TodoCount> &count);
 // "jourTodo (completed/total)" in the app's language; empty without a count.
@@ -51,7 +54,9 @@ QString footerLabel(const std::optional<TodoCount> &count);
 
 } // namespace JournalCardRules
 
-// One card's state: collapsed or expanded, and the measured height of its text.
+// One card's state: collapsed or expanded, and the measured height of its text. Until the text has
+// measured itself, the card is laid out with the frame of an estimated height (so that a list places
+// only the cards that fit), while the read-more rule keeps counting with the unmeasured height.
 class JournalCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +69,13 @@ class JournalCardViewModel : public QObject {
     // The entry's number of tags, or -1 for an entry without a tag list.
     Q_PROPERTY(int tagCount READ tagCount WRITE setTagCount NOTIFY layoutChanged)
     Q_PROPERTY(double textHeight READ textHeight NOTIFY layoutChanged)
+    // Whether the web view has reported the text's height.
+    Q_PROPERTY(bool measured READ measured NOTIFY layoutChanged)
+    // The text and the width it is laid out at, for the estimate before the text is measured.
+    Q_PROPERTY(QString fragment READ fragment WRITE setFragment NOTIFY layoutChanged)
+    Q_PROPERTY(double textWidth READ textWidth WRITE setTextWidth NOTIFY layoutChanged)
+    // The text's frame in the card: textHeight once measured, before that the frame of the estimate.
+    Q_PROPERTY(double frameHeight READ frameHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool showsReadMore READ showsReadMore NOTIFY layoutChanged)
     Q_PROPERTY(bool showsTagsAtOnce READ showsTagsAtOnce NOTIFY layoutChanged)
     Q_PROPERTY(bool showsTagsExpanded READ showsTagsExpanded NOTIFY layoutChanged)
@@ -82,6 +94,12 @@ public:
     void setHeight(double height);
     int tagCount() const { return m_tagCount ? int(*m_tagCount) : -1; }
     void setTagCount(int count);
+    bool measured() const { return m_measured; }
+    QString fragment() const { return m_fragment; }
+    void setFragment(const QString &fragment);
+    double textWidth() const { return m_textWidth; }
+    void setTextWidth(double width);
+    double frameHeight() const;
 
     double textHeight() const { return JournalCardRules::textHeight(m_height, m_expanded); }
     bool showsReadMore() const { return JournalCardRules::showsReadMore(m_height, m_tagCount); }
@@ -105,5 +123,10 @@ private:
     bool m_expanded = false;
     bool m_hideButton = false;
     double m_height = descHeight;
+    bool m_measured = false;
     std::optional<qsizetype> m_tagCount;
+    QString m_fragment;
+    double m_textWidth = 0;
+    // The estimate for the current fragment and width, laid out on first use.
+    mutable std::optional<double> m_estimate;
 };

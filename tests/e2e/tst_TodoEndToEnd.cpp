@@ -1035,6 +1035,37 @@ private slots:
         QVERIFY(!shown->shown(QStringLiteral("assignerFailure")));
     }
 
+    // A learner whose to-dos thirty people assigned: the sheet lists all thirty, herself first as
+    // "Self", and stands at the host's cap of 95 % of its height, its rows scrolling beneath.
+    void thirtyAssignersOpenTheSheetAtItsCap()
+    {
+        QVERIFY(m_app.signInByLogin(QStringLiteral("maja.lund@fjordline.example")));
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoAllView")) && shown->card(1248), 15000);
+        QVERIFY(openSheet(*shown));
+        const std::optional<FilterSearch> &assigners =
+            shown->host->todoFilterSearchVm()->todoFilterSearchData();
+        QVERIFY(assigners);
+        QCOMPARE(assigners->assignedBy.size(), 30);
+        QCOMPARE(assigners->assignedBy.constFirst().name, QStringLiteral("Self"));
+        QCOMPARE(findItem(shown->find(QStringLiteral("assignerRow0")), QStringLiteral("title"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Self"));
+        QQuickItem *layer = shown->find(QStringLiteral("filterSheet"));
+        QVERIFY(layer);
+        QObject *frame = layer->property("item").value<QObject *>();
+        QVERIFY(frame);
+        QVERIFY(shown->state()->sheetHeight() > layer->height());
+        QTRY_COMPARE(frame->property("panelHeight").toReal(), HostPanels::filterSheetShare * layer->height());
+        // The last assigner is reached by scrolling the sheet's list.
+        QObject *list = shown->find(QStringLiteral("filterScroll"));
+        QVERIFY(list);
+        QVERIFY(!shown->find(QStringLiteral("assignerRow29")));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(shown->shown(QStringLiteral("assignerRow29")));
+    }
+
     // Tab, Space and Enter through the sheet; Escape cancels it.
     void keyboardThroughTheSheet()
     {

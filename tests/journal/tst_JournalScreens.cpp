@@ -209,6 +209,37 @@ private slots:
         QCOMPARE(block(3)->height(), 0.0);
     }
 
+    // Until it is measured a card is laid out with the frame of its text's estimate: a longer text a
+    // taller frame, cut to 130 while collapsed; the read-more rule still counts it as short, and the
+    // measured height replaces the estimate.
+    void unmeasuredCardEstimatesItsFrame()
+    {
+        JournalCardViewModel card;
+        QCOMPARE(card.frameHeight(), JournalCardViewModel::descHeight);
+        card.setTextWidth(300);
+        card.setFragment(QStringLiteral("<p>Shadowed a senior on the phones.</p>"));
+        const double oneLine = card.frameHeight();
+        QVERIFY2(oneLine >= 16 && oneLine < 60, qPrintable(QString::number(oneLine)));
+        card.setFragment(
+            QStringLiteral("<p>%1</p>").arg(QStringLiteral("Three calls and a complaint. ").repeated(12)));
+        QCOMPARE(card.frameHeight(), 130.0);
+        QVERIFY(!card.measured());
+        card.setTagCount(2);
+        QVERIFY(card.showsTagsAtOnce() && !card.showsReadMore());
+        // A narrower text wraps into more lines.
+        card.setFragment(QStringLiteral("<p>Shadowed a senior on the phones, three calls.</p>"));
+        const double wide = card.frameHeight();
+        card.setTextWidth(120);
+        QVERIFY(card.frameHeight() > wide);
+        QSignalSpy layout(&card, &JournalCardViewModel::layoutChanged);
+        card.setHeight(JournalCardViewModel::descHeight);
+        QCOMPARE(layout.size(), 1);
+        QVERIFY(card.measured());
+        QCOMPARE(card.frameHeight(), JournalCardViewModel::descHeight);
+        card.setHeight(300);
+        QCOMPARE(card.frameHeight(), 130.0);
+    }
+
     // The read-more table on screen, and the footer's tap: the host's panel for the tapped entry, which
     // the root's journal view model records.
     void cardReadMoreAndFooter()

@@ -39,6 +39,15 @@ FilterSearch threeAssigners()
                          AssignedBy{5, QStringLiteral("Mei Chen"), QString()}}};
 }
 
+// "Assigner 1" … "Assigner <count>", ids 1 … count.
+FilterSearch numberedAssigners(int count)
+{
+    FilterSearch list;
+    for (int i = 1; i <= count; ++i)
+        list.assignedBy.append(AssignedBy{i, QStringLiteral("Assigner %1").arg(i), QString()});
+    return list;
+}
+
 TodoResult filterListPage(ToDoTypes kind, int page, int rowsAPage, int total)
 {
     TodoResult result;
@@ -191,6 +200,24 @@ private slots:
         QVERIFY(!m_scene->find(QStringLiteral("assignerFailure"))->isVisible());
     }
 
+    // A reload of the assigners that fails while the sheet shows more rows than fit: the error line
+    // joins the rows, and the sheet stays at its top, its title in view.
+    void aFailedReloadKeepsTheSheetAtItsTop()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        filter.answerForPreview(numberedAssigners(40));
+        QQuickItem *sheet = showSheet(host, filter);
+        QVERIFY(sheet);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerRow2")));
+        QTRY_COMPARE(m_scene->find(QStringLiteral("filterTitle"))->mapToItem(sheet, QPointF(0, 0)).y(), 16.0);
+        filter.answerForPreview(std::nullopt);
+        filter.getTodoFilterSearch();
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerFailure"))->isVisible());
+        QVERIFY(m_scene->find(QStringLiteral("assignerRow2")));
+        QTRY_COMPARE(m_scene->find(QStringLiteral("filterTitle"))->mapToItem(sheet, QPointF(0, 0)).y(), 16.0);
+    }
+
     // The sheet reports its content's height (the 90-point foot included); folding a section lowers it.
     void sheetReportsItsHeight()
     {
@@ -205,6 +232,24 @@ private slots:
         tapOn(*m_scene, ShellScene::find(m_scene->find(QStringLiteral("prioritySection")),
                                          QStringLiteral("sectionHeader")));
         QTRY_VERIFY(host.sheetHeight() < open);
+    }
+
+    // A thousand assigners, already loaded when the sheet is made (as when it opens again): the sheet
+    // makes the rows in its view, not the list's whole length, and the height it reports still counts
+    // every row (the host caps it).
+    void aLongAssignerListMakesOnlyTheRowsInView()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        filter.answerForPreview(numberedAssigners(1000));
+        filter.getTodoFilterSearch();
+        QTRY_VERIFY(filter.todoFilterSearchData());
+        QQuickItem *sheet = showSheet(host, filter);
+        QVERIFY(sheet);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("assignerRow0")));
+        QVERIFY(!m_scene->find(QStringLiteral("assignerRow60")));
+        QVERIFY(!m_scene->find(QStringLiteral("assignerRow999")));
+        QVERIFY(host.sheetHeight() > 1000 * 24);
     }
 
     // The closed row shows the applied status; the open menu offers the other, which a tap takes.
