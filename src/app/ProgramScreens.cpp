@@ -8,6 +8,7 @@
 #include "course/CoursePages.h"
 #include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
+#include "home/HomePages.h"
 #include "ilt/IltPages.h"
 #include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
@@ -48,5 +49,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);
+    HomePages::registerMainScreen(screens);
     LinkLanding::registerScreen(screens);
 }

@@ -122,6 +122,11 @@ enum class ScreenKind {
     todoAssignmentsFilter,
     // Every badge kind and the certificate summary, which the profile's achievements card opens.
     allAchievements,
+    // The home feed's card of an announcement (placed by the feed at run time), the post composer the
+    // Home tab's add-post button opens in its sheet, and the global search the Home tab pushes.
+    announcementHomeCard,
+    homePlusButton,
+    globalSearchMain,
 };
 Q_ENUM_NS(ScreenKind)
 
