@@ -154,6 +154,16 @@ FocusScope {
         objectName: "homeStack"
         anchors.fill: parent
         initialItem: feedPage
+        // The tab appears again when a search it pushed pops.
+        property bool covered: false
+        onDepthChanged: {
+            if (depth > 1) {
+                covered = true
+            } else if (covered) {
+                covered = false
+                root.appear()
+            }
+        }
     }
 
     Item {

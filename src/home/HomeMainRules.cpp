@@ -29,8 +29,6 @@ HomeMainRules::HomeMainRules(HomeFeedViewModal::PageSender sender, QObject *pare
     : QObject(parent), m_feed(new HomeFeedViewModal(std::move(sender), this)),
       m_composer(new AddSnippetTagVM(this))
 {
-    // While the screen lives, a refresh asked for anywhere reaches the feed it shows.
-    m_feed->installAsFeedRefresher();
     connect(m_feed, &HomeFeedViewModal::viewStateChanged, this, &HomeMainRules::pageChanged);
     connect(m_feed, &HomeFeedViewModal::fetchCompleted, this, &HomeMainRules::refreshEnded);
     connect(m_composer, &AddSnippetTagVM::dismissPage, this, [this](bool dismiss) {
@@ -113,6 +111,8 @@ QStringList HomeMainRules::browseCounters()
 
 void HomeMainRules::appear(QObject *permissions)
 {
+    // From the screen's first appearance on, a refresh asked for anywhere reaches the feed it shows.
+    m_feed->installAsFeedRefresher();
     UnseenAnnouncementCount::shared().reload();
     // Paging stays with the last card and reloads with refresh: an appearance loads only a feed that
     // holds nothing and waits for nothing (a return from a pushed screen appended a page each time).

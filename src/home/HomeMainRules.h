@@ -71,7 +71,8 @@ public:
     bool showSaveToast() const { return m_showSaveToast; }
     bool toastForSharePermission() const { return m_toastForSharePermission; }
 
-    // Each appearance, in order: the unseen announcements reload; page 1 while the feed holds nothing
+    // Each appearance, in order (the first also makes the screen's feed the feed refresher while it
+    // lives): the unseen announcements reload; page 1 while the feed holds nothing
     // and no page is on its way (a feed that shows rows is left as it is); `permissions`
     // (a PermissionsViewModel) fetches; the five browse lists' filter counts go to 0; the browse
     // filters are forgotten.

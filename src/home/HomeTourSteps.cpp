@@ -164,7 +164,7 @@ TourStep::Prepare homeTab(TabState state, bool mayPost, TabToast toast = TabToas
         case TabState::loading:
             break;
         case TabState::filled:
-            feed->handleResult(sent->last(), tabPage(std::size(tabItems)));
+            feed->handleResult(sent->last(), tabPage(qint64(std::size(tabItems))));
             break;
         case TabState::loadingMore:
             feed->handleResult(sent->last(), tabPage(40));
@@ -193,7 +193,7 @@ TourStep::Prepare homeTab(TabState state, bool mayPost, TabToast toast = TabToas
             rules->posted();
             clock.advance(HomeMainRules::saveToastDelay);
             Clock::setShared(previous == &Clock::system() ? nullptr : previous);
-            feed->handleResult(sent->last(), tabPage(std::size(tabItems)));
+            feed->handleResult(sent->last(), tabPage(qint64(std::size(tabItems))));
             break;
         }
         case TabToast::noPermission: {

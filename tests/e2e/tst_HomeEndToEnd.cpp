@@ -47,29 +47,29 @@ namespace homeEndToEnd {
 
 const QString feedRoute = QStringLiteral("getHomeFeed");
 
-QQuickItem *findIn(QQuickItem *under, const QString &name)
+QQuickItem *homeFindIn(QQuickItem *under, const QString &name)
 {
     if (!under)
         return nullptr;
     if (under->objectName() == name)
         return under;
     for (QQuickItem *child : under->childItems())
-        if (QQuickItem *found = findIn(child, name))
+        if (QQuickItem *found = homeFindIn(child, name))
             return found;
     return nullptr;
 }
 
-void collect(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
+void homeCollect(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
 {
     if (!under)
         return;
     if (under->objectName() == name)
         found.append(under);
     for (QQuickItem *child : under->childItems())
-        collect(child, name, found);
+        homeCollect(child, name, found);
 }
 
-QString pageOf(const LoggedRequest &request)
+QString homePageOf(const LoggedRequest &request)
 {
     return QUrlQuery(request.query).queryItemValue(QStringLiteral("page"));
 }
@@ -90,7 +90,7 @@ class tst_HomeEndToEnd : public QObject {
         std::unique_ptr<AuthViewModel> auth = std::make_unique<AuthViewModel>();
         std::unique_ptr<LastCourseViewModel> lastCourse = std::make_unique<LastCourseViewModel>();
         std::unique_ptr<ShareExtensionResponse> share = std::make_unique<ShareExtensionResponse>();
-        std::unique_ptr<CoursesViewModel> courses = std::make_unique<CoursesViewModel>();
+        std::unique_ptr<CoursesViewModel> courses = std::make_unique<CoursesViewModel>(CourseStatus::all);
         std::unique_ptr<InstructorLedCourseViewModel> instructorLed =
             std::make_unique<InstructorLedCourseViewModel>();
         std::unique_ptr<SignedInHost> host;
@@ -99,7 +99,7 @@ class tst_HomeEndToEnd : public QObject {
         std::unique_ptr<QObject> view;
 
         QQuickItem *root() const { return qobject_cast<QQuickItem *>(view.get()); }
-        QQuickItem *find(const QString &name) const { return findIn(window->contentItem(), name); }
+        QQuickItem *find(const QString &name) const { return homeFindIn(window->contentItem(), name); }
         bool shown(const QString &name) const
         {
             QQuickItem *item = find(name);
@@ -117,7 +117,7 @@ class tst_HomeEndToEnd : public QObject {
         QList<QQuickItem *> cards(const QString &name) const
         {
             QList<QQuickItem *> found;
-            collect(list(), name, found);
+            homeCollect(list(), name, found);
             return found;
         }
         void click(QQuickItem *item) const { SceneInput::tapCentre(window.get(), item); }
@@ -159,7 +159,7 @@ class tst_HomeEndToEnd : public QObject {
     {
         QStringList pages;
         for (const LoggedRequest &request : requests)
-            pages.append(pageOf(request));
+            pages.append(homePageOf(request));
         return pages;
     }
 
@@ -242,7 +242,7 @@ private slots:
         QList<QQuickItem *> courses;
         QTRY_VERIFY(!(courses = shown->cards(QStringLiteral("feedCourseView"))).isEmpty());
         const int asked = pagesAsked().size();
-        QQuickItem *body = findIn(courses.first(), QStringLiteral("cardBody"));
+        QQuickItem *body = homeFindIn(courses.first(), QStringLiteral("cardBody"));
         shown->click(body);
         QQuickItem *opened = nullptr;
         QTRY_VERIFY((opened = shown->find(QStringLiteral("selfPacedMainDouble"))) != nullptr);
@@ -255,7 +255,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(pagesAsked().size(), asked);
 
-        QQuickItem *options = findIn(courses.first(), QStringLiteral("optionsButton"));
+        QQuickItem *options = homeFindIn(courses.first(), QStringLiteral("optionsButton"));
         QVERIFY(options && options->isVisible());
         shown->click(options);
         QTRY_VERIFY(shown->host->state()->showOptions());
@@ -277,7 +277,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown->page(), QStringLiteral("error"), 15000);
         QVERIFY(shown->shown(QStringLiteral("homeFailure")));
         QCOMPARE(shown->feed()->homeFeedData().size(), 10);
-        QQuickItem *retry = findIn(shown->find(QStringLiteral("homeFailure")), QStringLiteral("retryButton"));
+        QQuickItem *retry = homeFindIn(shown->find(QStringLiteral("homeFailure")), QStringLiteral("retryButton"));
         QVERIFY(retry);
         shown->click(retry);
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown) && shown->feed()->homeFeedData().size() == 20, 15000);
@@ -295,7 +295,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown->page(), QStringLiteral("error"), 15000);
         QQuickItem *failure = shown->find(QStringLiteral("homeFailure"));
         QCOMPARE(failure->property("heading").toString(), QStringLiteral("Algo salió mal"));
-        QQuickItem *retry = findIn(failure, QStringLiteral("retryButton"));
+        QQuickItem *retry = homeFindIn(failure, QStringLiteral("retryButton"));
         shown->click(retry);
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
         QCOMPARE(shown->feed()->homeFeedData().size(), 10);
@@ -360,7 +360,7 @@ private slots:
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
         QTRY_VERIFY(shown->shown(QStringLiteral("allCoursesSearch")));
         QQuickItem *back =
-            findIn(shown->find(QStringLiteral("allCoursesSearch")), QStringLiteral("searchBackButton"));
+            homeFindIn(shown->find(QStringLiteral("allCoursesSearch")), QStringLiteral("searchBackButton"));
         QVERIFY(back);
         shown->click(back);
         QTRY_VERIFY(!shown->main->isAllSearchShown());
@@ -406,19 +406,19 @@ private slots:
         QCOMPARE(shown->feed()->homeFeedData().size(), 3);
         QList<QQuickItem *> posts;
         QTRY_VERIFY((posts = shown->cards(QStringLiteral("homeSnippetView"))).size() == 1);
-        QVERIFY(findIn(posts.first(), QStringLiteral("subscriptionBanner"))->isVisible());
-        QTRY_VERIFY(findIn(posts.first(), QStringLiteral("snippetPlayer0")) != nullptr);
+        QVERIFY(homeFindIn(posts.first(), QStringLiteral("subscriptionBanner"))->isVisible());
+        QTRY_VERIFY(homeFindIn(posts.first(), QStringLiteral("snippetPlayer0")) != nullptr);
         QMetaObject::invokeMethod(shown->list(), "positionViewAtEnd");
         QList<QQuickItem *> recommended;
         QTRY_VERIFY((recommended = shown->cards(QStringLiteral("snippetRecommendationView"))).size() == 1);
         QTRY_COMPARE(
-            findIn(recommended.first(), QStringLiteral("recommendationReason"))->property("text").toString(),
+            homeFindIn(recommended.first(), QStringLiteral("recommendationReason"))->property("text").toString(),
             QStringLiteral("Recommended: popular with colleagues like you"));
-        QVERIFY(findIn(recommended.first(), QStringLiteral("snippetPlayer0")) != nullptr);
+        QVERIFY(homeFindIn(recommended.first(), QStringLiteral("snippetPlayer0")) != nullptr);
 
         QMetaObject::invokeMethod(shown->list(), "positionViewAtBeginning");
         QTRY_VERIFY((posts = shown->cards(QStringLiteral("homeSnippetView"))).size() == 1);
-        QQuickItem *options = findIn(posts.first(), QStringLiteral("optionsButton"));
+        QQuickItem *options = homeFindIn(posts.first(), QStringLiteral("optionsButton"));
         QVERIFY(options);
         shown->click(options);
         QTRY_VERIFY(shown->host->state()->showOptions());

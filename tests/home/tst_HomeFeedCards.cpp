@@ -163,7 +163,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(qint64, liked);
         for (const char *kind : {"new_snippet_publish", "snippet_recommendation"}) {
-            QByteArray json = R"({"_id": "s", "type": ")" + QByteArray(kind) + "\"";
+            QByteArray json = "{\"_id\": \"s\", \"type\": \"" + QByteArray(kind) + "\"";
             if (!data.isEmpty())
                 json += ", \"data\": " + data;
             json += "}";

@@ -298,16 +298,20 @@ private slots:
         QCOMPARE(rules.page(), QStringLiteral("loading"));
     }
 
-    // While it lives the screen's feed is the one a refresh anywhere reaches; then the one before.
+    // Once the screen appeared, its feed is the one a refresh anywhere reaches while it lives; then the
+    // one before.
     void theScreensFeedIsTheRefresher()
     {
         FeedRefresher *before = &FeedRefresher::shared();
         {
             Pages pages;
             HomeMainRules rules(pages.sender());
+            QCOMPARE(&FeedRefresher::shared(), before);
+            rules.appear(nullptr);
             QCOMPARE(&FeedRefresher::shared(), static_cast<FeedRefresher *>(rules.feed()));
             FeedRefresher::shared().refresh([] {});
-            QCOMPARE(pages.sent.size(), 1);
+            QCOMPARE(pages.sent.size(), 2);
+            QCOMPARE(pages.sent.last().page, 1);
         }
         QCOMPARE(&FeedRefresher::shared(), before);
     }
