@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora
@@ -111,10 +110,11 @@ FocusScope {
                     courseName: root.hostState.courseName
                 })
                 : HomeScreens.globalSearch().arguments
-            const screen = stack.push(searchScreen, { kind: kind, arguments: args, lent: root.lent }) as ScreenLoader
+            const screen = stack.push(searchScreen, { kind: kind, arguments: args, lent: root.lent },
+                                      StackView.Immediate) as ScreenLoader
             screen.dismissRequested.connect(function() { root.searchDismissed(kind) })
         } else if (top && top.kind === kind) {
-            stack.pop()
+            stack.pop(StackView.Immediate)
         }
     }
     function searchDismissed(kind: int) {
@@ -278,7 +278,8 @@ FocusScope {
                         }
                     }
 
-                    readonly property bool inView: row.y + row.height > feedList.contentY
+                    // The card's own extent: the spinner below it does not move it in or out of view.
+                    readonly property bool inView: row.y + chooser.height > feedList.contentY
                                                    && row.y < feedList.contentY + feedList.height
                     onInViewChanged: if (row.inView) root.rules.rowShown(row.index)
                     Component.onCompleted: if (row.inView) root.rules.rowShown(row.index)

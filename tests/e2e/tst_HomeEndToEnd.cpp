@@ -258,7 +258,8 @@ private slots:
         QQuickItem *options = homeFindIn(courses.first(), QStringLiteral("optionsButton"));
         QVERIFY(options && options->isVisible());
         shown->click(options);
-        QTRY_VERIFY(shown->host->state()->showOptions());
+        QTRY_VERIFY(shown->shown(QStringLiteral("row_copyLink")));
+        QVERIFY(!shown->shown(QStringLiteral("row_report")));
         QCOMPARE(shown->host->state()->type(), QStringLiteral("course"));
         QCOMPARE(shown->host->state()->snipID(), 101);
     }
@@ -277,7 +278,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown->page(), QStringLiteral("error"), 15000);
         QVERIFY(shown->shown(QStringLiteral("homeFailure")));
         QCOMPARE(shown->feed()->homeFeedData().size(), 10);
-        QQuickItem *retry = homeFindIn(shown->find(QStringLiteral("homeFailure")), QStringLiteral("retryButton"));
+        QQuickItem *retry =
+            homeFindIn(shown->find(QStringLiteral("homeFailure")), QStringLiteral("retryButton"));
         QVERIFY(retry);
         shown->click(retry);
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown) && shown->feed()->homeFeedData().size() == 20, 15000);
@@ -288,11 +290,11 @@ private slots:
     void aCutFirstLoadShowsTheTranslatedErrorPage()
     {
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
-        DemoFault fault = DemoFault::droppedConnection(feedRoute);
-        fault.times = 1;
-        QVERIFY(m_app.server.addFault(fault));
+        // Every try dropped (the network layer asks again once by itself) until the server is back.
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(feedRoute)));
         const std::unique_ptr<Shown> shown = showHomeTab();
         QTRY_COMPARE_WITH_TIMEOUT(shown->page(), QStringLiteral("error"), 15000);
+        QVERIFY(m_app.server.clearFaults());
         QQuickItem *failure = shown->find(QStringLiteral("homeFailure"));
         QCOMPARE(failure->property("heading").toString(), QStringLiteral("Algo salió mal"));
         QQuickItem *retry = homeFindIn(failure, QStringLiteral("retryButton"));
@@ -411,17 +413,18 @@ private slots:
         QMetaObject::invokeMethod(shown->list(), "positionViewAtEnd");
         QList<QQuickItem *> recommended;
         QTRY_VERIFY((recommended = shown->cards(QStringLiteral("snippetRecommendationView"))).size() == 1);
-        QTRY_COMPARE(
-            homeFindIn(recommended.first(), QStringLiteral("recommendationReason"))->property("text").toString(),
-            QStringLiteral("Recommended: popular with colleagues like you"));
-        QVERIFY(homeFindIn(recommended.first(), QStringLiteral("snippetPlayer0")) != nullptr);
+        QTRY_COMPARE(homeFindIn(recommended.first(), QStringLiteral("recommendationReason"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("Recommended: popular with colleagues like you"));
+        QTRY_VERIFY(homeFindIn(recommended.first(), QStringLiteral("snippetPlayer0")) != nullptr);
 
         QMetaObject::invokeMethod(shown->list(), "positionViewAtBeginning");
         QTRY_VERIFY((posts = shown->cards(QStringLiteral("homeSnippetView"))).size() == 1);
         QQuickItem *options = homeFindIn(posts.first(), QStringLiteral("optionsButton"));
         QVERIFY(options);
         shown->click(options);
-        QTRY_VERIFY(shown->host->state()->showOptions());
+        QTRY_VERIFY(shown->shown(QStringLiteral("row_copyLink")));
         QCOMPARE(shown->host->state()->type(), QStringLiteral("snippet"));
         QCOMPARE(shown->host->state()->snipID(), 101);
         QVERIFY(!shown->host->state()->hideReport());

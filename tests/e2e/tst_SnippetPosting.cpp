@@ -35,6 +35,8 @@ class TestSnippetPosting : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
+    // The status of the last post's answer.
+    std::optional<int> m_lastStatus;
 
     QList<Result<PostedSnippet, ServiceError>> post(const AddSnippetQuery &query)
     {
@@ -46,7 +48,9 @@ class TestSnippetPosting : public QObject {
         if (!request)
             return {};
         Service::urlResultWithQueriesAsArray<PostedSnippet>(
-            *request, false, [answers](Result<PostedSnippet, ServiceError> result, std::optional<int>) {
+            *request, false,
+            [this, answers](Result<PostedSnippet, ServiceError> result, std::optional<int> status) {
+                m_lastStatus = status;
                 answers->append(std::move(result));
             });
         if (!waitUntil([&] { return !answers->isEmpty(); }, 20000))
@@ -148,8 +152,7 @@ private slots:
         const auto answers = post(query);
         QCOMPARE(answers.size(), 1);
         QCOMPARE(answers.first().isSuccess(), accepted);
-        if (!accepted)
-            QVERIFY(answers.first().error().localizedDescription().contains(QStringLiteral("not allowed")));
+        QCOMPARE(m_lastStatus, std::optional<int>(accepted ? 200 : 403));
     }
 
     void anEmptyTagIsRefused()
