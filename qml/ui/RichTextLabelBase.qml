@@ -35,18 +35,11 @@ Rectangle {
     implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
     clip: true
     Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
-    // The report comes on the next turn, from a timer of the label's own, which goes with the label: a
-    // call left for later (Qt.callLater) met a label a list had since let go when the feed scrolled a
-    // card out and back, and Qt 6.4 crashed there.
-    onStyledTextChanged: if (reportsHeight) heightReport.restart()
-    onHeightChanged: if (reportsHeight) heightReport.restart()
-    onReportsHeightChanged: if (reportsHeight) heightReport.restart()
-
-    Timer {
-        id: heightReport
-        interval: 0
-        onTriggered: root.reportHeight()
-    }
+    // A label that reports nothing leaves no call for later (which would meet a label a list has since
+    // let go).
+    onStyledTextChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    onReportsHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
 
     TextEdit {
         id: label
