@@ -25,6 +25,9 @@ FocusScope {
     property QtObject eventVM: null
     // Whether coming on screen runs the appearance and loads (a tour step shows a state it set up).
     property bool loadsOnAppear: true
+    // Whether the feed is shown scrolled to its end when it comes (a tour step shows the next page's
+    // spinner).
+    property bool startsAtEnd: false
     property PermissionsViewModel permissionsViewmodel: PermissionsViewModel {}
     // The feed's page sender, for a tour step or a bench that hands its own pages (none: the server).
     property HomeMainRules rules: HomeMainRules {}
@@ -220,6 +223,7 @@ FocusScope {
                 boundsBehavior: Flickable.DragOverBounds
                 keyNavigationEnabled: true
                 ScrollIndicator.vertical: ScrollIndicator {}
+                Component.onCompleted: if (root.startsAtEnd) positionViewAtEnd()
 
                 property bool pulled: false
                 onContentYChanged: if (dragging && contentY < originY - topMargin - 50) pulled = true
@@ -306,7 +310,8 @@ FocusScope {
             ErrorView {
                 objectName: "homeFailure"
                 anchors.fill: parent
-                anchors.bottomMargin: 26
+                // Its refresh button clear of the add-post button.
+                anchors.bottomMargin: addPost.visible ? 26 + addPost.height + addPost.anchors.bottomMargin : 26
                 visible: root.rules.page === "error"
                 onAction: root.feed.retry()
             }
@@ -419,7 +424,7 @@ FocusScope {
         objectName: "homeToasts"
         z: 3
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 90
+        anchors.bottomMargin: 110
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         ToastAlert {

@@ -212,7 +212,8 @@ TourStep::Prepare homeTab(TabState state, bool mayPost, TabToast toast = TabToas
         scene.properties = {{QStringLiteral("rules"), QVariant::fromValue(rules)},
                             {QStringLiteral("hostState"), QVariant::fromValue(hostState)},
                             {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
-                            {QStringLiteral("loadsOnAppear"), false}};
+                            {QStringLiteral("loadsOnAppear"), false},
+                            {QStringLiteral("startsAtEnd"), state == TabState::loadingMore}};
         ready(QString());
     };
 }
