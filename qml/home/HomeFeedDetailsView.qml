@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -24,116 +25,132 @@ FocusScope {
 
     readonly property var choice: HomeScreens.card(root.feedItem)
     readonly property string card: root.choice.card
-    readonly property Item cardItem: cardLoader.item
+    // The card shown (null for an empty row).
+    readonly property Item cardItem: {
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i]
+            if ((child as Repeater) === null)
+                return child
+        }
+        return null
+    }
 
     // The course card asks to open its course.
     signal openRequested(int kind, var arguments)
 
     implicitWidth: 390
-    implicitHeight: cardLoader.item ? cardLoader.item.implicitHeight : 0
+    implicitHeight: column.implicitHeight
     height: implicitHeight
 
-    Loader {
-        id: cardLoader
+    // The one card of the row, made by the repeater of its kind.
+    Column {
+        id: column
         width: root.width
-        focus: true
-        sourceComponent: root.card === "course" ? courseCard
-                       : root.card === "journal" ? journalCard
-                       : root.card === "badge" ? badgeCard
-                       : root.card === "knowledgeArea" ? knowledgeCard
-                       : root.card === "snippet" ? snippetCard
-                       : root.card === "snippetRecommendation" ? recommendationCard
-                       : root.card === "kind" ? (ScreenRegistry.isRegistered(root.choice.kind) ? kindCard : unregisteredCard)
-                       : null
-    }
 
-    Component {
-        id: courseCard
-        FeedCourseView {
-            feedCourse: root.feedItem
-            hostState: root.hostState
-            mainViewModel: root.mainViewModel
-            onOpenRequested: (kind, args) => root.openRequested(kind, args)
+        Repeater {
+            model: root.card === "course" ? 1 : 0
+            delegate: FeedCourseView {
+                width: column.width
+                feedCourse: root.feedItem
+                hostState: root.hostState
+                mainViewModel: root.mainViewModel
+                onOpenRequested: (kind, args) => root.openRequested(kind, args)
+            }
         }
-    }
-    Component {
-        id: journalCard
-        FeedJournal { feedJournal: root.feedItem }
-    }
-    Component {
-        id: badgeCard
-        UserBadgeView { homefeedData: root.feedItem }
-    }
-    Component {
-        id: knowledgeCard
-        KnowledgeAreaBadge { knowledgeData: root.feedItem }
-    }
-    Component {
-        id: snippetCard
-        HomeSnippetView {
-            feedSnippet: root.feedItem
-            row: root.row
-            liked: root.liked
-            helpfulText: root.helpfulText
-            feed: root.feed
-            snippetReviewVm: root.snippetReviewVm
-            mainViewModel: root.mainViewModel
-            hostState: root.hostState
+        Repeater {
+            model: root.card === "journal" ? 1 : 0
+            delegate: FeedJournal {
+                width: column.width
+                feedJournal: root.feedItem
+            }
         }
-    }
-    Component {
-        id: recommendationCard
-        SnippetRecommendationView {
-            feedSnippet: root.feedItem
-            row: root.row
-            liked: root.liked
-            helpfulText: root.helpfulText
-            feed: root.feed
-            mainViewModel: root.mainViewModel
-            hostState: root.hostState
+        Repeater {
+            model: root.card === "badge" ? 1 : 0
+            delegate: UserBadgeView {
+                width: column.width
+                homefeedData: root.feedItem
+            }
         }
-    }
-    Component {
-        id: kindCard
-        ScreenLoader {
-            objectName: "feedCardKind"
-            implicitHeight: screen ? screen.implicitHeight : 0
-            height: implicitHeight
-            canGoBack: false
-            kind: root.choice.kind
-            arguments: root.choice.arguments
-            lent: root.lent
+        Repeater {
+            model: root.card === "knowledgeArea" ? 1 : 0
+            delegate: KnowledgeAreaBadge {
+                width: column.width
+                knowledgeData: root.feedItem
+            }
         }
-    }
-    Component {
-        id: unregisteredCard
-        Rectangle {
-            objectName: "unregisteredFeedCard"
-            implicitHeight: compact.implicitHeight + 24
-            color: Theme.base0
-            Column {
-                id: compact
-                x: 16
-                y: 12
-                width: parent.width - 32
-                spacing: 4
-                Text {
-                    objectName: "unregisteredKind"
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    text: root.choice.kindName ?? ""
-                    font: TextStyle.captionBold
-                    color: Theme.neutrals1000
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "feedDate"
-                    width: parent.width
-                    visible: text !== ""
-                    textFormat: Text.PlainText
-                    text: root.choice.dateText ?? ""
-                    font: TextStyle.captionRegular12
-                    color: Theme.neutrals700
+        Repeater {
+            model: root.card === "snippet" ? 1 : 0
+            delegate: HomeSnippetView {
+                width: column.width
+                feedSnippet: root.feedItem
+                row: root.row
+                liked: root.liked
+                helpfulText: root.helpfulText
+                feed: root.feed
+                snippetReviewVm: root.snippetReviewVm
+                mainViewModel: root.mainViewModel
+                hostState: root.hostState
+            }
+        }
+        Repeater {
+            model: root.card === "snippetRecommendation" ? 1 : 0
+            delegate: SnippetRecommendationView {
+                width: column.width
+                feedSnippet: root.feedItem
+                row: root.row
+                liked: root.liked
+                helpfulText: root.helpfulText
+                feed: root.feed
+                mainViewModel: root.mainViewModel
+                hostState: root.hostState
+            }
+        }
+        Repeater {
+            model: root.card === "kind" && ScreenRegistry.isRegistered(root.choice.kind) ? 1 : 0
+            delegate: ScreenLoader {
+                id: kindCard
+                objectName: "feedCardKind"
+                width: column.width
+                implicitHeight: kindCard.screen ? kindCard.screen.implicitHeight : 0
+                height: implicitHeight
+                canGoBack: false
+                kind: root.choice.kind
+                arguments: root.choice.arguments
+                lent: root.lent
+            }
+        }
+        Repeater {
+            model: root.card === "kind" && !ScreenRegistry.isRegistered(root.choice.kind) ? 1 : 0
+            delegate: Rectangle {
+                objectName: "unregisteredFeedCard"
+                width: column.width
+                implicitHeight: compact.implicitHeight + 24
+                height: implicitHeight
+                color: Theme.base0
+                Column {
+                    id: compact
+                    x: 16
+                    y: 12
+                    width: parent.width - 32
+                    spacing: 4
+                    Text {
+                        objectName: "unregisteredKind"
+                        width: parent.width
+                        textFormat: Text.PlainText
+                        text: root.choice.kindName ?? ""
+                        font: TextStyle.captionBold
+                        color: Theme.neutrals1000
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "feedDate"
+                        width: parent.width
+                        visible: text !== ""
+                        textFormat: Text.PlainText
+                        text: root.choice.dateText ?? ""
+                        font: TextStyle.captionRegular12
+                        color: Theme.neutrals700
+                    }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora
@@ -85,7 +86,7 @@ FocusScope {
     }
     Connections {
         target: root.learningPathPreviewDetailVm
-        function onPassUnEnrolled(value: bool) { Qt.callLater(() => root.rules.unEnrolled(value)) }
+        function onPassUnEnrolled(value: bool) { root.rules.unEnrolled(value) }
     }
     Connections {
         target: root.permissionsViewmodel
@@ -113,7 +114,8 @@ FocusScope {
                     courseName: root.hostState.courseName
                 })
                 : HomeScreens.globalSearch().arguments
-            const screen = stack.push(searchScreen, { kind: kind, arguments: args, lent: root.lent },
+            const screen = stack.push(Qt.resolvedUrl("ScreenLoader.qml"),
+                                      { kind: kind, arguments: args, lent: root.lent },
                                       StackView.Immediate) as ScreenLoader
             screen.dismissRequested.connect(function() { root.searchDismissed(kind) })
         } else if (top && top.kind === kind) {
@@ -145,11 +147,6 @@ FocusScope {
         } else {
             event.accepted = false
         }
-    }
-
-    Component {
-        id: searchScreen
-        ScreenLoader {}
     }
 
     StackView {
@@ -369,28 +366,30 @@ FocusScope {
         }
     }
 
-    // The composer in its sheet, over the screen's composer view model and the hand-over.
-    Loader {
+    // The composer in its sheet, over the screen's composer view model and the hand-over; the composer
+    // is made each time the sheet shows and goes when it closes.
+    BottomSheetFrame {
         id: sheet
         objectName: "composerSheet"
-        anchors.fill: parent
         z: 2
-        active: root.rules.showingSheet
-        sourceComponent: BottomSheetFrame {
-            panelColor: Theme.base0
-            draggable: false
-            panelHeight: root.height * 0.9
-            onDimmedLayerTapped: root.rules.sheetDismissed()
-            onEscapePressed: root.rules.sheetDismissed()
-            ScreenLoader {
-                objectName: "composerScreen"
-                width: parent.width
-                height: root.height * 0.9 - 16
-                kind: HomeScreens.composer(root.rules.addSnippetViewModal).kind
-                arguments: HomeScreens.composer(root.rules.addSnippetViewModal).arguments
-                lent: root.lent
-                onDismissRequested: root.rules.sheetDismissed()
-            }
+        visible: root.rules.showingSheet
+        // It takes the keys as it shows (its own rule), not while it is hidden.
+        focus: false
+        panelColor: Theme.base0
+        draggable: false
+        panelHeight: root.height * 0.9
+        onDimmedLayerTapped: root.rules.sheetDismissed()
+        onEscapePressed: root.rules.sheetDismissed()
+        ScreenLoader {
+            id: composerScreen
+            objectName: "composerScreen"
+            width: sheet.width
+            height: root.height * 0.9 - 16
+            readonly property var composer: HomeScreens.composer(root.rules.addSnippetViewModal)
+            kind: root.rules.showingSheet ? composerScreen.composer.kind : -1
+            arguments: composerScreen.composer.arguments
+            lent: root.lent
+            onDismissRequested: root.rules.sheetDismissed()
         }
     }
 

@@ -56,6 +56,11 @@ void HomeMainRules::setShareExtension(ShareExtensionResponse *shareExtension)
     handOver();
 }
 
+ShareExtensionResponse *HomeMainRules::shareExtension() const
+{
+    return m_shareExtension;
+}
+
 QObject *HomeMainRules::shareExtensionObject() const
 {
     return m_shareExtension;

@@ -48,7 +48,7 @@ public:
 
     HomeFeedViewModal *feed() const { return m_feed; }
     AddSnippetTagVM *addSnippetViewModal() const { return m_composer; }
-    ShareExtensionResponse *shareExtension() const { return m_shareExtension; }
+    ShareExtensionResponse *shareExtension() const;
     void setShareExtension(ShareExtensionResponse *shareExtension);
     QObject *shareExtensionObject() const;
     void setShareExtensionObject(QObject *shareExtension);
