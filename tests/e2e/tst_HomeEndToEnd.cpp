@@ -361,6 +361,21 @@ private slots:
         shown->main->setIsAllSearchShown(true);
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
         QTRY_VERIFY(shown->shown(QStringLiteral("allCoursesSearch")));
+        // It searches: typed into its field, sent with Enter.
+        QQuickItem *field =
+            homeFindIn(shown->find(QStringLiteral("allCoursesSearch")), QStringLiteral("searchField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const char letter : QByteArrayLiteral("forklift"))
+            QTest::keyClick(shown->window.get(), letter);
+        QTest::keyClick(shown->window.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("getCourses"));
+                return !asked.isEmpty() &&
+                       asked.constLast().query.contains(QStringLiteral("search=forklift"));
+            }(),
+            15000);
         QQuickItem *back =
             homeFindIn(shown->find(QStringLiteral("allCoursesSearch")), QStringLiteral("searchBackButton"));
         QVERIFY(back);
