@@ -14,8 +14,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,6 +28,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -118,6 +122,36 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<QGuiApplication> m_app;
 };
+
+// The floor every screen's first frame is held against: first_frame_floor (its program at `binary`),
+// an empty Qt Quick window started as a program of its own, offscreen with software rendering, from
+// its start to its first frame, in milliseconds; -1 when it failed. `folder` takes its record and
+// picture.
+inline double floorFirstFrame(const QString &binary, const QTemporaryDir &folder)
+{
+    const QString record = folder.filePath(QStringLiteral("floor-frame"));
+    const QString picture = folder.filePath(QStringLiteral("floor.png"));
+    QFile::remove(record);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("VELMORA_FIRST_FRAME_RECORD"), record);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const long long started = static_cast<long long>(start.tv_sec) * 1000000000 + start.tv_nsec;
+    child.start(binary, {picture});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        return -1;
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool read = false;
+    const long long frame = file.readAll().trimmed().toLongLong(&read);
+    return read ? double(frame - started) / 1e6 : -1;
+}
 
 // A phone-sized window, shown offscreen, with an engine that imports the app's QML module. It counts
 // the frames it draws.

@@ -2760,5 +2760,21 @@ Content Hidden</translation>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
+    <message id="noFeedsAdded">
+        <source>No posts in your feed yet</source>
+        <translation>No posts in your feed yet</translation>
+    </message>
+    <message id="snippetAdd">
+        <source>Your post was added</source>
+        <translation>Your post was added</translation>
+    </message>
+    <message id="noSharePermission">
+        <source>You do not have permission to share posts</source>
+        <translation>You do not have permission to share posts</translation>
+    </message>
+    <message id="addPost">
+        <source>Add a post</source>
+        <translation>Add a post</translation>
+    </message>
 </context>
 </TS>

@@ -2760,5 +2760,21 @@ Contenido oculto</translation>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
+    <message id="noFeedsAdded">
+        <source>No posts in your feed yet</source>
+        <translation>Todavía no hay publicaciones en tu inicio</translation>
+    </message>
+    <message id="snippetAdd">
+        <source>Your post was added</source>
+        <translation>Tu publicación se ha añadido</translation>
+    </message>
+    <message id="noSharePermission">
+        <source>You do not have permission to share posts</source>
+        <translation>No tienes permiso para compartir publicaciones</translation>
+    </message>
+    <message id="addPost">
+        <source>Add a post</source>
+        <translation>Añadir una publicación</translation>
+    </message>
 </context>
 </TS>

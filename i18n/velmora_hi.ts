@@ -2760,5 +2760,21 @@ Content Hidden</source>
         <source>N/A</source>
         <translation>उपलब्ध नहीं</translation>
     </message>
+    <message id="noFeedsAdded">
+        <source>No posts in your feed yet</source>
+        <translation>आपकी फ़ीड में अभी कोई पोस्ट नहीं है</translation>
+    </message>
+    <message id="snippetAdd">
+        <source>Your post was added</source>
+        <translation>आपकी पोस्ट जोड़ दी गई</translation>
+    </message>
+    <message id="noSharePermission">
+        <source>You do not have permission to share posts</source>
+        <translation>आपको पोस्ट साझा करने की अनुमति नहीं है</translation>
+    </message>
+    <message id="addPost">
+        <source>Add a post</source>
+        <translation>पोस्ट जोड़ें</translation>
+    </message>
 </context>
 </TS>

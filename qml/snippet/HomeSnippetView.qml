@@ -98,6 +98,9 @@ FocusScope {
         }
         AttributedLabel {
             objectName: "snippetText"
+            // Its height is the layout's: no report, so nothing is left for later when a list lets the
+            // card go (a call left for a card gone crashed Qt 6.4 while the feed scrolled).
+            reportsHeight: false
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16

@@ -35,11 +35,11 @@ Rectangle {
     implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
     clip: true
     Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
-    // A label that reports nothing leaves no call for later (which would meet a label a list has since
-    // let go).
-    onStyledTextChanged: if (reportsHeight) Qt.callLater(reportHeight)
-    onHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
-    onReportsHeightChanged: if (reportsHeight) Qt.callLater(reportHeight)
+    // A label that reports nothing leaves no call for later; one that reports posts the call to itself,
+    // so that it goes with the label when a list lets the label go (RichTextStyler.reportHeightLater).
+    onStyledTextChanged: if (reportsHeight) RichTextStyler.reportHeightLater(root)
+    onHeightChanged: if (reportsHeight) RichTextStyler.reportHeightLater(root)
+    onReportsHeightChanged: if (reportsHeight) RichTextStyler.reportHeightLater(root)
 
     TextEdit {
         id: label

@@ -7,6 +7,7 @@
 #include "server/kit/Router.h"
 #include "server/kit/Text.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -58,6 +59,27 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
                           " (PARTITION BY user_id ORDER BY created_at, id) - 1 AS place FROM home_feed)"
                           " AS ranked WHERE ranked.id = home_feed.id"),
                      {}, error));
+}
+
+bool HomeArea::append(Database &database, qint64 userId, QJsonObject item)
+{
+    const qint64 id = database.scalar(text("SELECT COALESCE(MAX(id), 0) + 1 FROM home_feed")).toLongLong();
+    const qint64 place =
+        database.scalar(text("SELECT COALESCE(MAX(place) + 1, 0) FROM home_feed WHERE user_id = ?"), {userId})
+            .toLongLong();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString createdAt = now.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    item.insert(QStringLiteral("_id"), QStringLiteral("feed-%1").arg(id, 4, 10, QLatin1Char('0')));
+    item.insert(QStringLiteral("user_id"), userId);
+    item.insert(QStringLiteral("created_at"), createdAt);
+    item.insert(QStringLiteral("updated_at"), createdAt);
+    item.insert(QStringLiteral("feed_date"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    const QByteArray body = JsonWriter::of(CourseRows::withOrigin(item, CourseRows::originMark));
+    return database
+        .run(
+            text("INSERT INTO home_feed (id, user_id, created_at, reply_body, place) VALUES (?, ?, ?, ?, ?)"),
+            {id, userId, createdAt, body, place})
+        .has_value();
 }
 
 void HomeArea::addRoutes(Router &router)

@@ -23,6 +23,10 @@ public:
     bool seed(Database &database, const QJsonObject &seed, QString *error) override;
     void addRoutes(Router &router) override;
 
+    // Puts `item` (its kind, data and the rest as the feed sends them) last in the feed of `userId`,
+    // made now: what a learner's own post brings to their feed. Runs inside the caller's transaction.
+    static bool append(Database &database, qint64 userId, QJsonObject item);
+
 private:
     ServerReply feed(const ServerRequest &request) const;
     // What a page depends on besides the table: who asks, where, the repeat switch and the query.

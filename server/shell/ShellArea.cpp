@@ -7,12 +7,15 @@
 
 QStringList ShellArea::schema() const
 {
-    // permissions: a JSON list, or NULL for a user record without the list. own_web_url: the learner
-    // has a web site of their own (web_url, or NULL for none) in place of the organisation's.
+    // permissions: a JSON list, or NULL for a user record without the list. granted_permissions: the
+    // list the permissions route grants and posting is checked against, when it differs from the user
+    // record's (NULL: the same). own_web_url: the learner has a web site of their own (web_url, or
+    // NULL for none) in place of the organisation's.
     return {QStringLiteral("CREATE TABLE shell_learners ("
                            " user_id INTEGER PRIMARY KEY REFERENCES users(id),"
                            " learning_home TEXT NOT NULL,"
                            " permissions TEXT,"
+                           " granted_permissions TEXT,"
                            " own_web_url INTEGER NOT NULL DEFAULT 0,"
                            " web_url TEXT)")};
 }
@@ -35,6 +38,12 @@ bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error
         }
         const qint64 id = learner.value(QLatin1String("id")).toInteger();
         const QJsonValue permissions = learner.value(QLatin1String("permissions"));
+        const QJsonValue granted = learner.value(QLatin1String("granted_permissions"));
+        const auto listOrNull = [](const QJsonValue &list) {
+            return list.isArray() ? QVariant(QString::fromUtf8(
+                                        QJsonDocument(list.toArray()).toJson(QJsonDocument::Compact)))
+                                  : QVariant();
+        };
         // Absent: the organisation's web site; null: none; a text: the learner's own.
         const QJsonValue webUrl = learner.value(QLatin1String("web_url"));
         if (!database.run(
@@ -44,15 +53,12 @@ bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error
                 {id, learner.value(QLatin1String("first_name")).toString(),
                  learner.value(QLatin1String("last_name")).toString(), email, passwordHash,
                  learner.value(QLatin1String("job_title")).toString()}) ||
-            !database.run(QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
-                                         "own_web_url, web_url) VALUES (?, ?, ?, ?, ?)"),
-                          {id, learner.value(QLatin1String("learning_home")).toString(),
-                           permissions.isArray()
-                               ? QVariant(QString::fromUtf8(
-                                     QJsonDocument(permissions.toArray()).toJson(QJsonDocument::Compact)))
-                               : QVariant(),
-                           learner.contains(QLatin1String("web_url")) ? 1 : 0,
-                           webUrl.isString() ? QVariant(webUrl.toString()) : QVariant()})) {
+            !database.run(
+                QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
+                               "granted_permissions, own_web_url, web_url) VALUES (?, ?, ?, ?, ?, ?)"),
+                {id, learner.value(QLatin1String("learning_home")).toString(), listOrNull(permissions),
+                 listOrNull(granted), learner.contains(QLatin1String("web_url")) ? 1 : 0,
+                 webUrl.isString() ? QVariant(webUrl.toString()) : QVariant()})) {
             *error = QStringLiteral("could not add the shell learner %1").arg(email);
             return false;
         }

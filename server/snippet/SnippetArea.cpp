@@ -5,6 +5,7 @@
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
 #include "server/filter/FilterArea.h"
+#include "server/home/HomeArea.h"
 #include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
@@ -242,9 +243,11 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
 
 bool SnippetArea::mayPost(qint64 userId) const
 {
+    // The list the permissions route grants: what the app shows is only a hint.
     const QVariant permissions = m_database.scalar(
-        QStringLiteral(
-            "SELECT roles.permissions FROM users JOIN roles ON roles.name = users.role WHERE users.id = ?"),
+        QStringLiteral("SELECT COALESCE(shell_learners.granted_permissions, shell_learners.permissions, "
+                       "roles.permissions) FROM users JOIN roles ON roles.name = users.role "
+                       "LEFT JOIN shell_learners ON shell_learners.user_id = users.id WHERE users.id = ?"),
         {userId});
     return QJsonDocument::fromJson(permissions.toByteArray())
         .array()
@@ -589,6 +592,30 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
                 .has_value() &&
             m_database.run(QStringLiteral("INSERT OR IGNORE INTO snippet_topics (name) VALUES (?)"), {name})
                 .has_value();
+    // The post reaches its author's feed, as the platform's feed lists a new post.
+    if (stored) {
+        const QString author =
+            m_database
+                .scalar(QStringLiteral("SELECT first_name || ' ' || last_name FROM users WHERE id = ?"),
+                        {*request.userId})
+                .toString();
+        QJsonObject data{{QStringLiteral("id"), id},
+                         {QStringLiteral("name"), description.left(80)},
+                         {QStringLiteral("description"), description},
+                         {QStringLiteral("created_user_name"), author},
+                         {QStringLiteral("is_current_user_liked_the_post"), false},
+                         {QStringLiteral("likes_count"), 0},
+                         {QStringLiteral("learning_objective_tags"), QJsonArray::fromStringList(tags)},
+                         {QStringLiteral("materials"), materials}};
+        if (!video.isEmpty()) {
+            data.insert(QStringLiteral("material_type"), QStringLiteral("video"));
+            data.insert(QStringLiteral("material_url"), video);
+        }
+        stored = HomeArea::append(m_database, *request.userId,
+                                  {{QStringLiteral("type"), QStringLiteral("new_snippet_publish")},
+                                   {QStringLiteral("type_id"), id},
+                                   {QStringLiteral("data"), data}});
+    }
     if (!stored || !m_database.commit()) {
         m_database.rollback();
         return Envelope::failed(500, QStringLiteral("Server error"));

@@ -9,6 +9,7 @@
 #include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
 #include "filter/FilterPages.h"
+#include "home/HomePages.h"
 #include "ilt/IltPages.h"
 #include "journal/JournalPages.h"
 #include "learningpath/LearningPathPages.h"
@@ -52,5 +53,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     JournalPages::registerJournalScreens(screens);
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);
+    HomePages::registerMainScreen(screens);
     LinkLanding::registerScreen(screens);
 }

@@ -194,6 +194,11 @@ QVariantMap SignedInHost::environment() const
                            QVariant::fromValue(m_journalViewModel.data()));
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
+    // The host's review view model, which the Home tab's snippet cards and the global search send
+    // their helpful marks and reports through.
+    if (m_panels)
+        environment.insert(QStringLiteral("snippetReviewViewModel"),
+                           QVariant::fromValue(m_panels->snippetReviewViewModel()));
     if (m_eventList)
         environment.insert(QStringLiteral("eventVM"), QVariant::fromValue(m_eventList.data()));
     if (m_globalSearch)

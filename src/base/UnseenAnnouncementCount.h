@@ -15,6 +15,9 @@ public:
 
     // Absent while no list has arrived or the list carries no count.
     virtual std::optional<qint64> unseenCount() const { return std::nullopt; }
+    // Asks for the announcement list's first page again, so the count follows it (the Home tab does on
+    // each appearance and pull). Nothing until the announcement screens install theirs.
+    virtual void reload() {}
 
     // The process-wide instance: the one installed by setShared(), else one that has no count.
     static UnseenAnnouncementCount &shared();

@@ -255,9 +255,42 @@ struct FeedData {
 };
 VELMORA_JSON_CODING_DECLARED(FeedData);
 
+// A page's number of its last row ("to"): required, but the platform writes null on a page without
+// rows (an empty feed), which counts 0; any other value must be a whole number.
+struct PageRowNumber {
+    qint64 value = 0;
+
+    PageRowNumber(qint64 number = 0) : value(number) {}
+    operator qint64() const { return value; }
+    bool operator==(const PageRowNumber &) const = default;
+};
+
+template <> struct JSONCoding<PageRowNumber> {
+    static void decode(const JSONValue &value, PageRowNumber &out, JSONDecodingContext &context)
+    {
+        if (value.isNull()) {
+            out.value = 0;
+            return;
+        }
+        JSONCoding<qint64>::decode(value, out.value, context);
+    }
+    static void read(JSONCodingDetail::DirectReader &reader, PageRowNumber &out, JSONDecodingContext &context)
+    {
+        if (reader.readNull()) {
+            out.value = 0;
+            return;
+        }
+        JSONCoding<qint64>::read(reader, out.value, context);
+    }
+    static JSONValue encode(const PageRowNumber &number, JSONEncodingContext &context)
+    {
+        return JSONCoding<qint64>::encode(number.value, context);
+    }
+};
+
 // One page of the feed, in the platform's paged form. `data`, `to` and `total` are required: a page
-// without them is no page. Its items are decoded one by one: an item that does not decode is left out
-// (with a log line), and `data.received` still counts it.
+// without them is no page (a null `to` is the platform's empty page). Its items are decoded one by one:
+// an item that does not decode is left out (with a log line), and `data.received` still counts it.
 struct HomeData {
     std::optional<qint64> currentPage;
     ItemwiseList<FeedData> data;
@@ -266,7 +299,7 @@ struct HomeData {
     std::optional<QString> path;
     std::optional<qint64> perPage;
     std::optional<QString> prevPageUrl;
-    qint64 to = 0;
+    PageRowNumber to;
     qint64 total = 0;
 
     bool operator==(const HomeData &) const = default;

@@ -154,6 +154,12 @@ void HomeFeedViewModal::answer(const PageRequest &request, const Result<HomeData
         fail(request, result.error(), status);
 }
 
+void HomeFeedViewModal::handleFailure(const PageRequest &request, const ServiceError &error,
+                                      std::optional<int> status)
+{
+    answer(request, Result<HomeData, ServiceError>::failure(error), status);
+}
+
 QList<FeedData> HomeFeedViewModal::shownItems(const QList<FeedData> &items)
 {
     QList<FeedData> shown;

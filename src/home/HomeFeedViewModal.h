@@ -97,6 +97,9 @@ public:
     // Merges a page that answers the current request: its known items are appended, the rest
     // counted as received.
     void handleResult(const PageRequest &request, const HomeData &page);
+    // A failed page, as the server's reply step hands it over (a bench, the tour or a test that sends
+    // its own pages).
+    void handleFailure(const PageRequest &request, const ServiceError &error, std::optional<int> status);
     // Whether `item` is the last one listed (by _id; two absent ids are equal); with nothing listed,
     // whether its _id is absent.
     bool hasReachedEnd(const FeedData &item) const;

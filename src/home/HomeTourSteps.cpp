@@ -1,7 +1,16 @@
+#include "app/MainViewModel.h"
 #include "app/StandardTour.h"
+#include "auth/Perm.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
 #include "home/HomeFeedRecords.h"
 #include "home/HomeFeedViewModal.h"
+#include "home/HomeMainRules.h"
 #include "kit/JSONCoding.h"
+#include "shell/HostState.h"
+#include "snippet/ShareExtensionResponse.h"
+
+#include <memory>
 
 namespace {
 
@@ -63,10 +72,180 @@ QByteArray badge(int id, bool withLabel)
         .toUtf8();
 }
 
+// The Home tab's feed in the tour: one item of each kind the chooser places, the announcement's
+// kind unregistered (its compact row).
+const char *const tabItems[] = {
+    R"({"_id": "h1", "type": "new_course_publish", "updated_at": "2026-03-05T09:30:00.000Z",
+      "data": {"course_id": 101, "course_name": "Welcome to Fjordline customer care",
+      "course_category": "Customer Service", "credit_score": "2.5", "is_mandatory": true}})",
+    R"({"_id": "h2", "type": "new_snippet_publish", "updated_at": "2026-03-06T09:30:00.000Z",
+      "data": {"id": 302, "created_user_name": "Ana Lindqvist", "created_at": "2026-03-05T09:30:00.000Z",
+      "description": "<p>Seal numbers, temperature log, open exceptions.</p>", "likes_count": 3,
+      "is_current_user_liked_the_post": false, "tags": ["Logistics"], "materials": []}})",
+    R"({"_id": "h3", "type": "new_event_publish", "updated_at": "2026-03-07T09:30:00.000Z",
+      "data": {"event_id": 501, "name": "Harbour safety walk", "date": "2026-03-22",
+      "start_time": "2026-03-22 15:00:00", "end_time": "2026-03-22 16:30:00"}})",
+    R"({"_id": "h4", "type": "new_course_publish", "updated_at": "2026-03-08T09:30:00.000Z",
+      "data": {"course_id": 151, "course_name": "Safety leadership class", "course_type": "instructor_led",
+      "location": "Oslo Training Centre", "start_date": "2027-08-10", "end_date": "2027-08-17"}})",
+    R"({"_id": "h5", "type": "knowledge_area_level_update", "updated_at": "2026-03-09T09:30:00.000Z",
+      "data": {"prev_knowledge_area_level_name": "Beginner", "new_knowledge_area_level_name": "Intermediate",
+      "knowledge_area_name": "Customer care & complaints"}})",
+    R"({"_id": "h6", "type": "new_learning_path_publish", "updated_at": "2026-03-10T09:30:00.000Z",
+      "data": {"learning_path_id": 51, "learning_path_name": "New starter path", "course_count": 3}})",
+    R"({"_id": "h7", "type": "new_book_publish", "updated_at": "2026-03-11T09:30:00.000Z",
+      "data": {"book_id": 16, "book_name": "Customer care handbook"}})",
+    R"({"_id": "h8", "type": "new_announcement_publish", "updated_at": "2026-03-12T09:30:00.000Z",
+      "data": {"announcement_id": 4, "title": "Depot closed on Friday"}})",
+    R"({"_id": "h9", "type": "snippet_recommendation", "updated_at": "2026-03-13T09:30:00.000Z",
+      "data": {"id": 303, "recommendation_subtype": "tag_weightage_wise", "created_user_name": "Ana Lindqvist",
+      "description": "<p>Seal numbers, temperature log, open exceptions.</p>", "likes_count": 0, "tags": []}})",
+    R"({"_id": "h10", "type": "user_badge", "updated_at": "2026-03-14T09:30:00.000Z",
+      "data": {"badge_id": 1, "name": "Badge 1", "type_label": "Course",
+      "type_name": "Welcome to Fjordline customer care"}})",
+    R"({"_id": "h11", "type": "new_learning_journal", "updated_at": "2026-03-15T09:30:00.000Z",
+      "data": {"created_user_name": "Ana Lucía Ortega", "description": "<p>Listen first, answer second.</p>",
+      "knowledge_area_tags": ["Listening"]}})",
+};
+
+const QStringList tabTexts{QStringLiteral("Welcome to Fjordline customer care"),
+                           QStringLiteral("Customer Service"),
+                           QStringLiteral("Ana Lindqvist"),
+                           QStringLiteral("Seal numbers, temperature log, open exceptions."),
+                           QStringLiteral("Logistics"),
+                           QStringLiteral("Harbour safety walk"),
+                           QStringLiteral("Safety leadership class"),
+                           QStringLiteral("Oslo Training Centre"),
+                           QStringLiteral("Beginner"),
+                           QStringLiteral("Intermediate"),
+                           QStringLiteral("Customer care & complaints"),
+                           QStringLiteral("New starter path"),
+                           QStringLiteral("Customer care handbook"),
+                           QStringLiteral("Badge 1"),
+                           QStringLiteral("Course"),
+                           QStringLiteral("Ana Lucía Ortega"),
+                           QStringLiteral("Listen first, answer second."),
+                           QStringLiteral("Listening")};
+
+enum class TabState { loading, filled, loadingMore, empty, failed };
+enum class TabToast { none, unEnrolled, saved, noPermission, copied };
+
+HomeData tabPage(qint64 total)
+{
+    HomeData page;
+    page.total = total;
+    QList<FeedData> items;
+    if (total > 0)
+        for (const char *json : tabItems)
+            items.append(item(json));
+    page.to = items.size();
+    page.data = ItemwiseList<FeedData>(items);
+    return page;
+}
+
+// The Home tab over a feed whose pages the tour hands in; `mayPost` whether the learner may post (the
+// add-post button); `toast` the toast raised.
+TourStep::Prepare homeTab(TabState state, bool mayPost, TabToast toast = TabToast::none)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto sent = std::make_shared<QList<PageRequest>>();
+        // The rules read who may post as they are made: the learner's list is the step's for that moment.
+        const std::optional<User> learner = Auth::user();
+        const std::optional<Permissions> stored = Perm::permission();
+        User user = learner.value_or(User());
+        user.permissions = mayPost ? QStringList{QStringLiteral("create_snippets")} : QStringList{};
+        Auth::setUser(user);
+        Perm::setPermission(std::nullopt);
+        auto *rules =
+            new HomeMainRules([sent](const PageRequest &request) { sent->append(request); }, scene.owner());
+        HomeFeedViewModal *feed = rules->feed();
+        feed->refreshStraight();
+        switch (state) {
+        case TabState::loading:
+            break;
+        case TabState::filled:
+            feed->handleResult(sent->last(), tabPage(qint64(std::size(tabItems))));
+            break;
+        case TabState::loadingMore:
+            feed->handleResult(sent->last(), tabPage(40));
+            feed->fetchMoreFeed();
+            break;
+        case TabState::empty:
+            feed->handleResult(sent->last(), tabPage(0));
+            break;
+        case TabState::failed:
+            feed->handleFailure(sent->last(), ServiceError::noInternetConnection(AnyError(), QString()),
+                                std::nullopt);
+            break;
+        }
+        auto *hostState = new HostState(844, scene.owner());
+        switch (toast) {
+        case TabToast::none:
+            break;
+        case TabToast::unEnrolled:
+            rules->unEnrolled(true);
+            break;
+        case TabToast::saved: {
+            // The toast comes a second after the post; the tour moves a clock of its own on.
+            ManualClock clock;
+            Clock *previous = &Clock::shared();
+            Clock::setShared(&clock);
+            rules->posted();
+            clock.advance(HomeMainRules::saveToastDelay);
+            Clock::setShared(previous == &Clock::system() ? nullptr : previous);
+            feed->handleResult(sent->last(), tabPage(qint64(std::size(tabItems))));
+            break;
+        }
+        case TabToast::noPermission: {
+            auto *share = new ShareExtensionResponse(scene.owner());
+            share->setAddSnippetSheetToggle(true);
+            rules->setShareExtension(share);
+            break;
+        }
+        case TabToast::copied:
+            hostState->setShowCopyToast(true);
+            break;
+        }
+        Auth::setUser(learner);
+        Perm::setPermission(stored);
+        auto *main = new MainViewModel(scene.owner());
+        scene.properties = {{QStringLiteral("rules"), QVariant::fromValue(rules)},
+                            {QStringLiteral("hostState"), QVariant::fromValue(hostState)},
+                            {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
+                            {QStringLiteral("loadsOnAppear"), false},
+                            {QStringLiteral("startsAtEnd"), state == TabState::loadingMore}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addHomeTourSteps(TourRegistry &registry)
 {
+    const auto tab = [&](const char *file, const char *title, TourStep::Prepare prepare,
+                         QStringList names = {}) {
+        registry.add({QString::fromLatin1(file), QStringLiteral("HomeMainView"), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     names);
+    };
+    tab("home-loading.png", "The Home tab while its first page loads", homeTab(TabState::loading, true));
+    tab("home-feed.png", "The Home tab with a card of every kind and the add-post button",
+        homeTab(TabState::filled, true), tabTexts);
+    tab("home-feed-no-post.png", "The Home tab of a learner who may not post: no add-post button",
+        homeTab(TabState::filled, false), tabTexts);
+    tab("home-loading-more.png", "The Home tab while its next page loads",
+        homeTab(TabState::loadingMore, true), tabTexts);
+    tab("home-empty.png", "The Home tab of an empty feed", homeTab(TabState::empty, true));
+    tab("home-failed.png", "The Home tab after a failed load, with retry", homeTab(TabState::failed, true));
+    tab("home-toast-unenrolled.png", "The Home tab after the learner left a learning path",
+        homeTab(TabState::filled, true, TabToast::unEnrolled), tabTexts);
+    tab("home-toast-saved.png", "The Home tab a second after a post was saved",
+        homeTab(TabState::filled, true, TabToast::saved), tabTexts);
+    tab("home-toast-no-permission.png", "A hand-over from another program for a learner who may not post",
+        homeTab(TabState::filled, false, TabToast::noPermission), tabTexts);
+    tab("home-toast-copied.png", "The Home tab after a link was copied from the option sheet",
+        homeTab(TabState::filled, true, TabToast::copied), tabTexts);
+
     // Each card names its item's course and category, which it shows as they come.
     const auto course = [&](const char *file, const char *title, const char *json, QStringList names) {
         registry.add({QString::fromLatin1(file), QStringLiteral("FeedCourseView"), QString::fromLatin1(title),

@@ -134,6 +134,11 @@ enum class ScreenKind {
     // The course filter sheet itself, which the Browse host and the topic page's course, learning-path
     // and book tabs open; it takes the list its Apply drives.
     courseFilter,
+    // The home feed's card of an announcement (placed by the feed at run time), the post composer the
+    // Home tab's add-post button opens in its sheet, and the global search the Home tab pushes.
+    announcementHomeCard,
+    homePlusButton,
+    globalSearchMain,
 };
 Q_ENUM_NS(ScreenKind)
 

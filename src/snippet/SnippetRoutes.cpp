@@ -5,3 +5,9 @@ ScreenOpen SnippetRoutes::openUniversal(qint64 snippetId, const QString &copyLin
     return {ScreenKind::universalSnippet,
             {{UniversalName::snippetId, snippetId}, {UniversalName::copyLinkHost, copyLinkHost}}};
 }
+
+ScreenOpen SnippetRoutes::openComposer(QObject *addSnippetViewModal)
+{
+    return {ScreenKind::homePlusButton,
+            {{ComposerName::addSnippetViewModal, QVariant::fromValue(addSnippetViewModal)}}};
+}

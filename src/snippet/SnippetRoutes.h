@@ -16,7 +16,15 @@ inline constexpr QLatin1String copyLinkHost("copyLinkHost");
 inline constexpr QLatin1String viewModel("viewModel");
 } // namespace UniversalName
 
+// The names of the `homePlusButton` kind's arguments.
+namespace ComposerName {
+inline constexpr QLatin1String addSnippetViewModal("addSnippetViewModal");
+} // namespace ComposerName
+
 // A snippet by id, as a link opens it: the web base it came from, which the landing checks.
 ScreenOpen openUniversal(qint64 snippetId, const QString &copyLinkHost = QString());
+// The post composer in the Home tab's sheet, over that screen's composer view model (an
+// AddSnippetTagVM); the share extension's hand-over ("shareExtension") comes lent from the host.
+ScreenOpen openComposer(QObject *addSnippetViewModal);
 
 } // namespace SnippetRoutes

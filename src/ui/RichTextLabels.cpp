@@ -357,3 +357,9 @@ bool RichTextStyler::copyPrevented() const
 {
     return StoredProtection::preventCopyPaste();
 }
+
+void RichTextStyler::reportHeightLater(QObject *label) const
+{
+    if (label)
+        QMetaObject::invokeMethod(label, "reportHeight", Qt::QueuedConnection);
+}

@@ -82,4 +82,8 @@ public:
     // The stored "preventCopyPaste" (StoredProtection::preventCopyPaste()); labels read it once, when
     // they are made.
     Q_INVOKABLE bool copyPrevented() const;
+    // Asks `label` to report its height once the events already waiting have run (after the layout of
+    // this turn), as a call posted to the label itself: a label a list lets go meanwhile takes the call
+    // with it (a call left through Qt.callLater met a label already gone, and Qt 6.4 crashed there).
+    Q_INVOKABLE void reportHeightLater(QObject *label) const;
 };

@@ -4,6 +4,7 @@
 
 #include "api/ServiceCalls.h"
 #include "base/Auth.h"
+#include "home/HomeFeedViewModal.h"
 #include "kit/Console.h"
 #include "snippet/AddSnippetQuery.h"
 
@@ -27,11 +28,15 @@ struct PostedSnippet {
 
 } // namespace
 
-// A snippet posted through the app's multipart request reaches the demo server with its topic names.
+// A snippet posted through the app's multipart request reaches the demo server with its topic names
+// and its author's home feed; the server refuses a post from a learner it grants no "create_snippets",
+// whatever the learner's own user record says.
 class TestSnippetPosting : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
+    // The status of the last post's answer.
+    std::optional<int> m_lastStatus;
 
     QList<Result<PostedSnippet, ServiceError>> post(const AddSnippetQuery &query)
     {
@@ -43,7 +48,9 @@ class TestSnippetPosting : public QObject {
         if (!request)
             return {};
         Service::urlResultWithQueriesAsArray<PostedSnippet>(
-            *request, false, [answers](Result<PostedSnippet, ServiceError> result, std::optional<int>) {
+            *request, false,
+            [this, answers](Result<PostedSnippet, ServiceError> result, std::optional<int> status) {
+                m_lastStatus = status;
                 answers->append(std::move(result));
             });
         if (!waitUntil([&] { return !answers->isEmpty(); }, 20000))
@@ -99,6 +106,53 @@ private slots:
         QCOMPARE(answers.first().value().tags, stored);
         QCOMPARE(answers.first().value().description, query.description);
         QVERIFY(answers.first().value().id > 0);
+    }
+
+    void aPostReachesTheAuthorsFeed()
+    {
+        AddSnippetQuery query;
+        query.description = QStringLiteral("Check the seal before the night shift");
+        query.tags = {QStringLiteral("Safety")};
+        const auto answers = post(query);
+        QCOMPARE(answers.size(), 1);
+        QVERIFY(answers.first().isSuccess());
+        HomeFeedViewModal feed;
+        feed.fetchDatas();
+        for (int step = 0; step < 20; ++step) {
+            QVERIFY(waitUntil([&] { return !feed.isLoading(); }, 15000));
+            if (feed.homeFeedData().size() >= feed.total())
+                break;
+            feed.fetchMoreFeed();
+        }
+        QCOMPARE(feed.homeFeedData().size(), 37);
+        const FeedData &last = feed.homeFeedData().constLast();
+        QCOMPARE(last.type, std::optional(HomeFeedCatagory::new_snippet_publish));
+        QVERIFY(last.data);
+        QCOMPARE(last.data->id, std::optional<qint64>(answers.first().value().id));
+        QCOMPARE(last.data->description, std::optional<QString>(query.description));
+    }
+
+    // Sven's user record names "create_snippets" but the server grants it not; Lars has it nowhere;
+    // Priya is granted it.
+    void onlyAGrantedLearnerMayPost_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("user list only") << QStringLiteral("sven.holm@fjordline.example") << false;
+        QTest::newRow("neither") << QStringLiteral("lars.eide@fjordline.example") << false;
+        QTest::newRow("granted only") << QStringLiteral("priya.nair@fjordline.example") << true;
+    }
+    void onlyAGrantedLearnerMayPost()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, accepted);
+        QVERIFY(m_app.signInByLogin(email));
+        AddSnippetQuery query;
+        query.description = QStringLiteral("Seal numbers first");
+        const auto answers = post(query);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().isSuccess(), accepted);
+        QCOMPARE(m_lastStatus, std::optional<int>(accepted ? 200 : 403));
     }
 
     void anEmptyTagIsRefused()

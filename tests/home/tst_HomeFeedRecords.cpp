@@ -212,7 +212,9 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
         QTest::newRow("complete, empty") << QByteArray(R"({"data": [], "to": 0, "total": 0})") << true;
-        QTest::newRow("to null") << QByteArray(R"({"data": [], "to": null, "total": 0})") << false;
+        // The platform's page without rows.
+        QTest::newRow("to null") << QByteArray(R"({"data": [], "to": null, "total": 0})") << true;
+        QTest::newRow("to a text") << QByteArray(R"({"data": [], "to": "0", "total": 0})") << false;
         QTest::newRow("to missing") << QByteArray(R"({"data": [], "total": 0})") << false;
         QTest::newRow("total missing") << QByteArray(R"({"data": [], "to": 0})") << false;
         QTest::newRow("data null") << QByteArray(R"({"data": null, "to": 0, "total": 0})") << false;

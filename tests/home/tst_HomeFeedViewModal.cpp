@@ -326,7 +326,8 @@ private slots:
     void anUndecodablePageEndsInOneFailure_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("to null") << feedPage(R"({"_id": "a", "type": "new_course_publish"})", 1, "null");
+        // A null "to" is the platform's page without rows; a text is no row number.
+        QTest::newRow("to a text") << feedPage(R"({"_id": "a", "type": "new_course_publish"})", 1, "\"1\"");
         QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>");
         QTest::newRow("data not a list")
             << QByteArray(R"({"success": true, "result": {"data": 3, "to": 1, "total": 1}})");

@@ -27,6 +27,7 @@
 #include "feedback/FeedbackPages.h"
 #include "feedback/FeedbackRoutes.h"
 #include "filter/FilterPages.h"
+#include "home/HomeRoutes.h"
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
 #include "ilt/InstructorLedCourseViewModel.h"
@@ -290,6 +291,8 @@ class TestScreenRegistry : public QObject {
             TodoScreens::editCourse(1004).value(QStringLiteral("arguments")).toMap());
 
         add(JournalRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(HomeRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())},
+                                     {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}});
         add(JournalRoutes::openTodoListing(101));
 
         add(FeedbackRoutes::openAttendance(8101));

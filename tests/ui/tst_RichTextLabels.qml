@@ -46,6 +46,19 @@ TestCase {
         tryCompare(label, "dynamicHeight", oneLine)
     }
 
+    // A label a list lets go before its report ran: the report goes with it, and the next labels
+    // still report.
+    function test_aLabelLetGoBeforeItsReportTakesTheReportWithIt() {
+        for (let i = 0; i < 20; ++i) {
+            const gone = plain.createObject(testCase, { attributedText: longText })
+            gone.attributedText = "<p>One line</p>"
+            gone.destroy()
+        }
+        wait(0)
+        const kept = createTemporaryObject(plain, testCase, { attributedText: "<p>One line</p>" })
+        tryCompare(kept, "dynamicHeight", kept.height)
+    }
+
     function test_copyPreventionIsReadWhenTheLabelIsMade() {
         StoredDefaults.setBool("preventCopyPaste", true)
         const guarded = createTemporaryObject(plain, testCase, { attributedText: paragraph })

@@ -1,0 +1,6 @@
+#include "home/HomeRoutes.h"
+
+ScreenOpen HomeRoutes::openMain()
+{
+    return {ScreenKind::homeMain, {}};
+}

@@ -1,0 +1,6 @@
+#include "search/SearchRoutes.h"
+
+ScreenOpen SearchRoutes::openGlobalSearch()
+{
+    return {ScreenKind::globalSearchMain, {}};
+}
