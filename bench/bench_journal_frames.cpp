@@ -45,13 +45,6 @@ constexpr double scrollStep = 40;
 constexpr double firstFrameBound = 1.0;
 constexpr double worstFrameBound = 4.0;
 
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 JournalResult pageOf(int entries)
 {
     QList<qint64> ids;
@@ -59,31 +52,6 @@ JournalResult pageOf(int entries)
         ids.append(i + 1);
     const QByteArray bytes = QJsonDocument(bench::pageObject(ids, entries)).toJson(QJsonDocument::Compact);
     return bench::serverDecoder().decode<JournalResult>(bytes).value();
-}
-
-// first_frame_floor from its start to its first frame, in milliseconds; -1 when it failed.
-double floorFirstFrame(const QTemporaryDir &folder)
-{
-    const QString record = folder.filePath(QStringLiteral("floor-frame"));
-    const QString picture = folder.filePath(QStringLiteral("floor.png"));
-    QFile::remove(record);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    environment.insert(QStringLiteral("VELMORA_FIRST_FRAME_RECORD"), record);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const long long started = monotonicNanoseconds();
-    child.start(QStringLiteral(FIRST_FRAME_FLOOR_BINARY), {picture});
-    if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        return -1;
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool read = false;
-    const long long frame = file.readAll().trimmed().toLongLong(&read);
-    return read ? double(frame - started) / 1e6 : -1;
 }
 
 // The journal tab in a phone-sized offscreen window, its list fed by the bench: page 1 is held until
@@ -208,7 +176,7 @@ int main(int argc, char **argv)
     std::vector<double> worstFrames;
     std::vector<double> worstRatios;
     for (int round = 0; round <= rounds; ++round) {
-        const double floorMs = floorFirstFrame(folder);
+        const double floorMs = bench::floorFirstFrame(QStringLiteral(FIRST_FRAME_FLOOR_BINARY), folder);
         if (floorMs < 0 || !scene.restart(firstPage)) {
             std::fprintf(stderr, "bench_journal_frames: round %d: %s\n", round,
                          floorMs < 0 ? "first_frame_floor failed" : "page 1 was not asked for");
