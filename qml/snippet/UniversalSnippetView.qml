@@ -116,4 +116,8 @@ FocusScope {
             }
         }
     }
+
+    HelpfulFailedToast {
+        source: root.universalSnippetVM
+    }
 }

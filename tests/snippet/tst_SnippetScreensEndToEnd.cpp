@@ -300,6 +300,13 @@ private slots:
         QVERIFY(failed.wait(replyTimeoutMs));
         QCOMPARE(snippet->likesCount.value_or(0), kept);
         QCOMPARE(snippet->isCurrentUserLikedThePost.value_or(false), !marked);
+        // The learner is told, in the app's language.
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("helpfulFailedToast")));
+        QCOMPARE(
+            ShellScene::find(m_scene->find(QStringLiteral("helpfulFailedToast")), QStringLiteral("toastText"))
+                ->property("text")
+                .toString(),
+            qtTrId("somethingWentWrong"));
         // Put the server back as it was.
         click(thumb);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 3, replyTimeoutMs);
@@ -399,6 +406,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thumb->isEnabled(), replyTimeoutMs);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 2, replyTimeoutMs);
+        // A refused mark comes back and the learner is told.
+        QTRY_VERIFY_WITH_TIMEOUT(thumb->isEnabled(), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("helpfulFailedToast")));
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(helpfulRoute, 500)));
+        click(thumb);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("helpfulFailedToast")), replyTimeoutMs);
+        QCOMPARE(
+            ShellScene::find(m_scene->find(QStringLiteral("helpfulFailedToast")), QStringLiteral("toastText"))
+                ->property("text")
+                .toString(),
+            qtTrId("somethingWentWrong"));
     }
 
     void backRebuildsTheRootOnlyAfterACopiedLink_data()
@@ -440,6 +458,11 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("subscriptionBanner")));
         QCOMPARE(m_scene->find(QStringLiteral("authorName"))->property("text").toString(),
                  QStringLiteral("Ana Lindqvist"));
+        // An author without a picture: the person picture in its place, not an empty space.
+        QQuickItem *placeholder =
+            ShellScene::find(m_scene->find(QStringLiteral("authorPicture")), QStringLiteral("placeholder"));
+        QVERIFY(placeholder && placeholder->isVisible());
+        QCOMPARE(placeholder->property("name").toString(), QStringLiteral("avatar.jpg"));
         // Without the feed the thumb cannot send.
         QVERIFY(!m_scene->find(QStringLiteral("helpfulButton"))->isEnabled());
 
