@@ -17,6 +17,7 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
@@ -24,6 +25,7 @@
 #include "home/HomeFeedRecords.h"
 #include "kit/Console.h"
 #include "kit/JSONCoding.h"
+#include "media/MediaRules.h"
 #include "media/WebEngineStart.h"
 #include "shell/HostState.h"
 #include "shell/ScreenRegistry.h"
@@ -417,6 +419,43 @@ private slots:
                 ->property("text")
                 .toString(),
             qtTrId("somethingWentWrong"));
+    }
+
+    // The link screen's capture guard follows the learner's setting on the server: on for a learner
+    // it asks it for, off for one it does not, and never on the deleted page.
+    void theCaptureGuardFollowsTheLearner_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("snippet");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("a guarded learner")
+            << "sofia.marin@fjordline.example" << qint64(102) << "snippetUniversalView" << true << true;
+        QTest::newRow("a learner without the guard")
+            << DemoServerProcess::demoEmail() << qint64(102) << "snippetUniversalView" << false << false;
+        QTest::newRow("a guarded learner's deleted page")
+            << "sofia.marin@fjordline.example" << qint64(161) << "snippetDeleted" << true << false;
+    }
+    void theCaptureGuardFollowsTheLearner()
+    {
+        QFETCH(QString, email);
+        QFETCH(qint64, snippet);
+        QFETCH(QString, page);
+        QFETCH(bool, asked);
+        QFETCH(bool, guarded);
+        QVERIFY(m_app.signInByLogin(email));
+        // The permissions as the host fetches them on its first appearance.
+        PermissionsViewModel permissions;
+        QSignalSpy stored(&permissions, &PermissionsViewModel::permissionsStored);
+        permissions.getPermissions();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, replyTimeoutMs);
+        QCOMPARE(MediaRules::preventScreenshotScreenrecord(), asked);
+        QVERIFY(openLink(snippet));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(page), replyTimeoutMs);
+        QQuickItem *guard = m_scene->find(QStringLiteral("snippetCaptureGuard"));
+        QVERIFY(guard);
+        QTRY_COMPARE(guard->property("monitor").value<QObject *>() != nullptr, guarded);
     }
 
     void backRebuildsTheRootOnlyAfterACopiedLink_data()
