@@ -33,6 +33,7 @@
 #include "snippet/SnippetViewModel.h"
 #include "state/AppState.h"
 #include "topic/TopicPages.h"
+#include "viewers/FakeYTPlayer.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -480,6 +481,29 @@ private slots:
         QCOMPARE(dismissed.size(), 1);
         QCOMPARE(rebuilder.rebuilds, rebuilds);
         QVERIFY(!AppState::shared().fromCopyLink());
+    }
+
+    // A card hands its stand-ins to its players: a YouTube video plays on the given double, and no web
+    // page is made for it.
+    void aCardsPlayersTakeItsStandIns()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        const FeedData posted = feedItem(
+            R"({"_id": "v", "type": "new_snippet_publish", "updated_at": "2024-03-05T10:20:30.000Z",
+                "data": {"id": 106, "created_user_name": "Ravi Menon", "description": "<p>Watch.</p>",
+                         "materials": [{"order": 1, "material_type": "video",
+                                        "material_url": "https:\/\/www.youtube.com/watch?v=dQw4w9WgXcQ",
+                                        "material_details": {"source": "youtube"}}]}})");
+        FakeYTPlayer standIn;
+        QQuickItem *home = m_scene->show(QStringLiteral("HomeSnippetView"),
+                                         {{QStringLiteral("feedSnippet"), QVariant::fromValue(posted)},
+                                          {QStringLiteral("youTubePlayer"), QVariant::fromValue(&standIn)}});
+        QVERIFY(home);
+        QQuickItem *player = nullptr;
+        QTRY_VERIFY((player = m_scene->find(QStringLiteral("snippetPlayer0"))) != nullptr);
+        QCOMPARE(player->property("youTubePlayer").value<QObject *>(), &standIn);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("doublePlayMark")));
+        QVERIFY(!m_scene->find(QStringLiteral("youTubePage"))->property("active").toBool());
     }
 
     // The feed's posted and recommended snippets in their cards (the Home tab places them).
