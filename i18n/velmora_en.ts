@@ -1911,6 +1911,13 @@
         <source>helpful</source>
         <translation>helpful</translation>
     </message>
+    <message id="helpfulCount" numerus="yes">
+        <source>%n helpful</source>
+        <translation>
+            <numerusform>%n helpful</numerusform>
+            <numerusform>%n helpful</numerusform>
+        </translation>
+    </message>
     <message id="enrolled">
         <source> enrolled</source>
         <translation> enrolled</translation>

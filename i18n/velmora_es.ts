@@ -1911,6 +1911,13 @@
         <source>helpful</source>
         <translation>útil</translation>
     </message>
+    <message id="helpfulCount" numerus="yes">
+        <source>%n helpful</source>
+        <translation>
+            <numerusform>%n útil</numerusform>
+            <numerusform>%n útiles</numerusform>
+        </translation>
+    </message>
     <message id="enrolled">
         <source> enrolled</source>
         <translation> en el curso</translation>

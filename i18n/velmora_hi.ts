@@ -1911,6 +1911,13 @@
         <source>helpful</source>
         <translation>उपयोगी</translation>
     </message>
+    <message id="helpfulCount" numerus="yes">
+        <source>%n helpful</source>
+        <translation>
+            <numerusform>%n उपयोगी</numerusform>
+            <numerusform>%n उपयोगी</numerusform>
+        </translation>
+    </message>
     <message id="enrolled">
         <source> enrolled</source>
         <translation> नामांकित</translation>
