@@ -213,13 +213,8 @@ int main(int argc, char **argv)
         memoryRatios.push_back(textBytes > 0 ? videoBytes / textBytes : 0.0);
     }
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit,
-                         double scale) {
-        const bench::Spread spread = bench::spreadOf(values);
-        std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least / scale, spread.median / scale,
-                    spread.most / scale, unit);
-    };
-    std::printf("\nThe Browse snippets list offscreen, %d interleaved rounds after a warm-up\n", rounds);
-    std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
+                         double scale) { bench::printSpread(what, values, unit, scale); };
+    bench::printSpreadHeading("The Browse snippets list offscreen", rounds);
     line("first_frame_floor: start to its first frame", floorTimes, "ms", 1);
     line("16 snippets, text alone: reply to first frame", textTimes, "ms", 1);
     line("16 snippets, four pictures each: reply to first frame", pictureTimes, "ms", 1);

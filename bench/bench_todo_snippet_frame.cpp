@@ -137,11 +137,9 @@ int main(int argc, char **argv)
         floorRatios.push_back(textMs / floorMs);
     }
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
-        const bench::Spread spread = bench::spreadOf(values);
-        std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least, spread.median, spread.most, unit);
+        bench::printSpread(what, values, unit);
     };
-    std::printf("\nA snippet to-do's page offscreen, %d interleaved rounds after a warm-up\n", rounds);
-    std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
+    bench::printSpreadHeading("A snippet to-do's page offscreen", rounds);
     line("first_frame_floor: start to its first frame", floorTimes, "ms");
     line("text-only snippet: reply to first frame", textTimes, "ms");
     line("12 pictures and 3 videos: reply to first frame", mediaTimes, "ms");

@@ -1911,12 +1911,9 @@
         <source>helpful</source>
         <translation>helpful</translation>
     </message>
-    <message id="helpfulCount" numerus="yes">
-        <source>%n helpful</source>
-        <translation>
-            <numerusform>%n helpful</numerusform>
-            <numerusform>%n helpful</numerusform>
-        </translation>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>helpful</translation>
     </message>
     <message id="enrolled">
         <source> enrolled</source>

@@ -1911,12 +1911,9 @@
         <source>helpful</source>
         <translation>útil</translation>
     </message>
-    <message id="helpfulCount" numerus="yes">
-        <source>%n helpful</source>
-        <translation>
-            <numerusform>%n útil</numerusform>
-            <numerusform>%n útiles</numerusform>
-        </translation>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>útiles</translation>
     </message>
     <message id="enrolled">
         <source> enrolled</source>

@@ -1911,12 +1911,9 @@
         <source>helpful</source>
         <translation>उपयोगी</translation>
     </message>
-    <message id="helpfulCount" numerus="yes">
-        <source>%n helpful</source>
-        <translation>
-            <numerusform>%n उपयोगी</numerusform>
-            <numerusform>%n उपयोगी</numerusform>
-        </translation>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>उपयोगी</translation>
     </message>
     <message id="enrolled">
         <source> enrolled</source>

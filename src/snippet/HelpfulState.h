@@ -45,7 +45,7 @@ public:
     }
 
     // What the card shows beside the button when the count is 1 or more, else nothing: the count with
-    // "helpful" in the plural form the app's language gives it.
+    // "helpful" agreeing with it ("1 útil", "3 útiles").
     QString countText() const;
 
 private:
