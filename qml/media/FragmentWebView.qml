@@ -97,9 +97,6 @@ AppWebView {
     settings.showScrollBars: false
     settings.focusOnNavigationEnabled: false
     settings.autoLoadIconsForPage: false
-    // A tap on the page leaves the keys with the screen (Escape still goes back); Tab reaches the page
-    // and its links.
-    activeFocusOnPress: false
 
     // The keyboard's mark while the page, or a link in it, has the keys: the page's own outline does
     // not always show inside the view, and a page without links shows none at all.
