@@ -57,6 +57,22 @@ inline Spread spreadOf(const std::vector<double> &values)
     return {*least, bench::median(values), *most};
 }
 
+// The heading of a table of spreads: a line saying what ran, then the min, median and max columns.
+inline void printSpreadHeading(const char *what, int rounds)
+{
+    std::printf("\n%s, %d interleaved rounds after a warm-up\n", what, rounds);
+    std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
+}
+
+// A row of that table: the least, median and most of `values`, each divided by `scale`, and the unit.
+inline void printSpread(const char *what, const std::vector<double> &values, const char *unit,
+                        double scale = 1)
+{
+    const Spread spread = spreadOf(values);
+    std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least / scale, spread.median / scale,
+                spread.most / scale, unit);
+}
+
 // Prints as usual and keeps every repetition's real and CPU times per benchmark function.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:

@@ -224,11 +224,9 @@ int main(int argc, char **argv)
     }
 
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
-        const bench::Spread spread = bench::spreadOf(values);
-        std::printf("%-58s %9.2f %9.2f %9.2f %s\n", what, spread.least, spread.median, spread.most, unit);
+        bench::printSpread(what, values, unit);
     };
-    std::printf("\nThe journal tab offscreen, %d interleaved rounds after a warm-up\n", rounds);
-    std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
+    bench::printSpreadHeading("The journal tab offscreen", rounds);
     line("first_frame_floor: start to its first frame", floorTimes, "ms");
     line("page 1 of 10 entries: reply to the cards' first frame", replyTimes, "ms");
     line("  ratio over the floor", firstFrameRatios, "");

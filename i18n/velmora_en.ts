@@ -2776,5 +2776,9 @@ Content Hidden</translation>
         <source>Add a post</source>
         <translation>Add a post</translation>
     </message>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>helpful</translation>
+    </message>
 </context>
 </TS>

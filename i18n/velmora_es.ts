@@ -2776,5 +2776,9 @@ Contenido oculto</translation>
         <source>Add a post</source>
         <translation>Añadir una publicación</translation>
     </message>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>útiles</translation>
+    </message>
 </context>
 </TS>

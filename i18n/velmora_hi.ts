@@ -2776,5 +2776,9 @@ Content Hidden</source>
         <source>Add a post</source>
         <translation>पोस्ट जोड़ें</translation>
     </message>
+    <message id="helpfulMany">
+        <source>helpful</source>
+        <translation>उपयोगी</translation>
+    </message>
 </context>
 </TS>

@@ -168,6 +168,8 @@ FocusScope {
             spacing: 20
             CourseCategoryView {
                 objectName: "levelChip"
+                // A book without a level shows no level, not its mark alone.
+                visible: text !== ""
                 asset: "level"
                 text: root.levelName
                 txtForegroundColor: Theme.neutrals700

@@ -40,6 +40,7 @@ Rectangle {
             ContentsSummaryView {
                 objectName: "levelLine"
                 Layout.fillWidth: true
+                visible: root.levelName !== ""
                 image: "learningPathTune"
                 name: root.levelName
             }

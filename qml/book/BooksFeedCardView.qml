@@ -222,6 +222,8 @@ FocusScope {
                 }
                 CourseCategoryView {
                     objectName: "footerLevel"
+                    // A book without a level shows no level, not its mark alone.
+                    visible: text !== ""
                     asset: "commonFilter"
                     text: BookScreens.feedLevel(root.bookData)
                     txtForegroundColor: Theme.neutrals700

@@ -191,6 +191,8 @@ FocusScope {
             spacing: 20
             CourseCategoryView {
                 objectName: "levelChip"
+                // A book without a level shows no level, not its mark alone.
+                visible: text !== ""
                 asset: "commonFilter"
                 text: BookScreens.topicCardLevel(root.bookData)
                 txtForegroundColor: Theme.neutrals700

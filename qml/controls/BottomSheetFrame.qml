@@ -21,11 +21,13 @@ Item {
     property color panelColor: Theme.base0
     // A panel of its own height (the to-do sheets of the host); 0 follows the content.
     property real panelHeight: 0
-    // The spring the panel comes in from the bottom edge with each time the sheet shows; without
-    // one it is in place at once.
-    property SheetSpring entrySpring: null
-    // While the panel is still on its way in (the tour waits for it to settle).
-    readonly property bool settling: entry.running
+    // The sheet's way in from the bottom edge and out to it, which its owner sets going; without one
+    // the panel is in place at once.
+    property SheetMotion motion: null
+    // While the panel is still on its way in or out (the tour waits for it to settle).
+    readonly property bool settling: root.motion !== null && root.motion.running
+    // On its way out: it takes no taps or keys.
+    readonly property bool leaving: root.motion !== null && !root.motion.shown
     readonly property alias panel: panel
 
     signal dimmedLayerTapped()
@@ -36,33 +38,9 @@ Item {
     anchors.fill: parent
 
     focus: true
-    Component.onCompleted: if (root.visible) root.shown()
-    onVisibleChanged: if (root.visible) root.shown()
-    onEntrySpringChanged: if (root.visible) root.springIn()
-    function shown() {
-        root.forceActiveFocus()
-        root.springIn()
-    }
-    // Sets the panel off from the bottom edge on the spring (in place at once without one).
-    function springIn() {
-        entry.stop()
-        if (root.entrySpring === null) {
-            root.entryElapsedMs = Infinity
-            return
-        }
-        entry.to = root.entrySpring.durationMs
-        entry.duration = root.entrySpring.durationMs
-        root.entryElapsedMs = 0
-        entry.start()
-    }
-    // The time since the panel set off, which the spring turns into its distance from its place.
-    property real entryElapsedMs: Infinity
-    NumberAnimation {
-        id: entry
-        target: root
-        property: "entryElapsedMs"
-        from: 0
-    }
+    enabled: !root.leaving
+    Component.onCompleted: if (root.visible) root.forceActiveFocus()
+    onVisibleChanged: if (root.visible) root.forceActiveFocus()
     Keys.onEscapePressed: root.escapePressed()
     // A device's back key closes the sheet as Escape does.
     Keys.onBackPressed: root.escapePressed()
@@ -74,7 +52,8 @@ Item {
         objectName: "dimmedLayer"
         anchors.fill: parent
         color: root.dimColor
-        opacity: root.dimOpacity
+        // The dimming comes and goes with the panel.
+        opacity: root.dimOpacity * (root.motion !== null ? 1 - Math.min(1, root.motion.offset) : 1)
         MouseArea {
             anchors.fill: parent
             onClicked: root.dimmedLayerTapped()
@@ -90,7 +69,7 @@ Item {
         height: root.panelHeight > 0 ? root.panelHeight
                                      : column.implicitHeight + root.topPadding + root.bottomPadding
         transform: Translate {
-            y: root.entrySpring !== null ? (1 - root.entrySpring.progressAt(root.entryElapsedMs)) * panel.height : 0
+            y: root.motion !== null ? root.motion.offset * panel.height : 0
         }
 
         RoundedCorner {

@@ -13,8 +13,9 @@ Item {
     property FlagBinding showOptions
     property bool hideReport: false
     property bool hideAssignAsTodo: false
-    // The spring the sheet comes in with; none: in place at once.
-    property SheetSpring entrySpring: null
+    // The sheet's way in and out, set going by the owner; none: in place or gone at once. The sheet
+    // stays shown while it leaves.
+    property SheetMotion motion: null
     readonly property alias sheet: sheet
 
     signal reportTapped()
@@ -23,7 +24,7 @@ Item {
     signal assignTodoTapped()
 
     anchors.fill: parent
-    visible: sheet.isShown
+    visible: sheet.isShown || (root.motion !== null && root.motion.present)
 
     CopyLinkSheet {
         id: sheet
@@ -38,7 +39,7 @@ Item {
     }
 
     BottomSheetFrame {
-        entrySpring: root.entrySpring
+        motion: root.motion
         onDimmedLayerTapped: sheet.tapDimmedLayer()
         onEscapePressed: sheet.tapDimmedLayer()
         onDragMoved: (translationY) => sheet.dragChanged(translationY)

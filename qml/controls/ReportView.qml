@@ -13,13 +13,15 @@ Item {
     // The host's flag, as a FlagBinding.
     property FlagBinding showReport
     property int snippetID: 0
-    // The spring the sheet comes in with; none: in place at once.
-    property SheetSpring entrySpring: null
+    // The sheet's way in and out, set going by the owner; none: in place or gone at once. The sheet
+    // stays shown while it leaves.
+    property SheetMotion motion: null
     property string placeholderString: qsTrId("reportHint")
     readonly property alias sheet: sheet
 
     anchors.fill: parent
-    visible: (!showReport || showReport.value) && !sheet.isDismissed
+    visible: ((!showReport || showReport.value) && !sheet.isDismissed)
+             || (root.motion !== null && root.motion.present)
 
     ReportSheet {
         id: sheet
@@ -32,7 +34,7 @@ Item {
     }
 
     BottomSheetFrame {
-        entrySpring: root.entrySpring
+        motion: root.motion
         id: frame
         spacing: 16
         leftPadding: 16

@@ -134,6 +134,8 @@ FocusScope {
                     RowLayout {
                         objectName: "countsLine"
                         Layout.fillWidth: true
+                        // A path without counts shows no line, not its mark alone.
+                        visible: countsText.text !== ""
                         spacing: 2
                         AssetImage {
                             Layout.preferredWidth: 16
@@ -143,6 +145,7 @@ FocusScope {
                             tint: Theme.neutrals500
                         }
                         PathCountsLine {
+                            id: countsText
                             objectName: "countsText"
                             Layout.fillWidth: true
                             counts: root.counts

@@ -26,6 +26,17 @@ AppWebView {
         Component.onCompleted: channel.registerObject("page", root.page.channel)
     }
 
+    // A view that goes (a card paged out of a list) first stops its page and lets go of the page's
+    // channel object, before any object of the card is deleted: the bridge that owns that object is
+    // made before the view and would be deleted first, and the channel would then announce the loss
+    // to a page that may still be loading, through a view on its way down.
+    Component.onDestruction: {
+        root.stop()
+        root.webChannel = null
+        if (root.page !== null && root.page.channel !== null)
+            channel.deregisterObject(root.page.channel)
+    }
+
     onNavigationRequested: function(request) {
         if (root.page.navigationRequested(request.url, request.isMainFrame))
             request.accept()

@@ -5,8 +5,9 @@ import Velmora
 // kind nobody registered, the plain page that names the kind and the id and offers a way back. An open
 // the registry refuses (an argument missing, unknown or of another type) shows the kind's not-found
 // page instead of the screen. Each one asks to be closed through `dismissRequested`; the owner closes
-// it.
-Item {
+// it. It is a focus scope that hands the keys to its screen: a stack that gives focus to the loader
+// it pushes gives it to the screen inside, which then has the keys without a Tab first.
+FocusScope {
     id: root
 
     // A ScreenKinds value; -1 shows nothing.
@@ -38,6 +39,8 @@ Item {
 
     Loader {
         id: loader
+
+        focus: true
 
         property bool registered: false
         property bool refused: false

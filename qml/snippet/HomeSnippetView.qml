@@ -12,6 +12,9 @@ FocusScope {
     objectName: "homeSnippetView"
 
     // The feed item (a FeedData), its row and the feed's helpful roles.
+    // Stand-ins for the players' web pages (tests and the tour), handed to the card's players.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
     property var feedSnippet
     property int row: -1
     property bool liked: false
@@ -109,6 +112,8 @@ FocusScope {
         }
         SnippetMediaBlock {
             Layout.fillWidth: true
+            youTubePlayer: root.youTubePlayer
+            vimeoPlayerAdapter: root.vimeoPlayerAdapter
             visible: card.showCarousel || card.videos.length > 0
             card: card
             snippetVM: cardSnippetVM

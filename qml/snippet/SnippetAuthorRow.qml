@@ -24,6 +24,8 @@ RowLayout {
         Layout.preferredHeight: root.pictureSize
         Layout.alignment: Qt.AlignVCenter
         source: root.imageUrl
+        // An author without a picture, or one that cannot be had, shows the app's person picture.
+        placeholderName: "avatar.jpg"
         cornerRadius: root.pictureRadius
     }
     ColumnLayout {

@@ -36,4 +36,9 @@ Item {
         mainViewModel: root.mainViewModel
         hostState: root.hostState
     }
+
+    // A helpful mark the server refused: the card is back as it was, and the learner is told.
+    HelpfulFailedToast {
+        source: root.snippetVm
+    }
 }

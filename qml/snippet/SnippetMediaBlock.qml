@@ -15,6 +15,10 @@ Column {
     property real elapsedVideoTime: 0
     property bool showControlsBar: true
     property bool isLoading: false
+    // Stand-ins for the players' web pages, which the card hands down (tests and the tour): the
+    // embedded YouTube player, and the video service's page playing a demo file.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
 
     spacing: 10
 
@@ -40,6 +44,8 @@ Column {
             elapsedVideoTime: root.elapsedVideoTime
             showControlsBar: root.showControlsBar
             isLoading: root.isLoading
+            youTubePlayer: root.youTubePlayer
+            vimeoPlayerAdapter: root.vimeoPlayerAdapter
             onElapsedVideoTimeWritten: seconds => root.elapsedVideoTime = seconds
             onShowControlsBarWritten: value => root.showControlsBar = value
             onIsLoadingWritten: value => root.isLoading = value

@@ -11,6 +11,9 @@ FocusScope {
     id: root
     objectName: "snippetRecommendationView"
 
+    // Stand-ins for the players' web pages (tests and the tour), handed to the card's players.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
     property var feedSnippet
     property int row: -1
     property bool liked: false
@@ -119,6 +122,8 @@ FocusScope {
                 }
                 SnippetMediaBlock {
                     Layout.fillWidth: true
+                    youTubePlayer: root.youTubePlayer
+                    vimeoPlayerAdapter: root.vimeoPlayerAdapter
                     Layout.topMargin: 10
                     visible: card.showCarousel || card.videos.length > 0
                     card: card

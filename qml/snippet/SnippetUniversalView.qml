@@ -11,6 +11,9 @@ FocusScope {
     id: root
     objectName: "snippetUniversalView"
 
+    // Stand-ins for the players' web pages (tests and the tour), handed to the card's players.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
     required property UniversalSnippetViewModel universalSnippetVM
     property double snippetId: 0
     property bool loadsOnAppear: true
@@ -73,6 +76,8 @@ FocusScope {
         }
         SnippetMediaBlock {
             Layout.fillWidth: true
+            youTubePlayer: root.youTubePlayer
+            vimeoPlayerAdapter: root.vimeoPlayerAdapter
             visible: card.showCarousel || card.videos.length > 0
             card: card
             snippetVM: cardSnippetVM

@@ -11,6 +11,9 @@ FocusScope {
     objectName: "snippetView"
 
     // The row's snippet (a shared record), its place in the list and the list's helpful roles.
+    // Stand-ins for the players' web pages (tests and the tour), handed to the card's players.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
     property var snippet
     property int row: -1
     property bool liked: false
@@ -82,6 +85,8 @@ FocusScope {
         }
         SnippetMediaBlock {
             Layout.fillWidth: true
+            youTubePlayer: root.youTubePlayer
+            vimeoPlayerAdapter: root.vimeoPlayerAdapter
             visible: card.showCarousel || card.videos.length > 0
             card: card
             snippetVM: cardSnippetVM

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora
 
 // The one multi-line note box of the app: the post composer's text (`isFromSnippet`) and the assign
 // forms' note. The text starts empty; the mode's placeholder is drawn over the empty box and is never
-// part of the text. Links are drawn blue and underlined as the learner types (LinkHighlighter); the
-// caret and the selection stay where the learner put them. Tab and Shift+Tab leave the box.
+// part of the text. Links are drawn blue and underlined as the learner types (LinkHighlighter colours
+// them and says where their underlines go); the caret and the selection stay where the learner put
+// them. Tab and Shift+Tab leave the box.
 Item {
     id: root
 
@@ -65,6 +67,20 @@ Item {
                 const previous = editor.nextItemInFocusChain(false)
                 if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason)
                 event.accepted = true
+            }
+
+            // The links' underlines, on the text, in the links' colour.
+            Repeater {
+                model: highlighter.underlines
+                delegate: Rectangle {
+                    required property rect modelData
+                    objectName: "linkUnderline"
+                    x: editor.leftPadding + modelData.x
+                    y: editor.topPadding + modelData.y
+                    width: modelData.width
+                    height: modelData.height
+                    color: highlighter.linkColor
+                }
             }
         }
     }

@@ -48,9 +48,11 @@ FocusScope {
         color: Theme.named("backgroundNew")
     }
 
+    // The capture guard while the server asks for it, except on the deleted page (nothing to guard).
     HideWithScreenshot {
+        objectName: "snippetCaptureGuard"
         anchors.fill: parent
-        protect: MediaRules.preventScreenshotScreenrecord()
+        protect: MediaRules.preventScreenshotScreenrecord() && root.page !== "deleted"
         isAlertNeeded: true
 
         ColumnLayout {
@@ -115,5 +117,9 @@ FocusScope {
                 }
             }
         }
+    }
+
+    HelpfulFailedToast {
+        source: root.universalSnippetVM
     }
 }

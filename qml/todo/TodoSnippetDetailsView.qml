@@ -234,14 +234,23 @@ Item {
                 }
             }
 
-            ActivityButtonView {
-                objectName: "completionBlock"
+            // The completion block fixed below the scroll, on a panel of its own: the scroll's rows
+            // that lie under it never show through (a player's icons past the scroll's edge are drawn
+            // as shapes, which the software renderer does not always clip).
+            Rectangle {
+                objectName: "completionPanel"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 16
-                rules: root.rules
-                authButtonText: "markAsDone"
+                Layout.preferredHeight: completion.implicitHeight + 16
+                color: Theme.base0
+
+                ActivityButtonView {
+                    id: completion
+                    objectName: "completionBlock"
+                    x: 16
+                    width: parent.width - 32
+                    rules: root.rules
+                    authButtonText: "markAsDone"
+                }
             }
         }
     }
@@ -253,22 +262,7 @@ Item {
         visible: root.screen.todoDetailVm.isLoadingMarkAsComplete
     }
 
-    ToastAlert {
-        id: helpfulToast
-        objectName: "helpfulFailedToast"
-        position: "bottom"
-        edgeMargin: 100
-        kind: "failure"
-        duration: 3000
-        text: ""
-        isPresented: false
-        onDismissed: helpfulToast.isPresented = false
-    }
-    Connections {
-        target: root.screen
-        function onHelpfulFailed(message: string) {
-            helpfulToast.text = message !== "" ? message : qsTrId("somethingWentWrong")
-            helpfulToast.isPresented = true
-        }
+    HelpfulFailedToast {
+        source: root.screen
     }
 }

@@ -47,7 +47,7 @@ FocusScope {
     function closeTopmost() {
         if (root.optionState.showReport)
             root.optionState.showReport = false
-        else if (optionPanel.item !== null && (optionPanel.item as CopyLinkView).visible)
+        else if (optionPanel.item !== null && optionMotion.shown)
             (optionPanel.item as CopyLinkView).sheet.tapDimmedLayer()
         else
             root.page.back()
@@ -56,7 +56,7 @@ FocusScope {
     Keys.onBackPressed: root.closeTopmost()
     // A sheet that closes hands the keys back to the page, not to nothing.
     function takeKeysBack() {
-        if (!root.optionState.showReport && !optionPanel.active)
+        if (!reportMotion.shown && !optionMotion.shown)
             root.forceActiveFocus(Qt.OtherFocusReason)
     }
 
@@ -70,7 +70,7 @@ FocusScope {
         onTapped: {
             root.page.pageTapped()
             // A tap anywhere on the page gives it the keys again.
-            if (!root.optionState.showReport && !optionPanel.active)
+            if (!reportMotion.shown && !optionMotion.shown)
                 root.forceActiveFocus(Qt.MouseFocusReason)
         }
     }
@@ -216,21 +216,38 @@ FocusScope {
         target: root.optionState
         name: "showReport"
     }
-    // Both sheets come in from the bottom edge on this spring.
+    // Both sheets come in from the bottom edge and go out to it on this spring; a sheet closed or
+    // opened again while it still moves turns from where it is, blended over a quarter of a second.
+    // Each is kept while it leaves.
     SheetSpring {
         id: sheetSpring
         response: 0.15
         dampingFraction: 0.85
     }
+    SheetMotion {
+        id: optionMotion
+        objectName: "topicOptionMotion"
+        spring: sheetSpring
+        blendDuration: 0.25
+        shown: root.optionState.showOptions || (root.mainViewModel !== null && root.mainViewModel.showOptions)
+        onShownChanged: if (!shown) Qt.callLater(root.takeKeysBack)
+    }
+    SheetMotion {
+        id: reportMotion
+        objectName: "topicReportMotion"
+        spring: sheetSpring
+        blendDuration: 0.25
+        shown: root.optionState.showReport
+        onShownChanged: if (!shown) Qt.callLater(root.takeKeysBack)
+    }
     Loader {
         id: optionPanel
         objectName: "topicOptionPanel"
         anchors.fill: parent
-        active: root.optionState.showOptions || (root.mainViewModel !== null && root.mainViewModel.showOptions)
+        active: optionMotion.present
         sourceComponent: CopyLinkView {
         }
         onLoaded: (item as Item).forceActiveFocus()
-        onActiveChanged: if (!active) Qt.callLater(root.takeKeysBack)
     }
     Binding {
         target: optionPanel.item
@@ -241,8 +258,8 @@ FocusScope {
     Binding {
         target: optionPanel.item
         when: optionPanel.item !== null
-        property: "entrySpring"
-        value: sheetSpring
+        property: "motion"
+        value: optionMotion
     }
     Binding {
         target: optionPanel.item
@@ -274,11 +291,10 @@ FocusScope {
         id: reportPanel
         objectName: "topicReportPanel"
         anchors.fill: parent
-        active: root.optionState.showReport
+        active: reportMotion.present
         sourceComponent: ReportView {
         }
         onLoaded: (item as Item).forceActiveFocus()
-        onActiveChanged: if (!active) Qt.callLater(root.takeKeysBack)
     }
     Binding {
         target: reportPanel.item
@@ -289,8 +305,8 @@ FocusScope {
     Binding {
         target: reportPanel.item
         when: reportPanel.item !== null
-        property: "entrySpring"
-        value: sheetSpring
+        property: "motion"
+        value: reportMotion
     }
     Binding {
         target: reportPanel.item

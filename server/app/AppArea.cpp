@@ -22,11 +22,13 @@ ServerReply AppArea::permissions(const ServerRequest &request) const
     auto query = m_database.run(
         QStringLiteral(
             // A learner seeded with a list of their own (the host's tab rules) is answered that list, or
-            // the one granted apart from their user record; everyone else their role's.
+            // the one granted apart from their user record; everyone else their role's. A learner's own
+            // capture guard stands before the organisation's.
             "SELECT COALESCE(shell_learners.granted_permissions, shell_learners.permissions, "
             "roles.permissions), "
             "roles.menu_permissions, "
-            "organisation.course_time_tracking_enabled, organisation.prevent_screenshot_screenrecord, "
+            "organisation.course_time_tracking_enabled, "
+            "COALESCE(users.prevent_screenshot_screenrecord, organisation.prevent_screenshot_screenrecord), "
             "organisation.prevent_copy_paste, organisation.vimeo_access_token "
             "FROM users JOIN roles ON roles.name = users.role CROSS JOIN organisation "
             "LEFT JOIN shell_learners ON shell_learners.user_id = users.id "

@@ -82,7 +82,9 @@ QStringList AuthArea::schema() const
                        " is_active INTEGER NOT NULL DEFAULT 1,"
                        " last_active_at INTEGER,"
                        // The learner's own LinkedIn switch; absent: the organisation's.
-                       " linkedin_enabled INTEGER)")};
+                       " linkedin_enabled INTEGER,"
+                       // The learner's own capture guard; absent: the organisation's.
+                       " prevent_screenshot_screenrecord INTEGER)")};
     statements += QStringLiteral("CREATE TABLE login_codes ("
                                  " email TEXT PRIMARY KEY COLLATE NOCASE,"
                                  " code TEXT NOT NULL,"
@@ -152,7 +154,8 @@ bool AuthArea::seed(Database &database, const QJsonObject &seed, QString *error)
         if (!database.run(
                 QStringLiteral("INSERT INTO users (id, first_name, last_name, email, password_hash, "
                                "department_id, role, job_title, language, avatar_colour, is_active, "
-                               "linkedin_enabled) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "linkedin_enabled, prevent_screenshot_screenrecord) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {user.value(QLatin1String("id")).toInteger(),
                  user.value(QLatin1String("first_name")).toString(),
                  user.value(QLatin1String("last_name")).toString(),
@@ -166,6 +169,9 @@ bool AuthArea::seed(Database &database, const QJsonObject &seed, QString *error)
                  user.value(QLatin1String("active")).toBool(true),
                  user.value(QLatin1String("linkedin_enabled")).isBool()
                      ? QVariant(user.value(QLatin1String("linkedin_enabled")).toBool())
+                     : QVariant(),
+                 user.value(QLatin1String("prevent_screenshot_screenrecord")).isBool()
+                     ? QVariant(user.value(QLatin1String("prevent_screenshot_screenrecord")).toBool())
                      : QVariant()},
                 error))
             return false;

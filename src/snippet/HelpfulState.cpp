@@ -6,5 +6,7 @@ QString HelpfulState::countText() const
 {
     if (m_count < 1)
         return QString();
-    return QString::number(m_count) + QLatin1Char(' ') + localized(QStringLiteral("helpfull"));
+    // The label agrees with the count: "1 útil", "3 útiles".
+    return QString::number(m_count) + QLatin1Char(' ') +
+           localized(m_count == 1 ? QStringLiteral("helpfull") : QStringLiteral("helpfulMany"));
 }

@@ -44,8 +44,8 @@ public:
         }
     }
 
-    // What the card shows beside the button: the count and "helpfull" when it is 1 or more, else
-    // nothing.
+    // What the card shows beside the button when the count is 1 or more, else nothing: the count with
+    // "helpful" agreeing with it ("1 útil", "3 útiles").
     QString countText() const;
 
 private:

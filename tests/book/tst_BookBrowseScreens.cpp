@@ -157,7 +157,8 @@ private slots:
         QVERIFY(showCard(BrowseBookData()));
         QCOMPARE(textOf(QStringLiteral("bookName")), QString());
         QCOMPARE(textOf(QStringLiteral("levelChip")), QString());
-        QVERIFY(m_scene->shown(QStringLiteral("levelChip")));
+        // No level: no level mark standing alone.
+        QVERIFY(!m_scene->shown(QStringLiteral("levelChip")));
         QVERIFY(!m_scene->shown(QStringLiteral("newLearningTag")));
     }
 
@@ -306,7 +307,9 @@ private slots:
         QCOMPARE(m_scene->shown(QStringLiteral("newTag")), newTag);
         QCOMPARE(m_scene->shown(QStringLiteral("coverShimmer")), shimmer);
         QVERIFY(m_scene->shown(QStringLiteral("bookMark")));
-        QVERIFY(m_scene->shown(QStringLiteral("footerLevel")));
+        // The level shows where the book has one; no mark stands alone without.
+        QCOMPARE(m_scene->shown(QStringLiteral("footerLevel")),
+                 !textOf(QStringLiteral("footerLevel")).isEmpty());
         if (json.contains("2024-03-05"))
             QVERIFY(!textOf(QStringLiteral("feedDate")).isEmpty());
         // The options write the book and raise the sheet; a tap elsewhere opens the book.

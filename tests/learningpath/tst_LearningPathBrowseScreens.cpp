@@ -152,6 +152,15 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("overDue")));
         QVERIFY(!m_scene->shown(QStringLiteral("statusChip")));
         QVERIFY(m_scene->shown(QStringLiteral("thumbPlaceholder")));
+        QVERIFY(m_scene->shown(QStringLiteral("countsLine")));
+    }
+
+    // A path with no course and no activity shows no counts line, not its mark alone.
+    void aCardWithoutCountsShowsNoCountsLine()
+    {
+        QVERIFY(showCard(row(R"j({"id": 1, "progress": 0, "items_count": {"course": 0, "activity": 0}})j")));
+        QCOMPARE(textOf(QStringLiteral("countsText")), QString());
+        QVERIFY(!m_scene->shown(QStringLiteral("countsLine")));
     }
 
     void theCardsStatusChipFollowsTheCode_data()

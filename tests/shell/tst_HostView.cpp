@@ -376,6 +376,39 @@ private slots:
         QTRY_COMPARE(depth(), 1);
     }
 
+    // A pushed screen that takes the keys as it opens has them once it is on top, with no Tab first:
+    // Escape reaches it after a tap alone, and again after a tap on it.
+    void aPushedScreenHasTheKeys()
+    {
+        m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
+                                 data(QStringLiteral("KeyedTargetDouble.qml")),
+                                 {QStringLiteral("learningPathId")});
+        show();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QQuickItem *control = item(QStringLiteral("tabDoubleControl"));
+        QVERIFY(control);
+        control->forceActiveFocus(Qt::MouseFocusReason);
+        QObject *stack = item(QStringLiteral("hostStack"));
+        for (int round = 0; round < 2; ++round) {
+            AppState::shared().setLearningPathId(44 + round);
+            QCOMPARE(depth(), 2);
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            QQuickItem *pushed = top()->property("screen").value<QQuickItem *>();
+            QVERIFY(pushed);
+            QTRY_VERIFY(pushed->hasActiveFocus());
+            if (round == 1) {
+                QQuickItem *area = item(QStringLiteral("keyedTargetArea"));
+                QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                                  area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint());
+                QVERIFY(pushed->hasActiveFocus());
+            }
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            QTRY_COMPARE(depth(), 1);
+            AppState::shared().setLearningPathId(std::nullopt);
+        }
+    }
+
     // The host's sheets and panels hand each kind the host state's values it takes, and lend the
     // host's objects: a kind registered with typed arguments is opened, not refused for the host's
     // objects handed as arguments it does not take.

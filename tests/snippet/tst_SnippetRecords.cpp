@@ -5,6 +5,7 @@
 // every card shows.
 
 #include "TestMain.h"
+#include "base/LocalizationManager.h"
 
 #include "kit/JSONCoding.h"
 #include "snippet/BrowseSnippetQuery.h"
@@ -358,6 +359,29 @@ private slots:
         // A liked post shows its whole count, not one less.
         QVERIFY(HelpfulState(true, 3).countText().startsWith(QStringLiteral("3 ")));
         QVERIFY(HelpfulState(true, 1).countText().startsWith(QStringLiteral("1 ")));
+    }
+
+    // In each language the count takes the plural form the language gives it.
+    void theHelpfulCountInEachLanguage_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English, one") << SelectedLanguage::english << qint64(1) << "1 helpful";
+        QTest::newRow("English, three") << SelectedLanguage::english << qint64(3) << "3 helpful";
+        QTest::newRow("Spanish, one") << SelectedLanguage::spanish << qint64(1) << "1 útil";
+        QTest::newRow("Spanish, three") << SelectedLanguage::spanish << qint64(3) << "3 útiles";
+        QTest::newRow("Hindi, three") << SelectedLanguage::hindi << qint64(3) << "3 उपयोगी";
+    }
+    void theHelpfulCountInEachLanguage()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(qint64, count);
+        QFETCH(QString, shown);
+        LocalizationManager::shared().setLanguage(language);
+        const QString text = HelpfulState(false, count).countText();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(text, shown);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
@@ -24,6 +25,7 @@
 #include "home/HomeFeedRecords.h"
 #include "kit/Console.h"
 #include "kit/JSONCoding.h"
+#include "media/MediaRules.h"
 #include "media/WebEngineStart.h"
 #include "shell/HostState.h"
 #include "shell/ScreenRegistry.h"
@@ -31,6 +33,7 @@
 #include "snippet/SnippetViewModel.h"
 #include "state/AppState.h"
 #include "topic/TopicPages.h"
+#include "viewers/FakeYTPlayer.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -300,6 +303,13 @@ private slots:
         QVERIFY(failed.wait(replyTimeoutMs));
         QCOMPARE(snippet->likesCount.value_or(0), kept);
         QCOMPARE(snippet->isCurrentUserLikedThePost.value_or(false), !marked);
+        // The learner is told, in the app's language.
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("helpfulFailedToast")));
+        QCOMPARE(
+            ShellScene::find(m_scene->find(QStringLiteral("helpfulFailedToast")), QStringLiteral("toastText"))
+                ->property("text")
+                .toString(),
+            qtTrId("somethingWentWrong"));
         // Put the server back as it was.
         click(thumb);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 3, replyTimeoutMs);
@@ -399,6 +409,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thumb->isEnabled(), replyTimeoutMs);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(helpfulRoute).size() == 2, replyTimeoutMs);
+        // A refused mark comes back and the learner is told.
+        QTRY_VERIFY_WITH_TIMEOUT(thumb->isEnabled(), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("helpfulFailedToast")));
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(helpfulRoute, 500)));
+        click(thumb);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("helpfulFailedToast")), replyTimeoutMs);
+        QCOMPARE(
+            ShellScene::find(m_scene->find(QStringLiteral("helpfulFailedToast")), QStringLiteral("toastText"))
+                ->property("text")
+                .toString(),
+            qtTrId("somethingWentWrong"));
+    }
+
+    // The link screen's capture guard follows the learner's setting on the server: on for a learner
+    // it asks it for, off for one it does not, and never on the deleted page.
+    void theCaptureGuardFollowsTheLearner_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("snippet");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("a guarded learner")
+            << "sofia.marin@fjordline.example" << qint64(102) << "snippetUniversalView" << true << true;
+        QTest::newRow("a learner without the guard")
+            << DemoServerProcess::demoEmail() << qint64(102) << "snippetUniversalView" << false << false;
+        QTest::newRow("a guarded learner's deleted page")
+            << "sofia.marin@fjordline.example" << qint64(161) << "snippetDeleted" << true << false;
+    }
+    void theCaptureGuardFollowsTheLearner()
+    {
+        QFETCH(QString, email);
+        QFETCH(qint64, snippet);
+        QFETCH(QString, page);
+        QFETCH(bool, asked);
+        QFETCH(bool, guarded);
+        QVERIFY(m_app.signInByLogin(email));
+        // The permissions as the host fetches them on its first appearance.
+        PermissionsViewModel permissions;
+        QSignalSpy stored(&permissions, &PermissionsViewModel::permissionsStored);
+        permissions.getPermissions();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, replyTimeoutMs);
+        QCOMPARE(MediaRules::preventScreenshotScreenrecord(), asked);
+        QVERIFY(openLink(snippet));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(page), replyTimeoutMs);
+        QQuickItem *guard = m_scene->find(QStringLiteral("snippetCaptureGuard"));
+        QVERIFY(guard);
+        QTRY_COMPARE(guard->property("monitor").value<QObject *>() != nullptr, guarded);
     }
 
     void backRebuildsTheRootOnlyAfterACopiedLink_data()
@@ -425,6 +483,29 @@ private slots:
         QVERIFY(!AppState::shared().fromCopyLink());
     }
 
+    // A card hands its stand-ins to its players: a YouTube video plays on the given double, and no web
+    // page is made for it.
+    void aCardsPlayersTakeItsStandIns()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        const FeedData posted = feedItem(
+            R"({"_id": "v", "type": "new_snippet_publish", "updated_at": "2024-03-05T10:20:30.000Z",
+                "data": {"id": 106, "created_user_name": "Ravi Menon", "description": "<p>Watch.</p>",
+                         "materials": [{"order": 1, "material_type": "video",
+                                        "material_url": "https:\/\/www.youtube.com/watch?v=dQw4w9WgXcQ",
+                                        "material_details": {"source": "youtube"}}]}})");
+        FakeYTPlayer standIn;
+        QQuickItem *home = m_scene->show(QStringLiteral("HomeSnippetView"),
+                                         {{QStringLiteral("feedSnippet"), QVariant::fromValue(posted)},
+                                          {QStringLiteral("youTubePlayer"), QVariant::fromValue(&standIn)}});
+        QVERIFY(home);
+        QQuickItem *player = nullptr;
+        QTRY_VERIFY((player = m_scene->find(QStringLiteral("snippetPlayer0"))) != nullptr);
+        QCOMPARE(player->property("youTubePlayer").value<QObject *>(), &standIn);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("doublePlayMark")));
+        QVERIFY(!m_scene->find(QStringLiteral("youTubePage"))->property("active").toBool());
+    }
+
     // The feed's posted and recommended snippets in their cards (the Home tab places them).
     void theFeedsSnippetCardsShowTheirItems()
     {
@@ -440,6 +521,11 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("subscriptionBanner")));
         QCOMPARE(m_scene->find(QStringLiteral("authorName"))->property("text").toString(),
                  QStringLiteral("Ana Lindqvist"));
+        // An author without a picture: the person picture in its place, not an empty space.
+        QQuickItem *placeholder =
+            ShellScene::find(m_scene->find(QStringLiteral("authorPicture")), QStringLiteral("placeholder"));
+        QVERIFY(placeholder && placeholder->isVisible());
+        QCOMPARE(placeholder->property("name").toString(), QStringLiteral("avatar.jpg"));
         // Without the feed the thumb cannot send.
         QVERIFY(!m_scene->find(QStringLiteral("helpfulButton"))->isEnabled());
 

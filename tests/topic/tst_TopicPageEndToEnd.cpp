@@ -243,9 +243,9 @@ private slots:
         click(m_scene->find(QStringLiteral("reportButton")));
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requestsTo(reportRoute).size(), 1, replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicReportedToast")), replyTimeoutMs);
-        // The sheet had gone before the toast came.
+        // The sheet had closed before the toast came; it slides out and goes.
         QVERIFY(!page->optionState()->showReport());
-        QVERIFY(!m_scene->shown(QStringLiteral("reportButton")));
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("reportButton")));
         QCOMPARE(m_server.requestsTo(reportRoute).size(), 1);
         // The server holds the report: a second one of the same snippet is refused.
         const QByteArray token = "Bearer " + Auth::user()->token.value_or(QString()).toLatin1();
@@ -285,6 +285,40 @@ private slots:
                     ShellScene::holds(view, m_scene->window().activeFocusItem()));
         QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
         QTRY_VERIFY(!m_scene->find(QStringLiteral("topicLandingMainContentView")));
+    }
+
+    // The option sheet leaves as it came, on its spring: kept while it slides out, gone once it is
+    // below the edge; opened again while it leaves, the same sheet turns back and comes to rest in place.
+    void theOptionSheetLeavesOnItsSpring()
+    {
+        TopicLandingMainContentModel *page = openPage(QStringLiteral("design"));
+        QVERIFY(page && summarySettled(page));
+        QObject *panel = m_scene->find(QStringLiteral("topicOptionPanel"));
+        QObject *motion = m_scene->find(QStringLiteral("topicLandingMainContentView"))
+                              ->findChild<QObject *>(QStringLiteral("topicOptionMotion"));
+        QVERIFY(panel && motion);
+        const auto sheet = [panel] { return panel->property("item").value<QQuickItem *>(); };
+        page->optionState()->setShowOptions(true);
+        QTRY_VERIFY(sheet() && !motion->property("running").toBool());
+        QCOMPARE(motion->property("offset").toReal(), 0.0);
+
+        page->optionState()->setShowOptions(false);
+        QVERIFY(sheet() && sheet()->isVisible());
+        QVERIFY(motion->property("running").toBool());
+        QTRY_VERIFY(!sheet());
+        QCOMPARE(motion->property("offset").toReal(), 1.0);
+
+        page->optionState()->setShowOptions(true);
+        QTRY_VERIFY(sheet() && !motion->property("running").toBool());
+        QQuickItem *shown = sheet();
+        page->optionState()->setShowOptions(false);
+        QVERIFY(motion->property("running").toBool());
+        page->optionState()->setShowOptions(true);
+        QCOMPARE(sheet(), shown);
+        QTRY_VERIFY(!motion->property("running").toBool());
+        QCOMPARE(sheet(), shown);
+        QCOMPARE(motion->property("offset").toReal(), 0.0);
+        QVERIFY(ShellScene::find(shown, QStringLiteral("row_copyLink"))->isVisible());
     }
 
     // Back: the stored topic and browse selections go, the counts are 0, the page closes.
