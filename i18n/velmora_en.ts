@@ -2728,5 +2728,9 @@ Content Hidden</translation>
         <source>Course is mandatory</source>
         <translation>Course is mandatory</translation>
     </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>mm/dd/yyyy</translation>
+    </message>
 </context>
 </TS>

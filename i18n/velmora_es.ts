@@ -2728,5 +2728,9 @@ Contenido oculto</translation>
         <source>Course is mandatory</source>
         <translation>El curso es obligatorio</translation>
     </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>mm/dd/aaaa</translation>
+    </message>
 </context>
 </TS>

@@ -2728,5 +2728,9 @@ Content Hidden</source>
         <source>Course is mandatory</source>
         <translation>कोर्स अनिवार्य है</translation>
     </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>माह/दिन/वर्ष</translation>
+    </message>
 </context>
 </TS>

@@ -53,7 +53,8 @@ FocusScope {
     Component.onCompleted: {
         if (root.loadsOnAppear)
             root.rules.appear()
-        titleField.input.forceActiveFocus()
+        // The form has the keys; Tab reaches the title first.
+        root.forceActiveFocus()
     }
     Keys.onEscapePressed: root.rules.escape()
 

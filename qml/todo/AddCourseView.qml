@@ -111,13 +111,9 @@ FocusScope {
                             font: TextStyle.contentRegular16
                             color: Theme.neutrals700
                         }
-                        Rectangle {
+                        Item {
                             Layout.fillWidth: true
                             implicitHeight: courseField.implicitHeight
-                            color: "transparent"
-                            radius: 4
-                            border.width: 1
-                            border.color: root.rules.showErrorAlert ? Theme.named("error") : Theme.neutrals200
                             CustomPlaceholderTextField {
                                 id: courseField
                                 objectName: "courseField"
@@ -137,6 +133,15 @@ FocusScope {
                                 // A tap on a field that already has the keys still opens the search.
                                 onTapped: if (courseField.input.activeFocus) root.rules.fieldTapped()
                             }
+                            // The field's outer border: "error" after a Save without a picked course.
+                            Rectangle {
+                                objectName: "courseFieldBorder"
+                                anchors.fill: parent
+                                color: "transparent"
+                                radius: 4
+                                border.width: 1
+                                border.color: root.rules.showErrorAlert ? Theme.named("error") : Theme.neutrals200
+                            }
                         }
                     }
 
@@ -148,6 +153,8 @@ FocusScope {
                             id: options
                             width: parent.width
                             spacing: 16
+                            // Covered by the drop-down while it shows.
+                            opacity: dropDown.visible ? 0 : 1
                             MandatoryCheckRow {
                                 objectName: "mandatoryRow"
                                 Layout.fillWidth: true
@@ -179,9 +186,9 @@ FocusScope {
                                 border.width: 1
                                 border.color: Theme.neutrals200
                             }
-                            LoadingAnimationView {
+                            ActivityIndicatorView {
                                 objectName: "courseListLoading"
-                                anchors.fill: parent
+                                anchors.centerIn: parent
                                 visible: root.rules.dropDown === AddCourseRules.Loading
                             }
                             CourseList {

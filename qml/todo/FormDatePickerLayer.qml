@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -50,8 +49,14 @@ Item {
         opacity: card.progress
         sourceComponent: DatePickerView {
             objectName: "datePicker"
-            form: root.form
         }
-        onActiveChanged: if (!active) root.closed()
+        onLoaded: (card.item as DatePickerView).form = root.form
+        property bool wasShown: false
+        onActiveChanged: {
+            if (active)
+                card.wasShown = true
+            else if (card.wasShown)
+                root.closed()
+        }
     }
 }

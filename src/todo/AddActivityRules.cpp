@@ -268,7 +268,7 @@ std::optional<QDate> AddActivityRules::dueDay() const
 QString AddActivityRules::dueDateText() const
 {
     const std::optional<QDate> day = dueDay();
-    return day ? viewDate(*day) : QStringLiteral("mm/dd/yyyy");
+    return day ? viewDate(*day) : localized(QStringLiteral("dueDatePlaceholder"));
 }
 
 bool AddActivityRules::isLoading() const

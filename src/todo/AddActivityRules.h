@@ -65,7 +65,7 @@ class AddActivityRules : public TodoDayPicker {
     // The suggestion panel: shown while the chip input holds text; its rows are {title, element}.
     Q_PROPERTY(bool suggestionsShown READ suggestionsShown NOTIFY suggestionsChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
-    // The due day's text and whether it is the "mm/dd/yyyy" stand-in (drawn dim).
+    // The due day's text and whether it is the stand-in ("mm/dd/yyyy" in English, drawn dim).
     Q_PROPERTY(QString dueDateText READ dueDateText NOTIFY changed)
     Q_PROPERTY(bool dueDateIsPlaceholder READ dueDateIsPlaceholder NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)

@@ -100,7 +100,7 @@ std::optional<QDate> AddCourseRules::dueDay() const
 QString AddCourseRules::dueDateText() const
 {
     const std::optional<QDate> day = dueDay();
-    return day ? AddActivityRules::viewDate(*day) : QStringLiteral("mm/dd/yyyy");
+    return day ? AddActivityRules::viewDate(*day) : localized(QStringLiteral("dueDatePlaceholder"));
 }
 
 AddCourseRules::DropDown AddCourseRules::dropDown() const

@@ -1,5 +1,6 @@
 #include "app/StandardTour.h"
 #include "assign/PriorityFlagRules.h"
+#include "controls/ChipInputs.h"
 #include "kit/JSONCoding.h"
 #include "todo/AddActivityRules.h"
 #include "todo/AddCourseRules.h"
@@ -191,10 +192,10 @@ void addTodoFormTourSteps(TourRegistry &registry)
         "The activity form after Save with no title and no description",
         activityForm(0, [](AddActivityRules &rules) { rules.save(); }), {});
     add("todo-form-activity-suggestions.png", activity, "The knowledge-area suggestions for \"care\"",
-        activityForm(0, [](AddActivityRules &rules) { rules.typeTag(QStringLiteral("care")); }),
+        activityForm(0, [](AddActivityRules &rules) { rules.chips()->setInputText(QStringLiteral("care")); }),
         {QStringLiteral("Customer care"), QStringLiteral("care")});
     add("todo-form-activity-no-suggestions.png", activity, "The suggestions when no area matches",
-        activityForm(0, [](AddActivityRules &rules) { rules.typeTag(QStringLiteral("zzz")); }),
+        activityForm(0, [](AddActivityRules &rules) { rules.chips()->setInputText(QStringLiteral("zzz")); }),
         {QStringLiteral("zzz")});
     add("todo-form-activity-priority.png", activity, "The priority list open under its button",
         activityForm(0, [](AddActivityRules &rules) { rules.priorityPicker()->tapButton(); }), {});

@@ -175,7 +175,8 @@ private slots:
         auto *rules = form->property("rules").value<AddActivityRules *>();
         QVERIFY(!rules->isEditMode());
         QTRY_VERIFY_WITH_TIMEOUT(!shown->tags->allTags().isEmpty(), 15000);
-        // By keyboard: the title takes the keys first; the description is Tab, Tab away.
+        // By keyboard: the title is the first stop; the description is Tab, Tab away.
+        QTest::keyClick(shown->window.get(), Qt::Key_Tab);
         shown->type(QStringLiteral("Read the safety handbook"));
         QTest::keyClick(shown->window.get(), Qt::Key_Tab);
         QTest::keyClick(shown->window.get(), Qt::Key_Tab);

@@ -185,6 +185,8 @@ private slots:
         QQuickItem *root = activityForm();
         QVERIFY(root);
         m_tags->setKnowledgeArrayChanged(true);
+        // The form has the keys; the title is the first stop.
+        press(Qt::Key_Tab);
         QTRY_VERIFY(focused() && ShellScene::holds(find(QStringLiteral("titleField")), focused()));
         const QStringList order{QStringLiteral("mandatoryBox"),  QStringLiteral("descriptionBox"),
                                 QStringLiteral("chipField"),     QStringLiteral("priorityButton"),
