@@ -101,7 +101,7 @@ Item {
         id: menu
         objectName: "addMenu"
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: 6
         anchors.bottom: parent.bottom
         spacing: 16
         visible: root.shownOpenness > 0

@@ -192,10 +192,18 @@ void addTodoFormTourSteps(TourRegistry &registry)
         "The activity form after Save with no title and no description",
         activityForm(0, [](AddActivityRules &rules) { rules.save(); }), {});
     add("todo-form-activity-suggestions.png", activity, "The knowledge-area suggestions for \"care\"",
-        activityForm(0, [](AddActivityRules &rules) { rules.chips()->setInputText(QStringLiteral("care")); }),
+        activityForm(0,
+                     [](AddActivityRules &rules) {
+                         rules.setIsPlaceHolderShown(false);
+                         rules.chips()->setInputText(QStringLiteral("care"));
+                     }),
         {QStringLiteral("Customer care"), QStringLiteral("care")});
     add("todo-form-activity-no-suggestions.png", activity, "The suggestions when no area matches",
-        activityForm(0, [](AddActivityRules &rules) { rules.chips()->setInputText(QStringLiteral("zzz")); }),
+        activityForm(0,
+                     [](AddActivityRules &rules) {
+                         rules.setIsPlaceHolderShown(false);
+                         rules.chips()->setInputText(QStringLiteral("zzz"));
+                     }),
         {QStringLiteral("zzz")});
     add("todo-form-activity-priority.png", activity, "The priority list open under its button",
         activityForm(0, [](AddActivityRules &rules) { rules.priorityPicker()->tapButton(); }), {});
