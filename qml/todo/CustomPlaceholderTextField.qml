@@ -56,10 +56,8 @@ Rectangle {
         selectByMouse: true
         Accessible.role: Accessible.EditableText
         Accessible.name: root.accessibleName
-        onTextEdited: {
-            root.text = text
-            root.edited(text)
-        }
+        // The host owns the text: it takes the edit and hands the text back through `text`.
+        onTextEdited: root.edited(text)
         onActiveFocusChanged: if (activeFocus) root.tapped()
         Keys.onReturnPressed: root.accepted()
         Keys.onEnterPressed: root.accepted()

@@ -222,6 +222,21 @@ private slots:
         QCOMPARE(dismissed.size(), 1);
     }
 
+    // A field shows the form's text after the learner typed in it: a picked course's name, a text the
+    // rules set, replaces what was typed.
+    void aFieldFollowsItsFormAfterTyping()
+    {
+        QQuickItem *root = activityForm();
+        QVERIFY(root);
+        press(Qt::Key_Tab);
+        for (const char c : {'R', 'e', 'a'})
+            QTest::keyClick(&m_scene->window(), c);
+        QCOMPARE(rulesOf(root)->activityTitle(), QStringLiteral("Rea"));
+        rulesOf(root)->setActivityTitle(QStringLiteral("Read the guide"));
+        QObject *input = find(QStringLiteral("titleField"))->property("input").value<QObject *>();
+        QCOMPARE(input->property("text").toString(), QStringLiteral("Read the guide"));
+    }
+
     // The suggestion panel with and without matches; a tap on a suggestion leaves its chip, not the
     // section's space.
     void theSuggestionPanel()
