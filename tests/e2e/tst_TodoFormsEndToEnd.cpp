@@ -22,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -37,6 +38,16 @@ QQuickItem *itemNamed(QQuickItem *under, const QString &name)
             return found;
     return nullptr;
 }
+
+namespace ShellFocus {
+bool holds(const QQuickItem *under, const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem())
+        if (at == under)
+            return true;
+    return false;
+}
+} // namespace ShellFocus
 
 QList<LoggedRequest> sentTo(const QList<LoggedRequest> &log, const QString &route)
 {
@@ -251,6 +262,71 @@ private slots:
         QTRY_VERIFY(shown->form("addCourseView") == nullptr || !shown->form("addCourseView")->isVisible());
         QVERIFY(!shown->menu()->property("showPopUp").toBool());
         QTRY_VERIFY(shown->shown(QStringLiteral("addCourseToast")));
+    }
+
+    // The list's edit sheet of a course to-do: the form filled from the loaded to-do, the field locked;
+    // a new day by keyboard; a dropped save keeps the form with the translated message; Save again
+    // closes the sheet 1.0 s after the server took it.
+    void aCourseToDosDayIsEditedFromItsSheet()
+    {
+        TodoPages::registerEditEntries(*m_registry);
+        Shown shown;
+        shown.engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(shown.engine.get(),
+                                QUrl(QStringLiteral("qrc:/Velmora/TodoEidtCourseView.qml")));
+        shown.view.reset(component.createWithInitialProperties(
+            {{QStringLiteral("idForTodoCourse"), 1004},
+             {QStringLiteral("todoAddCourseVM"), QVariant::fromValue<QObject *>(shown.addCourse.get())}}));
+        auto *sheet = qobject_cast<QQuickItem *>(shown.view.get());
+        QVERIFY2(sheet, qPrintable(component.errorString()));
+        shown.window->resize(390, 844);
+        sheet->setParentItem(shown.window->contentItem());
+        sheet->setSize(QSizeF(390, 844));
+        shown.window->show();
+        shown.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.form("addCourseView") && shown.form("addCourseView")->isVisible(),
+                                 15000);
+        QQuickItem *form = shown.form("addCourseView");
+        auto *rules = form->property("rules").value<AddCourseRules *>();
+        QTRY_COMPARE(rules->selectedCourseName(), QStringLiteral("Finish Handling complaints"));
+        QVERIFY(!rules->isEditable());
+        const QString stored = rules->dueDateText();
+        QVERIFY(stored != qtTrId("dueDatePlaceholder"));
+        // The calendar by keyboard: Tab to the day button, Enter opens it on today, Right, Enter saves.
+        form->forceActiveFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(shown.window.get(), Qt::Key_Tab);
+        QVERIFY(
+            ShellFocus::holds(shown.find(QStringLiteral("dueDateButton")), shown.window->activeFocusItem()));
+        QTest::keyClick(shown.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(shown.shown(QStringLiteral("datePicker")));
+        QTest::keyClick(shown.window.get(), Qt::Key_Right);
+        QTest::keyClick(shown.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(!shown.shown(QStringLiteral("datePicker")));
+        const QString picked = AddActivityRules::apiDate(QDate::currentDate().addDays(1));
+        QCOMPARE(rules->dueDateText(), AddActivityRules::viewDate(QDate::currentDate().addDays(1)));
+
+        QSignalSpy dismissed(sheet, SIGNAL(dismissRequested()));
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("editTodoActivity"))));
+        shown.click(shown.find(QStringLiteral("saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.shown(QStringLiteral("formMessage")), 15000);
+        QCOMPARE(rules->message(), qtTrId("noNetwork"));
+        QVERIFY(form->isVisible());
+        QVERIFY(m_app.server.clearFaults());
+        shown.click(shown.find(QStringLiteral("saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.addCourse->isLoading() && rules->message().isEmpty(), 15000);
+        // The dropped save may stand in the server's log more than once; the last one is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sentTo(m_app.server.requests(), QStringLiteral("editTodoActivity")).size() >= 2, 15000);
+        QTest::qWait(50);
+        QCOMPARE(dismissed.size(), 0);
+        m_clock.advance(AddCourseRules::editCloseDelayMilliseconds);
+        QTRY_COMPARE(dismissed.size(), 1);
+        const LoggedRequest sent =
+            sentTo(m_app.server.requests(), QStringLiteral("editTodoActivity")).constLast();
+        QVERIFY(sent.path.endsWith(QStringLiteral("/1004")));
+        QVERIFY2(sent.body.contains(picked), qPrintable(sent.body));
     }
 };
 
