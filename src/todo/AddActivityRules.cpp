@@ -87,6 +87,16 @@ QString AddActivityRules::priorityName(const std::optional<ToDoPriority> &priori
     return QString();
 }
 
+TodoAddActivityViewmodel *AddActivityRules::todoAddActivityVM() const
+{
+    return m_addActivity;
+}
+
+TodoKnowledgeAreaTagViewModal *AddActivityRules::todoTagsVM() const
+{
+    return m_tags;
+}
+
 void AddActivityRules::setTodoAddActivityVM(TodoAddActivityViewmodel *vm)
 {
     if (m_addActivity == vm)

@@ -90,9 +90,9 @@ public:
     // The name a priority has in the record's words: "Low", "Medium", "High", or empty.
     static QString priorityName(const std::optional<ToDoPriority> &priority);
 
-    TodoAddActivityViewmodel *todoAddActivityVM() const { return m_addActivity; }
+    TodoAddActivityViewmodel *todoAddActivityVM() const;
     void setTodoAddActivityVM(TodoAddActivityViewmodel *vm);
-    TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return m_tags; }
+    TodoKnowledgeAreaTagViewModal *todoTagsVM() const;
     void setTodoTagsVM(TodoKnowledgeAreaTagViewModal *vm);
     bool fromEditActivity() const { return m_fromEditActivity; }
     void setFromEditActivity(bool value);

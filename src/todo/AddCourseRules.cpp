@@ -19,6 +19,11 @@ int AddCourseRules::listHeightFor(int courses)
     return courses >= 6 ? 300 : 50 * courses + 20;
 }
 
+TodoAddCourseViewModel *AddCourseRules::toDoViewModel() const
+{
+    return m_vm;
+}
+
 void AddCourseRules::setToDoViewModel(TodoAddCourseViewModel *vm)
 {
     if (m_vm == vm)

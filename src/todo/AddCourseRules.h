@@ -67,7 +67,7 @@ public:
     // 50 points a course and 20 more, up to five; 300 (the list scrolls) from six.
     static int listHeightFor(int courses);
 
-    TodoAddCourseViewModel *toDoViewModel() const { return m_vm; }
+    TodoAddCourseViewModel *toDoViewModel() const;
     void setToDoViewModel(TodoAddCourseViewModel *vm);
     TodoCoursesViewModel *todoCourseViewmodel() const { return m_courses; }
     bool fromEditCourse() const { return m_fromEditCourse; }
