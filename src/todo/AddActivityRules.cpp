@@ -26,7 +26,7 @@ bool blank(const QString &text)
 } // namespace
 
 AddActivityRules::AddActivityRules(QObject *parent, Clock *clock)
-    : TodoDayPicker(parent, clock), m_priority(new PriorityFlagRules(this))
+    : TodoFormRules(parent, clock), m_priority(new PriorityFlagRules(this))
 {
     connect(this, &TodoDayPicker::savedDateChanged, this, &AddActivityRules::changed);
     makeChips({});
@@ -110,14 +110,14 @@ void AddActivityRules::setTodoAddActivityVM(TodoAddActivityViewmodel *vm)
                                    &AddActivityRules::loadingChanged);
         m_vmConnections << connect(vm, &TodoAddActivityViewmodel::addActivityToast, this, [this](bool value) {
             if (value)
-                sent(true, true, QString());
+                answered(true, QString(), true, true);
         });
         m_vmConnections << connect(vm, &TodoAddActivityViewmodel::dismissTodoPage, this, [this](bool value) {
             if (value)
-                sent(true, false, QString());
+                answered(true, QString());
         });
         m_vmConnections << connect(vm, &TodoAddActivityViewmodel::requestFailed, this,
-                                   [this](const QString &message) { sent(false, false, message); });
+                                   [this](const QString &message) { answered(false, message); });
     }
     emit inputsChanged();
     emit loadingChanged();
@@ -384,12 +384,11 @@ void AddActivityRules::recomputePlaceholder()
 
 void AddActivityRules::save()
 {
-    if (m_sending || isLoading() || !m_addActivity)
+    if (sending() || isLoading() || !m_addActivity)
         return;
     m_titleValidation = blank(m_title);
     m_showErrorAlert = blank(m_description);
     m_tagValidation = chosenTags().size() > tagLimit();
-    m_message.clear();
     emit changed();
     if (m_titleValidation || m_showErrorAlert || m_tagValidation)
         return;
@@ -397,7 +396,7 @@ void AddActivityRules::save()
     const int priority = m_priority->value();
     const std::optional<QDate> day = dueDay();
     const QString date = day ? apiDate(*day) : QString();
-    m_sending = true;
+    startSending();
     if (!isEditMode()) {
         m_addActivity->addActivity(activityType(), m_title, m_description, m_isMandatory, priority, date,
                                    relatedKa());
@@ -407,25 +406,6 @@ void AddActivityRules::save()
     const qint64 id = record && record->id ? *record->id : 0;
     m_addActivity->editActivity(id, activityType(), m_title, m_description, m_isMandatory, priority, date,
                                 relatedKa(), record && record->isProofOfCompletionRequired.value_or(false));
-}
-
-void AddActivityRules::sent(bool accepted, bool closesMenu, const QString &message)
-{
-    // The view model is shared: only an answer to this form's own Save counts.
-    if (!m_sending)
-        return;
-    m_sending = false;
-    if (!accepted) {
-        m_message = message.isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message;
-        emit changed();
-        return;
-    }
-    emit closeRequested(closesMenu);
-}
-
-void AddActivityRules::cancel()
-{
-    emit closeRequested(false);
 }
 
 void AddActivityRules::typeTag(const QString &text)
@@ -466,15 +446,6 @@ void AddActivityRules::descriptionTapped()
         emit changed();
     }
     recomputePlaceholder();
-}
-
-void AddActivityRules::dueDateTapped()
-{
-    hideKeyboard();
-    if (showDatePicker())
-        cancelPicker();
-    else
-        openDatePicker();
 }
 
 void AddActivityRules::escape()

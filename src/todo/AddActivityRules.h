@@ -1,7 +1,7 @@
 #pragma once
 
-#include "todo/TodoDayPicker.h"
 #include "todo/TodoDetailsData.h"
+#include "todo/TodoFormRules.h"
 #include "todo/TodoKnowledgeAreaTag.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ class TodoSelectableChipViewModel;
 // closes only when the server took it, and a refusal keeps the form, its input and the message.
 // The description starts empty: its placeholder is drawn over the empty box and is never content.
 // Due days are calendar days: shown "MM/dd/yyyy", sent "yyyy-MM-dd", a stored one re-sent as it is.
-class AddActivityRules : public TodoDayPicker {
+class AddActivityRules : public TodoFormRules {
     Q_OBJECT
     QML_ELEMENT
 
@@ -69,8 +69,6 @@ class AddActivityRules : public TodoDayPicker {
     Q_PROPERTY(QString dueDateText READ dueDateText NOTIFY changed)
     Q_PROPERTY(bool dueDateIsPlaceholder READ dueDateIsPlaceholder NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
-    // The server's refusal of the last Save, for the learner; empty otherwise.
-    Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
     static constexpr int defaultTagLimit = 5;
@@ -131,7 +129,6 @@ public:
     QString dueDateText() const;
     bool dueDateIsPlaceholder() const { return !dueDay().has_value(); }
     bool isLoading() const;
-    QString message() const { return m_message; }
 
     // The day Save sends: the picked one, else the edited record's stored day, else none.
     std::optional<QDate> dueDay() const;
@@ -148,7 +145,6 @@ public:
     // The opening's second turn: the record's areas prepared and a new chip input made with them.
     void prepareTags();
     Q_INVOKABLE void save();
-    Q_INVOKABLE void cancel();
     // The learner typed into the chip input.
     Q_INVOKABLE void typeTag(const QString &text);
     // A suggestion row (its index in `suggestions`): its area becomes a chip, unless already one.
@@ -157,8 +153,6 @@ public:
     Q_INVOKABLE void sectionTapped();
     Q_INVOKABLE void titleTapped();
     Q_INVOKABLE void descriptionTapped();
-    // The due day button: opens the calendar, or closes it when open.
-    Q_INVOKABLE void dueDateTapped();
     // Escape: closes the calendar, else the priority list, else the form. True when something closed.
     Q_INVOKABLE void escape();
 
@@ -168,13 +162,10 @@ signals:
     void chipsChanged();
     void suggestionsChanged();
     void loadingChanged();
-    // The form is to close; after an accepted add the add menu closes too (`closesMenu`).
-    void closeRequested(bool closesMenu);
 
 private:
     void makeChips(const QList<TodoKnowledgeAreaTag> &tags);
     void recomputePlaceholder();
-    void sent(bool accepted, bool closesMenu, const QString &message);
 
     QPointer<TodoAddActivityViewmodel> m_addActivity;
     QPointer<TodoKnowledgeAreaTagViewModal> m_tags;
@@ -193,6 +184,4 @@ private:
     bool m_showErrorAlert = false;
     bool m_tagValidation = false;
     bool m_isPlaceHolderShown = true;
-    bool m_sending = false;
-    QString m_message;
 };

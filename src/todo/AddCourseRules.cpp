@@ -5,10 +5,9 @@
 #include "todo/AddActivityRules.h"
 #include "todo/TodoAddCourseViewModel.h"
 #include "todo/TodoCoursesViewModel.h"
-#include "ui/KeyboardHandling.h"
 
 AddCourseRules::AddCourseRules(QObject *parent, Clock *clock)
-    : TodoDayPicker(parent, clock), m_courses(new TodoCoursesViewModel(this))
+    : TodoFormRules(parent, clock), m_courses(new TodoCoursesViewModel(this))
 {
     connect(this, &TodoDayPicker::savedDateChanged, this, &AddCourseRules::changed);
     connect(m_courses, &TodoCoursesViewModel::viewStateChanged, this, &AddCourseRules::dropDownChanged);
@@ -38,12 +37,11 @@ void AddCourseRules::setToDoViewModel(TodoAddCourseViewModel *vm)
         m_vmConnections << connect(vm, &TodoAddCourseViewModel::courseShowUpdateToast, this,
                                    [this](bool value) {
                                        if (value)
-                                           sent(true, true, QString());
+                                           answered(true, QString(), true, true);
                                    });
         m_vmConnections << connect(vm, &TodoAddCourseViewModel::dismissEditPage, this, [this](bool value) {
-            if (!value || !m_sending)
+            if (!value || !answered(true, QString(), false))
                 return;
-            m_sending = false;
             QPointer<AddCourseRules> self(this);
             clock()->singleShot(editCloseDelayMilliseconds, this, [self] {
                 if (self)
@@ -51,7 +49,7 @@ void AddCourseRules::setToDoViewModel(TodoAddCourseViewModel *vm)
             });
         });
         m_vmConnections << connect(vm, &TodoAddCourseViewModel::requestFailed, this,
-                                   [this](const QString &message) { sent(false, false, message); });
+                                   [this](const QString &message) { answered(false, message); });
     }
     emit inputsChanged();
     emit loadingChanged();
@@ -264,26 +262,16 @@ void AddCourseRules::retry()
     m_courses->fetchCourses();
 }
 
-void AddCourseRules::dueDateTapped()
-{
-    hideKeyboard();
-    if (showDatePicker())
-        cancelPicker();
-    else
-        openDatePicker();
-}
-
 void AddCourseRules::save()
 {
-    if (m_sending || isLoading() || !m_vm)
+    if (sending() || isLoading() || !m_vm)
         return;
     const std::optional<QDate> day = dueDay();
     const QString date = day ? AddActivityRules::apiDate(*day) : QString();
-    m_message.clear();
     if (m_fromEditCourse) {
         m_showErrorAlert = false;
         emit changed();
-        m_sending = true;
+        startSending();
         const qint64 id = m_selectedCourse && m_selectedCourse->id ? *m_selectedCourse->id : 0;
         m_vm->editCourse(id, date, m_isMandatory,
                          m_selectedCourse ? m_selectedCourse->courseId : std::nullopt);
@@ -293,26 +281,8 @@ void AddCourseRules::save()
     emit changed();
     if (m_showErrorAlert)
         return;
-    m_sending = true;
+    startSending();
     m_vm->addTodoCourse(m_courseId, date, m_isMandatory);
-}
-
-void AddCourseRules::sent(bool accepted, bool closesMenu, const QString &message)
-{
-    if (!m_sending)
-        return;
-    m_sending = false;
-    if (!accepted) {
-        m_message = message.isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message;
-        emit changed();
-        return;
-    }
-    emit closeRequested(closesMenu);
-}
-
-void AddCourseRules::cancel()
-{
-    emit closeRequested(false);
 }
 
 void AddCourseRules::escape()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "todo/TodoDayPicker.h"
 #include "todo/TodoDetailsData.h"
+#include "todo/TodoFormRules.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -27,7 +27,7 @@ class TodoCoursesViewModel;
 // text drops the pick, and Save without one marks the field and sends nothing. The form closes only
 // when the server took it: after an add with the view model's toast (and the add menu with it), after
 // an edit 1.0 s after the view model's dismissal; a refusal keeps the form and shows the message.
-class AddCourseRules : public TodoDayPicker {
+class AddCourseRules : public TodoFormRules {
     Q_OBJECT
     QML_ELEMENT
 
@@ -52,7 +52,6 @@ class AddCourseRules : public TodoDayPicker {
     Q_PROPERTY(int listHeight READ listHeight NOTIFY dropDownChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY dropDownChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
     enum class DropDown { Hidden, Loading, List, Empty, Failed };
@@ -92,7 +91,6 @@ public:
     int listHeight() const;
     QString failureText() const;
     bool isLoading() const;
-    QString message() const { return m_message; }
 
     // A course of the list is drawn dim when the server says it is not available; one without the
     // flag is drawn as available (it still cannot be picked).
@@ -111,9 +109,7 @@ public:
     void setDropDownShown(bool shown);
     // The failed list's retry.
     Q_INVOKABLE void retry();
-    Q_INVOKABLE void dueDateTapped();
     Q_INVOKABLE void save();
-    Q_INVOKABLE void cancel();
     // Escape: closes the calendar, else the drop-down, else the form.
     Q_INVOKABLE void escape();
 
@@ -122,14 +118,11 @@ signals:
     void changed();
     void dropDownChanged();
     void loadingChanged();
-    // The form is to close; after an accepted add the add menu closes too (`closesMenu`).
-    void closeRequested(bool closesMenu);
 
 private:
     void setName(const QString &name);
     void scheduleSearch();
     void search();
-    void sent(bool accepted, bool closesMenu, const QString &message);
 
     QPointer<TodoAddCourseViewModel> m_vm;
     QList<QMetaObject::Connection> m_vmConnections;
@@ -144,8 +137,6 @@ private:
     bool m_showDropDown = false;
     bool m_isSearch = false;
     bool m_isEditable = true;
-    bool m_sending = false;
     // Each keystroke's number: only the search of the last one goes out.
     quint64 m_searchGeneration = 0;
-    QString m_message;
 };
