@@ -578,6 +578,20 @@ private slots:
         QCOMPARE(closed.constFirst().constFirst().toBool(), true);
     }
 
+    // A failed course search shows its translated message in the drop-down, and its retry lists.
+    void aFailedCourseSearchOffersItsRetry()
+    {
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("getTodoCourses"), 500)));
+        CourseForm form;
+        form.rules.fieldTapped();
+        QVERIFY(form.listed());
+        QCOMPARE(form.rules.dropDown(), AddCourseRules::DropDown::Failed);
+        QVERIFY(!form.rules.failureText().isEmpty());
+        QVERIFY(m_server.clearFaults());
+        form.rules.retry();
+        QTRY_COMPARE_WITH_TIMEOUT(form.rules.dropDown(), AddCourseRules::DropDown::List, replyTimeoutMs);
+    }
+
     // Editing: the field shows the to-do's title ("default" without one) and is locked; a tap opens
     // nothing; the form closes 1.0 s after the server took the edit; a refusal keeps it.
     void courseEdit()
