@@ -3,17 +3,29 @@
 // check of a typed tag against 5,000 offered tags beside 50: the check walks the offered tags once,
 // so the ratio stays at or below the 100 of the lists' sizes (the fixed cost of a call weighs more
 // in the short walk).
+//
+// The activity form per keystroke: the description's restyle (one character typed into a
+// 5,000-character description with 50 links, the highlighter restyling as the text area's does)
+// against the same text without links (bound 3: the links cost their formats, not another walk); and
+// the knowledge-area suggestions rebuilt for the typed text over 5,000 areas against 50 (linear: at
+// most the 100 of the lists' sizes, bound 150).
 
 #include "BenchFigures.h"
+#include "LinkHighlighter.h"
+#include "todo/AddActivityRules.h"
 #include "todo/FilterSearch.h"
 #include "todo/TodoCourses.h"
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -115,8 +127,78 @@ void BM_CheckDuplicates5000(benchmark::State &state)
     checkAgainst(state, 5000);
 }
 
+// A description of about 5,000 characters: words, with an address every hundred characters or none.
+QString description(bool withLinks)
+{
+    QString text;
+    int link = 0;
+    while (text.size() < 5000) {
+        text += QStringLiteral("Read the chapter on calm replies and note two phrases for the team. ");
+        if (withLinks && link < 50)
+            text += QStringLiteral("https://learn.fjordline.example/notes/%1 ").arg(++link);
+        else
+            text += QStringLiteral("Then practise them with a colleague before lunch. ");
+    }
+    return text;
+}
+
+// One keystroke in the middle of the description: the character goes in, the highlighter restyles,
+// the layout follows; the next round takes it out again, so every round sees the same text.
+void restyle(benchmark::State &state, bool withLinks)
+{
+    QTextDocument document;
+    document.setTextWidth(358);
+    document.setPlainText(description(withLinks));
+    LinkSyntaxHighlighter highlighter(&document);
+    (void)document.documentLayout()->documentSize();
+    bool typed = false;
+    for (auto _ : state) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(2500);
+        if (typed)
+            cursor.deleteChar();
+        else
+            cursor.insertText(QStringLiteral("x"));
+        typed = !typed;
+        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+    }
+}
+
+void BM_RestyleWithoutLinks(benchmark::State &state)
+{
+    restyle(state, false);
+}
+void BM_RestyleWith50Links(benchmark::State &state)
+{
+    restyle(state, true);
+}
+
+void suggestionsOver(benchmark::State &state, int offered)
+{
+    QList<TodoKnowledgeAreaTag> all;
+    for (int id = 1; id <= offered; ++id)
+        all.append(TodoKnowledgeAreaTag{id, QStringLiteral("Knowledge area %1").arg(id)});
+    // A text most names hold: the panel lists nearly all of them.
+    const QString typed = QStringLiteral("AREA 1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AddActivityRules::matching(all, typed));
+}
+
+void BM_Suggestions50(benchmark::State &state)
+{
+    suggestionsOver(state, 50);
+}
+void BM_Suggestions5000(benchmark::State &state)
+{
+    suggestionsOver(state, 5000);
+}
+
 } // namespace
 
+BENCHMARK(BM_RestyleWithoutLinks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestyleWith50Links)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Suggestions50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Suggestions5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAssigners)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAssigners)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCourses)->Unit(benchmark::kMillisecond);
@@ -126,6 +208,7 @@ BENCHMARK(BM_CheckDuplicates5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    QGuiApplication app(argc, argv);
     if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
         return 1;
     bench::MedianReporter reporter;
@@ -142,6 +225,14 @@ int main(int argc, char **argv)
     if (few > 0)
         std::printf("Duplicate check against 5,000 tags beside 50: ratio %.1f (linear: at most 100)\n",
                     reporter.median("BM_CheckDuplicates5000") / few);
+    const double plain = reporter.median("BM_RestyleWithoutLinks");
+    if (plain > 0)
+        bench::verdict("Restyle per keystroke, 5,000 characters with 50 links against none",
+                       reporter.median("BM_RestyleWith50Links") / plain, 3.0);
+    const double fewAreas = reporter.median("BM_Suggestions50");
+    if (fewAreas > 0)
+        bench::verdict("Suggestions per keystroke over 5,000 areas against 50",
+                       reporter.median("BM_Suggestions5000") / fewAreas, 150.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -2780,5 +2780,61 @@ Content Hidden</translation>
         <source>helpful</source>
         <translation>helpful</translation>
     </message>
+    <message id="editActivity">
+        <source>Edit activity</source>
+        <translation>Edit activity</translation>
+    </message>
+    <message id="addActivity">
+        <source>Add activity</source>
+        <translation>Add activity</translation>
+    </message>
+    <message id="addTitle">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="addActivityTitlePlaceholder">
+        <source>Enter a title</source>
+        <translation>Enter a title</translation>
+    </message>
+    <message id="setAsMandatory">
+        <source>Set as mandatory</source>
+        <translation>Set as mandatory</translation>
+    </message>
+    <message id="todoActivityDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="addTodorelatedKnowledgeAreas">
+        <source>Related knowledge areas</source>
+        <translation>Related knowledge areas</translation>
+    </message>
+    <message id="noRresultsFound">
+        <source>No results found</source>
+        <translation>No results found</translation>
+    </message>
+    <message id="editCourse">
+        <source>Edit course</source>
+        <translation>Edit course</translation>
+    </message>
+    <message id="addCourse">
+        <source>Add course</source>
+        <translation>Add course</translation>
+    </message>
+    <message id="assignCourseLabel">
+        <source>Course</source>
+        <translation>Course</translation>
+    </message>
+    <message id="searchACourses">
+        <source>Search a course</source>
+        <translation>Search a course</translation>
+    </message>
+    <message id="courseIsMandatory">
+        <source>Course is mandatory</source>
+        <translation>Course is mandatory</translation>
+    </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>mm/dd/yyyy</translation>
+    </message>
 </context>
 </TS>

@@ -2780,5 +2780,61 @@ Contenido oculto</translation>
         <source>helpful</source>
         <translation>útiles</translation>
     </message>
+    <message id="editActivity">
+        <source>Edit activity</source>
+        <translation>Editar actividad</translation>
+    </message>
+    <message id="addActivity">
+        <source>Add activity</source>
+        <translation>Añadir actividad</translation>
+    </message>
+    <message id="addTitle">
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message id="addActivityTitlePlaceholder">
+        <source>Enter a title</source>
+        <translation>Escribe un título</translation>
+    </message>
+    <message id="setAsMandatory">
+        <source>Set as mandatory</source>
+        <translation>Marcar como obligatoria</translation>
+    </message>
+    <message id="todoActivityDescription">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="addTodorelatedKnowledgeAreas">
+        <source>Related knowledge areas</source>
+        <translation>Áreas de conocimiento relacionadas</translation>
+    </message>
+    <message id="noRresultsFound">
+        <source>No results found</source>
+        <translation>No se encontraron resultados</translation>
+    </message>
+    <message id="editCourse">
+        <source>Edit course</source>
+        <translation>Editar curso</translation>
+    </message>
+    <message id="addCourse">
+        <source>Add course</source>
+        <translation>Añadir curso</translation>
+    </message>
+    <message id="assignCourseLabel">
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message id="searchACourses">
+        <source>Search a course</source>
+        <translation>Busca un curso</translation>
+    </message>
+    <message id="courseIsMandatory">
+        <source>Course is mandatory</source>
+        <translation>El curso es obligatorio</translation>
+    </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>mm/dd/aaaa</translation>
+    </message>
 </context>
 </TS>

@@ -2780,5 +2780,61 @@ Content Hidden</source>
         <source>helpful</source>
         <translation>उपयोगी</translation>
     </message>
+    <message id="editActivity">
+        <source>Edit activity</source>
+        <translation>गतिविधि संपादित करें</translation>
+    </message>
+    <message id="addActivity">
+        <source>Add activity</source>
+        <translation>गतिविधि जोड़ें</translation>
+    </message>
+    <message id="addTitle">
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message id="addActivityTitlePlaceholder">
+        <source>Enter a title</source>
+        <translation>शीर्षक लिखें</translation>
+    </message>
+    <message id="setAsMandatory">
+        <source>Set as mandatory</source>
+        <translation>अनिवार्य के रूप में सेट करें</translation>
+    </message>
+    <message id="todoActivityDescription">
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message id="addTodorelatedKnowledgeAreas">
+        <source>Related knowledge areas</source>
+        <translation>संबंधित ज्ञान क्षेत्र</translation>
+    </message>
+    <message id="noRresultsFound">
+        <source>No results found</source>
+        <translation>कोई परिणाम नहीं मिला</translation>
+    </message>
+    <message id="editCourse">
+        <source>Edit course</source>
+        <translation>कोर्स संपादित करें</translation>
+    </message>
+    <message id="addCourse">
+        <source>Add course</source>
+        <translation>कोर्स जोड़ें</translation>
+    </message>
+    <message id="assignCourseLabel">
+        <source>Course</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message id="searchACourses">
+        <source>Search a course</source>
+        <translation>कोर्स खोजें</translation>
+    </message>
+    <message id="courseIsMandatory">
+        <source>Course is mandatory</source>
+        <translation>कोर्स अनिवार्य है</translation>
+    </message>
+    <message id="dueDatePlaceholder">
+        <source>mm/dd/yyyy</source>
+        <translation>माह/दिन/वर्ष</translation>
+    </message>
 </context>
 </TS>

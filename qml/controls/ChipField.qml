@@ -15,6 +15,9 @@ Rectangle {
     readonly property var chipPadding: look.chipPadding || [0, 0, 0, 0]
     // The text input, for hosts that move the focus.
     readonly property alias input: input
+    // Whether Tab stops at the text input, and its accessible name (the hosts that make it a stop).
+    property bool inputTabStop: false
+    property string accessibleName
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
@@ -88,6 +91,9 @@ Rectangle {
                 font: FontBook.named("Lato-regular", 14)
                 color: Theme.named(root.look.typedTextColor || "neutrals700")
                 clip: true
+                activeFocusOnTab: root.inputTabStop
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.accessibleName
                 onTextEdited: if (root.model) root.model.userTyped(text)
                 Keys.onReturnPressed: input.focus = false
                 Keys.onEnterPressed: input.focus = false

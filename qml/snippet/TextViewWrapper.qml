@@ -3,11 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The one multi-line note box of the app: the post composer's text (`isFromSnippet`) and the assign
-// forms' note. The text starts empty; the mode's placeholder is drawn over the empty box and is never
-// part of the text. Links are drawn blue and underlined as the learner types (LinkHighlighter colours
-// them and says where their underlines go); the caret and the selection stay where the learner put
-// them. Tab and Shift+Tab leave the box.
+// The one multi-line note box of the app: the post composer's text (`isFromSnippet`), the assign
+// forms' note and the activity to-do's description (`isFromTodo`). The text starts empty; the mode's
+// placeholder is drawn over the empty box and is never part of the text. Links are drawn blue and
+// underlined as the learner types (LinkHighlighter colours them and says where their underlines go);
+// the caret and the selection stay where the learner put them. Tab and Shift+Tab leave the box.
 Item {
     id: root
 
@@ -18,6 +18,11 @@ Item {
     // Takes the keyboard focus once, when the box is first shown.
     property bool isFirstResponder: false
     property bool isFromSnippet: false
+    property bool isFromTodo: false
+    // The height the text needs at the box's width (the to-do form never draws the box lower than 90).
+    readonly property real textViewHeight: editor.contentHeight + editor.topPadding + editor.bottomPadding
+    // The box's accessible name, when the host labels it otherwise than by its placeholder.
+    property string accessibleName: style.placeholder
     readonly property alias editor: editor
     readonly property alias style: style
     readonly property alias highlighter: highlighter
@@ -28,6 +33,7 @@ Item {
     TextViewWrapperStyle {
         id: style
         isFromSnippet: root.isFromSnippet
+        isFromTodo: root.isFromTodo
         isFirstResponder: root.isFirstResponder
     }
 
@@ -55,7 +61,7 @@ Item {
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             background: null
-            Accessible.name: style.placeholder
+            Accessible.name: root.accessibleName
             onTextChanged: if (root.text !== text) root.text = text
             // A note box is one stop of the form, not a place to type a tab.
             Keys.onTabPressed: (event) => {

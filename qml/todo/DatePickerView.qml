@@ -5,12 +5,12 @@ import Velmora
 
 // The calendar over a form: a month of days, today and later pickable, with cancel and save. From the
 // keyboard the arrows move the day (up and down by a week), Page Up and Page Down by a month, Enter
-// saves and Escape cancels. The form owns the day (ActivityReopenForm).
+// saves and Escape cancels. The form owns the day (a TodoDayPicker: the reopen sheet, the to-do forms).
 Rectangle {
     id: root
     objectName: "datePickerView"
 
-    property ActivityReopenForm form: null
+    property TodoDayPicker form: null
 
     color: Theme.named("base0Blur")
 
@@ -150,5 +150,6 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: grid.forceActiveFocus()
+    Component.onCompleted: if (root.visible) grid.forceActiveFocus()
+    onVisibleChanged: if (root.visible) grid.forceActiveFocus()
 }

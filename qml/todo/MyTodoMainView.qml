@@ -252,8 +252,9 @@ FocusScope {
             anchors.fill: parent
             visible: addButton.formsRegistered
             canGoBack: false
-            kind: addButton.formsRegistered ? ScreenKinds.ScreenKind.todoPopUpButton : -1
-            arguments: ({ showPopUp: root.showPopUp })
+            readonly property var open: TodoScreens.popUpButton(root.showPopUp)
+            kind: addButton.formsRegistered ? popUpButton.open.kind : -1
+            arguments: popUpButton.open.arguments
             lent: root.lent
         }
         Binding {

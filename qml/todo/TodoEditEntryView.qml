@@ -16,7 +16,8 @@ FocusScope {
     property QtObject todoTagsVM: null
     property QtObject coursesViewModel: null
     property bool loadsOnAppear: true
-    readonly property TodoEditEntryLoad loader: loader
+    // The sheet's load: its own, unless a tour step hands it one it has filled.
+    property TodoEditEntryLoad loader: ownLoader
     readonly property alias form: form
 
     signal dismissRequested()
@@ -26,14 +27,14 @@ FocusScope {
     focus: true
 
     TodoEditEntryLoad {
-        id: loader
+        id: ownLoader
         idForTodoCourse: root.idForTodoCourse
         course: root.course
     }
     Component.onCompleted: {
         root.forceActiveFocus()
         if (root.loadsOnAppear)
-            loader.appear()
+            root.loader.appear()
     }
     Keys.onEscapePressed: root.dismissRequested()
 
@@ -45,38 +46,38 @@ FocusScope {
     LoadingAnimationView {
         objectName: "editLoading"
         anchors.fill: parent
-        visible: loader.content === TodoEditEntryLoad.Loading
+        visible: root.loader.content === TodoEditEntryLoad.Loading
     }
     ErrorView {
         objectName: "editFailure"
         anchors.fill: parent
         anchors.bottomMargin: 26
-        visible: loader.content === TodoEditEntryLoad.Failure
-        error: loader.todoDetailVm.viewStateMessage
-        onAction: loader.retry()
+        visible: root.loader.content === TodoEditEntryLoad.Failure
+        error: root.loader.todoDetailVm.viewStateMessage
+        onAction: root.loader.retry()
     }
     EmptyDataErrorView {
         objectName: "editEmpty"
         anchors.fill: parent
         // No details, or no to-do by that id: nothing to edit.
-        visible: loader.content === TodoEditEntryLoad.Empty || loader.content === TodoEditEntryLoad.NotFound
+        visible: root.loader.content === TodoEditEntryLoad.Empty || root.loader.content === TodoEditEntryLoad.NotFound
         heading: root.course ? qsTrId("noCoursesFound") : qsTrId("noActivitiesFound")
     }
     ScreenLoader {
         id: form
         objectName: "editForm"
         anchors.fill: parent
-        visible: loader.content === TodoEditEntryLoad.Form
-        arguments: loader.formArguments
+        visible: root.loader.content === TodoEditEntryLoad.Form
+        arguments: root.loader.formArguments
         // The kind follows the arguments, so that the form is made with them.
-        kind: Object.keys(form.arguments).length > 0 ? loader.formKind : -1
+        kind: Object.keys(form.arguments).length > 0 ? root.loader.formKind : -1
         lent: root.course ? ({ todoAddCourseVM: root.todoAddCourseVM, coursesViewModel: root.coursesViewModel })
                           : ({ todoAddActivityVM: root.todoAddActivityVM, todoTagsVM: root.todoTagsVM })
         onDismissRequested: root.dismissRequested()
     }
     CourseBackButton {
         objectName: "editBackButton"
-        visible: loader.content !== TodoEditEntryLoad.Form
+        visible: root.loader.content !== TodoEditEntryLoad.Form
         onTapped: root.dismissRequested()
     }
 }

@@ -38,6 +38,7 @@ void registerProgramScreens(ScreenRegistry &screens)
     TodoPages::registerActivityDetail(screens);
     TodoPages::registerEventAndSnippetDetails(screens);
     TodoPages::registerEditEntries(screens);
+    TodoPages::registerFormScreens(screens);
     ContentPages::registerContentsPage(screens);
     ViewerPages::registerVideoPage(screens);
     FeedbackPages::registerAttendance(screens);

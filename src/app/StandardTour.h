@@ -86,6 +86,10 @@ void addActivityDetailTourSteps(TourRegistry &registry);
 // and closed, a snippet with pictures and two videos, and the host's edit sheets (part of the to-do
 // tab's steps).
 void addTodoEventSnippetTourSteps(TourRegistry &registry);
+// The to-do forms: the activity form adding and editing, its red fields, suggestions, priority list and
+// calendar; the course form's drop-down in each state, its toast and edit mode; the add menu closed and
+// open; the host's edit sheets with their forms filled (part of the to-do tab's steps).
+void addTodoFormTourSteps(TourRegistry &registry);
 // The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
 void addIltTourSteps(TourRegistry &registry);
 // The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the

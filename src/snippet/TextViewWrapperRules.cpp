@@ -51,14 +51,23 @@ TextViewWrapperStyle::TextViewWrapperStyle(QObject *parent) : QObject(parent) {}
 
 const char *TextViewWrapperStyle::placeholderKey(Mode mode)
 {
-    return mode == Mode::snippet ? QT_TRID_NOOP("textViewSnippetPlaceholder")
-                                 : QT_TRID_NOOP("textViewNotePlaceholder");
+    switch (mode) {
+    case Mode::snippet:
+        return QT_TRID_NOOP("textViewSnippetPlaceholder");
+    case Mode::todo:
+        return QT_TRID_NOOP("addActivityDescriptionPlaceholder");
+    case Mode::note:
+        break;
+    }
+    return QT_TRID_NOOP("textViewNotePlaceholder");
 }
 
 QFont TextViewWrapperStyle::placeholderFont(Mode mode)
 {
     if (mode == Mode::snippet)
         return FontBook::font(QString(), 16);
+    if (mode == Mode::todo)
+        return font(mode);
     // The note's placeholder is small and medium; without that face, the light system font at 16.
     if (FontBook::face(QStringLiteral("Lato-Medium")))
         return FontBook::font(QStringLiteral("Lato-Medium"), 10);
@@ -67,22 +76,38 @@ QFont TextViewWrapperStyle::placeholderFont(Mode mode)
     return light;
 }
 
-QFont TextViewWrapperStyle::font(Mode)
+QFont TextViewWrapperStyle::font(Mode mode)
 {
+    // The to-do description is set in Lato Regular; FontBook falls back to the app's face without it.
+    if (mode == Mode::todo)
+        return FontBook::font(QStringLiteral("Lato-Regular"), 16);
     return FontBook::font(QString(), 16);
+}
+
+TextViewWrapperStyle::Mode TextViewWrapperStyle::mode() const
+{
+    return m_fromTodo ? Mode::todo : modeFor(m_fromSnippet);
 }
 
 void TextViewWrapperStyle::setIsFromSnippet(bool isFromSnippet)
 {
-    if (this->isFromSnippet() == isFromSnippet)
+    if (m_fromSnippet == isFromSnippet)
         return;
-    m_mode = modeFor(isFromSnippet);
+    m_fromSnippet = isFromSnippet;
+    emit modeChanged();
+}
+
+void TextViewWrapperStyle::setIsFromTodo(bool isFromTodo)
+{
+    if (m_fromTodo == isFromTodo)
+        return;
+    m_fromTodo = isFromTodo;
     emit modeChanged();
 }
 
 QString TextViewWrapperStyle::placeholder() const
 {
-    return localized(QString::fromLatin1(placeholderKey(m_mode)));
+    return localized(QString::fromLatin1(placeholderKey(mode())));
 }
 
 void TextViewWrapperStyle::setIsFirstResponder(bool isFirstResponder)

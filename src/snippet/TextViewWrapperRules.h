@@ -21,13 +21,16 @@ struct LinkRange {
 QList<LinkRange> linkRanges(const QString &text);
 
 // The look of the one multi-line note box of the app (`TextViewWrapper.qml`) in each of its modes:
-// the post composer's text and the assign forms' note. The text the learner writes starts empty and
-// the placeholder is only drawn over the empty box, never stored, so it can never be sent.
+// the post composer's text, the assign forms' note and the activity to-do form's description
+// (`isFromTodo`, which wins over `isFromSnippet`: Lato at 16 points for the text and its placeholder). The
+// text the learner writes starts empty and the placeholder is only drawn over the empty box, never stored, so
+// it can never be sent.
 class TextViewWrapperStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(bool isFromSnippet READ isFromSnippet WRITE setIsFromSnippet NOTIFY modeChanged)
+    Q_PROPERTY(bool isFromTodo READ isFromTodo WRITE setIsFromTodo NOTIFY modeChanged)
     // The placeholder in the learner's language.
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY modeChanged)
     Q_PROPERTY(QFont placeholderFont READ placeholderFont NOTIFY modeChanged)
@@ -41,7 +44,7 @@ class TextViewWrapperStyle : public QObject {
         bool isFirstResponder READ isFirstResponder WRITE setIsFirstResponder NOTIFY isFirstResponderChanged)
 
 public:
-    enum class Mode { snippet, note };
+    enum class Mode { snippet, note, todo };
 
     explicit TextViewWrapperStyle(QObject *parent = nullptr);
 
@@ -51,11 +54,14 @@ public:
     static QFont placeholderFont(Mode mode);
     static QFont font(Mode mode);
 
-    bool isFromSnippet() const { return m_mode == Mode::snippet; }
+    bool isFromSnippet() const { return m_fromSnippet; }
     void setIsFromSnippet(bool isFromSnippet);
+    bool isFromTodo() const { return m_fromTodo; }
+    void setIsFromTodo(bool isFromTodo);
+    Mode mode() const;
     QString placeholder() const;
-    QFont placeholderFont() const { return placeholderFont(m_mode); }
-    QFont font() const { return font(m_mode); }
+    QFont placeholderFont() const { return placeholderFont(mode()); }
+    QFont font() const { return font(mode()); }
     static QString placeholderColor() { return QStringLiteral("neutrals500"); }
     static QString textColor() { return QStringLiteral("neutralsBase1"); }
     static QString backgroundColor() { return QStringLiteral("neutralsBase0"); }
@@ -71,7 +77,8 @@ signals:
     void isFirstResponderChanged();
 
 private:
-    Mode m_mode = Mode::note;
+    bool m_fromSnippet = false;
+    bool m_fromTodo = false;
     bool m_isFirstResponder = false;
     bool m_didBecomeFirstResponder = false;
 };

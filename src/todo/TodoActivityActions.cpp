@@ -343,12 +343,9 @@ void TodoActivityDetailActions::assignersTapped()
         showToast(ActivityDetail::assignersText(details()), QStringLiteral("notice"));
 }
 
-ActivityReopenForm::ActivityReopenForm(QObject *parent, Clock *clock)
-    : QObject(parent), m_clock(clock ? clock : &Clock::shared())
+ActivityReopenForm::ActivityReopenForm(QObject *parent, Clock *clock) : TodoDayPicker(parent, clock)
 {
-    // The calendar's words follow a change of the app's language.
-    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
-            &ActivityReopenForm::pickerChanged);
+    connect(this, &TodoDayPicker::savedDateChanged, this, &ActivityReopenForm::changed);
 }
 
 void ActivityReopenForm::setTodoDetailVm(TodoDetailsViewModel *vm)
@@ -385,14 +382,9 @@ void ActivityReopenForm::setReopenReason(const QString &reason)
     emit changed();
 }
 
-QDate ActivityReopenForm::today() const
-{
-    return m_clock ? m_clock->now().toLocalTime().date() : QDate::currentDate();
-}
-
 QDate ActivityReopenForm::dueDay() const
 {
-    return m_savedDate.value_or(today());
+    return savedDate().value_or(today());
 }
 
 QString ActivityReopenForm::dueDayText() const
@@ -400,66 +392,13 @@ QString ActivityReopenForm::dueDayText() const
     return dueDay().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void ActivityReopenForm::setShowDatePicker(bool shown)
-{
-    if (m_showDatePicker == shown)
-        return;
-    m_showDatePicker = shown;
-    emit pickerChanged();
-}
-
-void ActivityReopenForm::setPickerDate(const QDate &date)
-{
-    const QDate day = std::max(date, firstPickableDate());
-    if (!date.isValid() || m_pickerDate == day)
-        return;
-    m_pickerDate = day;
-    emit pickerChanged();
-}
-
-QDate ActivityReopenForm::firstPickableDate() const
-{
-    return today();
-}
-
-bool ActivityReopenForm::isPickable(int year, int month, int day) const
-{
-    const QDate date(year, month + 1, day);
-    return date.isValid() && date >= firstPickableDate();
-}
-
-void ActivityReopenForm::pickDay(int year, int month, int day)
-{
-    if (isPickable(year, month, day))
-        setPickerDate(QDate(year, month + 1, day));
-}
-
-QString ActivityReopenForm::pickerDateName() const
-{
-    return currentLocale().toString(m_pickerDate, QLocale::LongFormat);
-}
-
-QString ActivityReopenForm::pickerMonthTitle() const
-{
-    if (!m_pickerDate.isValid())
-        return QString();
-    return currentLocale().standaloneMonthName(m_pickerDate.month()) + QLatin1Char(' ') +
-           QString::number(m_pickerDate.year());
-}
-
-QString ActivityReopenForm::localeName() const
-{
-    return currentLocale().name();
-}
-
 void ActivityReopenForm::reset()
 {
-    m_savedDate = ActivityDetail::firstReopenDay(shownDetails(m_vm));
+    setSavedDate(ActivityDetail::firstReopenDay(shownDetails(m_vm)));
     m_reason.clear();
     m_message.clear();
-    m_showDatePicker = false;
+    setShowDatePicker(false);
     emit changed();
-    emit pickerChanged();
 }
 
 void ActivityReopenForm::confirm()
@@ -494,7 +433,7 @@ void ActivityReopenForm::finished(bool reopened)
     if (!reopened)
         return;
     QPointer<ActivityReopenForm> self(this);
-    m_clock->singleShot(closeDelayMilliseconds, this, [self] {
+    clock()->singleShot(closeDelayMilliseconds, this, [self] {
         if (!self)
             return;
         emit self->closeRequested();
@@ -508,38 +447,8 @@ void ActivityReopenForm::finished(bool reopened)
 void ActivityReopenForm::cancel()
 {
     m_reason.clear();
-    m_savedDate.reset();
+    setSavedDate(std::nullopt);
     m_message.clear();
     emit changed();
     emit closeRequested();
-}
-
-void ActivityReopenForm::openDatePicker()
-{
-    m_pickerDate = today();
-    m_showDatePicker = true;
-    emit pickerChanged();
-}
-
-void ActivityReopenForm::movePickerDays(int days)
-{
-    setPickerDate(m_pickerDate.addDays(days));
-}
-
-void ActivityReopenForm::movePickerMonths(int months)
-{
-    setPickerDate(m_pickerDate.addMonths(months));
-}
-
-void ActivityReopenForm::savePicker()
-{
-    m_savedDate = m_pickerDate;
-    m_showDatePicker = false;
-    emit changed();
-    emit pickerChanged();
-}
-
-void ActivityReopenForm::cancelPicker()
-{
-    setShowDatePicker(false);
 }

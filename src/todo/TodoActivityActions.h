@@ -1,5 +1,7 @@
 #pragma once
 
+#include "todo/TodoDayPicker.h"
+
 #include "base/BackRule.h"
 #include "course/DocumentViewModel.h"
 #include "todo/MarkAsDoneData.h"
@@ -168,7 +170,7 @@ private:
 // calendar, which offers today and later) and the reason. Confirm needs a reason; a reply that
 // reopened the to-do closes the sheet half a second later and asks the page to reload and toast; a
 // refused or failed reply keeps the sheet open with the message.
-class ActivityReopenForm : public QObject {
+class ActivityReopenForm : public TodoDayPicker {
     Q_OBJECT
     QML_ELEMENT
 
@@ -183,16 +185,6 @@ class ActivityReopenForm : public QObject {
     // "dd/MM/yyyy".
     Q_PROPERTY(QString dueDayText READ dueDayText NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(bool showDatePicker READ showDatePicker WRITE setShowDatePicker NOTIFY pickerChanged)
-    // The calendar's day as numbers (the month from 0, as the month grid counts).
-    Q_PROPERTY(int pickerYear READ pickerYear NOTIFY pickerChanged)
-    Q_PROPERTY(int pickerMonth READ pickerMonth NOTIFY pickerChanged)
-    Q_PROPERTY(int pickerDay READ pickerDay NOTIFY pickerChanged)
-    Q_PROPERTY(QString pickerDateName READ pickerDateName NOTIFY pickerChanged)
-    // The calendar's heading ("enero 2024" in Spanish) and the name of the locale of its day names and
-    // grid ("es_ES", for Qt.locale()): the app's language, never the machine's.
-    Q_PROPERTY(QString pickerMonthTitle READ pickerMonthTitle NOTIFY pickerChanged)
-    Q_PROPERTY(QString localeName READ localeName NOTIFY pickerChanged)
 
 public:
     static constexpr int closeDelayMilliseconds = 500;
@@ -209,58 +201,30 @@ public:
     // Nothing is trimmed: a reason of spaces is a reason.
     bool canConfirm() const { return !m_reason.isEmpty() && !m_sending; }
     bool isLoading() const { return m_sending; }
-    std::optional<QDate> savedDate() const { return m_savedDate; }
     // The day confirm sends: the chosen or first day, else today.
     QDate dueDay() const;
     QString dueDayText() const;
     QString message() const { return m_message; }
-    bool showDatePicker() const { return m_showDatePicker; }
-    void setShowDatePicker(bool shown);
-    QDate pickerDate() const { return m_pickerDate; }
-    void setPickerDate(const QDate &date);
-    QDate firstPickableDate() const;
-    int pickerYear() const { return m_pickerDate.year(); }
-    int pickerMonth() const { return m_pickerDate.month() - 1; }
-    int pickerDay() const { return m_pickerDate.day(); }
-    // A day of the grid (month from 0): whether it may be picked, and picking it.
-    Q_INVOKABLE bool isPickable(int year, int month, int day) const;
-    Q_INVOKABLE void pickDay(int year, int month, int day);
-    // The picked day in words, for the calendar's accessible name.
-    QString pickerDateName() const;
-    QString pickerMonthTitle() const;
-    QString localeName() const;
 
     // Starts over: the to-do's due day, no reason, no message.
     Q_INVOKABLE void reset();
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void cancel();
-    // The calendar: it opens on today; the arrows move the day (never before today), save keeps it.
-    Q_INVOKABLE void openDatePicker();
-    Q_INVOKABLE void movePickerDays(int days);
-    Q_INVOKABLE void movePickerMonths(int months);
-    Q_INVOKABLE void savePicker();
-    Q_INVOKABLE void cancelPicker();
 
 signals:
     void inputsChanged();
     void changed();
-    void pickerChanged();
     // The sheet is to close.
     void closeRequested();
 
 private:
-    QDate today() const;
     void finished(bool reopened);
 
     QPointer<TodoDetailsViewModel> m_vm;
     QPointer<TodoAddActivityViewmodel> m_addActivity;
-    QPointer<Clock> m_clock;
     QMetaObject::Connection m_failure;
-    std::optional<QDate> m_savedDate;
-    QDate m_pickerDate;
     QString m_reason;
     QString m_message;
     bool m_fromLp = false;
     bool m_sending = false;
-    bool m_showDatePicker = false;
 };

@@ -33,6 +33,9 @@ TodoAddActivityQuery activityQuery(const QString &type, const QString &title, co
 
 QString todoRequestFailureText(const ServiceError &error)
 {
+    // A lost connection says so, in the learner's language.
+    if (error.kind() == ServiceError::Kind::noInternetConnection)
+        return failureHeading(error);
     if (!error.serverMessage().isEmpty())
         return error.serverMessage();
     if (!error.message().isEmpty())

@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-// The text a form shows for a refused add, edit or reopen: the server's reason, else the failure's
-// own message, else "somethingWentWrong".
+// The text a form shows for a refused add, edit or reopen: "noNetwork" for a lost connection, else the
+// server's reason, else the failure's own message, else "somethingWentWrong".
 QString todoRequestFailureText(const ServiceError &error);
 
 // Sends activity to-dos: a new one, the edited fields of one, and the reopening of a completed one

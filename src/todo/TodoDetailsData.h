@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -137,6 +138,12 @@ struct TodoDetailsData {
     std::optional<QString> completedOn;
     std::optional<ReopenInfo> reopenInfo;
     std::optional<ActivityCan> can;
+
+    // The record the add menu hands a new form: it stands for no to-do (ids 0, empty texts, false
+    // flags, low priority, no areas, one sample material, reopening allowed).
+    static TodoDetailsData addMenuPlaceholder();
+    // The record a QML value holds (a screen's argument); nothing for any other value.
+    static std::optional<TodoDetailsData> ofVariant(const QVariant &value);
 
     bool operator==(const TodoDetailsData &) const = default;
     static constexpr auto jsonFields()

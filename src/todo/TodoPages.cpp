@@ -201,18 +201,54 @@ void TodoPages::registerEditEntries(ScreenRegistry &registry)
                           QUrl(QStringLiteral("qrc:/Velmora/TodoEidtCourseView.qml")), editEntryArguments());
 }
 
+ScreenArguments TodoPages::addActivityArguments()
+{
+    using Need = ScreenArgument::Need;
+    namespace Name = TodoRoutes::FormName;
+    return {ScreenArgument::of<bool>(Name::fromEditActivity, Need::optional),
+            ScreenArgument::of<bool>(Name::fromHomeEditActivity, Need::optional),
+            ScreenArgument::of<bool>(Name::showPopUp, Need::optional),
+            ScreenArgument::of<TodoDetailsData>(Name::todoActivityDetail, Need::optional),
+            ScreenArgument::of<TodoDetailsData>(Name::selectedActivity, Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional)};
+}
+
+ScreenArguments TodoPages::addCourseArguments()
+{
+    using Need = ScreenArgument::Need;
+    namespace Name = TodoRoutes::FormName;
+    return {ScreenArgument::of<bool>(Name::fromEditCourse, Need::optional),
+            ScreenArgument::of<bool>(Name::showPopUp, Need::optional),
+            ScreenArgument::of<TodoDetailsData>(Name::selectedCourse, Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddCourseVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("coursesViewModel"), Need::optional)};
+}
+
+ScreenArguments TodoPages::popUpButtonArguments()
+{
+    using Need = ScreenArgument::Need;
+    ScreenArguments arguments{ScreenArgument::of<bool>(TodoRoutes::FormName::showPopUp, Need::optional)};
+    for (const char *name : {"todoAddActivityVM", "todoAddCourseVM", "todoTagsVM", "coursesViewModel"})
+        arguments.append(ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional));
+    return arguments;
+}
+
+void TodoPages::registerFormScreens(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::addActivity, QUrl(QStringLiteral("qrc:/Velmora/AddActivityView.qml")),
+                          addActivityArguments());
+    registry.registerKind(ScreenKind::addCourse, QUrl(QStringLiteral("qrc:/Velmora/AddCourseView.qml")),
+                          addCourseArguments());
+    registry.registerKind(ScreenKind::todoPopUpButton,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoPopUpButton.qml")), popUpButtonArguments());
+}
+
 namespace {
 
 QVariantMap openValue(const ScreenOpen &open)
 {
     return {{QStringLiteral("kind"), int(open.kind)}, {QStringLiteral("arguments"), open.arguments}};
-}
-
-std::optional<TodoDetailsData> detailsFrom(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<TodoDetailsData>())
-        return value.value<TodoDetailsData>();
-    return std::nullopt;
 }
 
 // What the completed lists pass on to the screens they open, when the host lends it.
@@ -254,14 +290,25 @@ QVariantMap TodoScreens::editCourse(double idForTodoCourse)
 QVariantMap TodoScreens::addActivity(const QVariant &todoActivityDetail, const QVariant &selectedActivity,
                                      bool fromEditActivity, bool fromHomeEditActivity, bool showPopUp)
 {
-    return openValue(TodoRoutes::openAddActivity(detailsFrom(todoActivityDetail),
-                                                 detailsFrom(selectedActivity), fromEditActivity,
-                                                 fromHomeEditActivity, showPopUp));
+    return openValue(TodoRoutes::openAddActivity(TodoDetailsData::ofVariant(todoActivityDetail),
+                                                 TodoDetailsData::ofVariant(selectedActivity),
+                                                 fromEditActivity, fromHomeEditActivity, showPopUp));
+}
+
+QVariantMap TodoScreens::popUpButton(bool showPopUp)
+{
+    return openValue(TodoRoutes::openPopUpButton(showPopUp));
+}
+
+QVariant TodoScreens::placeholderDetails()
+{
+    return QVariant::fromValue(TodoDetailsData::addMenuPlaceholder());
 }
 
 QVariantMap TodoScreens::addCourse(const QVariant &selectedCourse, bool fromEditCourse, bool showPopUp)
 {
-    return openValue(TodoRoutes::openAddCourse(detailsFrom(selectedCourse), fromEditCourse, showPopUp));
+    return openValue(
+        TodoRoutes::openAddCourse(TodoDetailsData::ofVariant(selectedCourse), fromEditCourse, showPopUp));
 }
 
 ScreenArguments TodoPages::filterSheetArguments()

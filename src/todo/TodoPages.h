@@ -93,6 +93,15 @@ ScreenArguments editEntryArguments();
 // Registers the host's edit sheets: TodoEidtActivityView.qml as `todoEidtActivity`,
 // TodoEidtCourseView.qml as `todoEidtCourse`.
 void registerEditEntries(ScreenRegistry &registry);
+// What the to-do forms take: their mode flags, the records they edit and the menu's flag; their view
+// models, lent.
+ScreenArguments addActivityArguments();
+ScreenArguments addCourseArguments();
+// What the add menu takes: the to-do screen's menu flag, and the forms' view models, lent.
+ScreenArguments popUpButtonArguments();
+// Registers the forms (AddActivityView.qml as `addActivity`, AddCourseView.qml as `addCourse`) and the
+// to-do screen's add menu (TodoPopUpButton.qml as `todoPopUpButton`).
+void registerFormScreens(ScreenRegistry &registry);
 
 } // namespace TodoPages
 
@@ -121,6 +130,9 @@ public:
                                                bool fromHomeEditActivity, bool showPopUp);
     Q_INVOKABLE static QVariantMap addCourse(const QVariant &selectedCourse, bool fromEditCourse,
                                              bool showPopUp);
+    Q_INVOKABLE static QVariantMap popUpButton(bool showPopUp);
+    // The record the add menu hands a new form: no to-do (Material::sample() as its one material).
+    Q_INVOKABLE static QVariant placeholderDetails();
     // The learning path a completed to-do's control opens: {kind, arguments}.
     Q_INVOKABLE static QVariantMap learningPathData(qint64 learningPathId);
     // The placers' arguments of the to-do filters' screens.

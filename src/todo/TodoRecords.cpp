@@ -297,6 +297,41 @@ size_t qHash(const TodoKnowledgeAreaTag &tag, size_t seed)
 
 // The codings of the records named in their headers as compiled once, here.
 VELMORA_JSON_CODING_DEFINED(TodoDetailsData)
+
+std::optional<TodoDetailsData> TodoDetailsData::ofVariant(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<TodoDetailsData>())
+        return value.value<TodoDetailsData>();
+    return std::nullopt;
+}
+
+TodoDetailsData TodoDetailsData::addMenuPlaceholder()
+{
+    TodoDetailsData record;
+    record.id = 0;
+    record.userID = 0;
+    record.snippetId = 0;
+    record.courseId = 0;
+    record.learningPathId = 0;
+    record.itemId = 0;
+    for (std::optional<QString> *text : {&record.type, &record.title, &record.description, &record.dueDate,
+                                         &record.name, &record.completedOn})
+        *text = QString();
+    for (std::optional<bool> *flag :
+         {&record.isMandatory, &record.isCompleted, &record.isDeadlineMandatory,
+          &record.hasLearningPathPrerequisite, &record.isProofOfCompletionRequired,
+          &record.isAssignedByLoggedInUser, &record.isReopened})
+        *flag = false;
+    record.priority = ToDoPriority::zero;
+    record.knowledgeArea = QList<knowledgeAreaData>();
+    record.learningPathPrerequisite = QList<learningPathTodoPrerequisite>();
+    record.assignedBy = StringOrArray{{QStringLiteral("-")}};
+    record.learningPath = ActivityLearningPathData{0, false, ActivityCertificate{0, QString()}, QString()};
+    record.materials = QList<Material>{Material::sample()};
+    record.reopenInfo = ReopenInfo{QString(), QString(), QString()};
+    record.can = ActivityCan{std::optional<ReopenFlag>(ReopenFlag::fromBool(true))};
+    return record;
+}
 VELMORA_JSON_CODING_DEFINED(TodoData)
 VELMORA_JSON_CODING_DEFINED(TodoResult)
 VELMORA_JSON_CODING_DEFINED(TodoCourses)

@@ -61,3 +61,8 @@ ScreenOpen TodoRoutes::openAddCourse(const std::optional<TodoDetailsData> &selec
         arguments.insert(FormName::selectedCourse, QVariant::fromValue(*selectedCourse));
     return {ScreenKind::addCourse, arguments};
 }
+
+ScreenOpen TodoRoutes::openPopUpButton(bool showPopUp)
+{
+    return {ScreenKind::todoPopUpButton, {{FormName::showPopUp, showPopUp}}};
+}

@@ -67,4 +67,7 @@ ScreenOpen openAddActivity(const std::optional<TodoDetailsData> &todoActivityDet
 ScreenOpen openAddCourse(const std::optional<TodoDetailsData> &selectedCourse, bool fromEditCourse,
                          bool showPopUp);
 
+// The to-do screen's add menu (`todoPopUpButton`), open or closed; the forms' view models are lent.
+ScreenOpen openPopUpButton(bool showPopUp);
+
 } // namespace TodoRoutes

@@ -238,6 +238,7 @@ void addTodoTourSteps(TourRegistry &registry)
     addKindTabSteps(registry);
     addActivityDetailTourSteps(registry);
     addTodoEventSnippetTourSteps(registry);
+    addTodoFormTourSteps(registry);
     addTodoFilterTourSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");

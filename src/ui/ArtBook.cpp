@@ -543,6 +543,12 @@ QHash<QString, Art> makeBook()
                 {{100, 100},
                  {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "error"),
                   stroke("M 34 34 L 66 66 M 66 34 L 34 66", "neutralsBase0", 8)}});
+    // The to-do tab's add button (a plus) and the priority picker's flag.
+    book.insert(QStringLiteral("addTodo"),
+                {{24, 24}, {stroke("M 12 4 L 12 20 M 4 12 L 20 12", "neutralsBase1", 2.5)}});
+    book.insert(QStringLiteral("flag"), {{20, 20},
+                                         {stroke("M 4 18.5 L 4 2.5", "neutralsBase1", 1.6),
+                                          fill("M 4 3 L 16 3 L 13 7 L 16 11 L 4 11 Z", "neutralsBase1")}});
     book.insert(QStringLiteral("eventCalender"),
                 {{20, 20},
                  {stroke("M 2.5 4 L 17.5 4 L 17.5 17.5 L 2.5 17.5 Z", "neutrals700", 1.5),
@@ -743,6 +749,13 @@ QHash<QString, Art> makeBook()
         {"completed", "checkCompleted"},
         {"secondariesLock", "lock"},
         {"avatar", "avatar.jpg"},
+        // The to-do forms' calendar button, mandatory check box and the add menu's entries.
+        {"calendar_today", "eventCalender"},
+        {"checkmark_new", "CheckMarked"},
+        {"unChecked", "UnCheck"},
+        {"closeActivity", "Cross"},
+        {"addCourse", "document"},
+        {"addActivity", "checklistTodo"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);

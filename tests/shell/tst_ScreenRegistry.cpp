@@ -289,6 +289,17 @@ class TestScreenRegistry : public QObject {
             TodoScreens::editActivity(1051).value(QStringLiteral("arguments")).toMap());
         add(TodoRoutes::openEditCourse(1004), {},
             TodoScreens::editCourse(1004).value(QStringLiteral("arguments")).toMap());
+        const TodoDetailsData placeholder = TodoDetailsData::addMenuPlaceholder();
+        add(TodoRoutes::openAddActivity(std::nullopt, placeholder, false, false, true), {},
+            TodoScreens::addActivity(QVariant(), QVariant::fromValue(placeholder), false, false, true)
+                .value(QStringLiteral("arguments"))
+                .toMap());
+        add(TodoRoutes::openAddCourse(placeholder, false, true), {},
+            TodoScreens::addCourse(QVariant::fromValue(placeholder), false, true)
+                .value(QStringLiteral("arguments"))
+                .toMap());
+        add(TodoRoutes::openPopUpButton(false), {},
+            TodoScreens::popUpButton(false).value(QStringLiteral("arguments")).toMap());
 
         add(JournalRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())}});
         add(HomeRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())},

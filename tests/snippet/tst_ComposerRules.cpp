@@ -240,6 +240,8 @@ private slots:
         QTest::newRow("mailto") << "write mailto:ana@fjordline.example" << Ranges{{6, 28}};
         QTest::newRow("http and a line break") << "one\nhttp://b.example/x\ttwo" << Ranges{{4, 18}};
         QTest::newRow("another scheme") << "ftp://files.example/a" << Ranges{};
+        QTest::newRow("a script address stays plain")
+            << "javascript:alert(1) https://a.example" << Ranges{{20, 17}};
         QTest::newRow("a scheme without a host") << "https:" << Ranges{};
         QTest::newRow("the first copy stands inside another word")
             << "xhttps://a.example https://a.example" << Ranges{{1, 17}};

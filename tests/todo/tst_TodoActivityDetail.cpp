@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!m_scene->find(QStringLiteral("todoButtons"))->isVisible());
         QCOMPARE(
             m_scene->find(QStringLiteral("knowledgeAreas"))->property("knowledgeTags").toStringList().size(),
-            2);
+            3);
         // Once the page is laid out, nothing is past the screen's edge.
         QTRY_VERIFY2(ShellScene::pastTheEdge(screen, 390).isEmpty(),
                      qPrintable(ShellScene::pastTheEdge(screen, 390).join(QStringLiteral("; "))));

@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(details.viewStateCase(), ViewStateCase::success);
         const TodoDetailsData &activity = *details.todoDetailsData();
         QCOMPARE(activity.id, std::optional<qint64>(activityTodo));
-        QCOMPARE(activity.knowledgeArea->size(), 2);
+        QCOMPARE(activity.knowledgeArea->size(), 3);
         QCOMPARE(activity.materials->size(), 1);
         QVERIFY((**activity.can->reopen).isTrue());
         // The server's "user_id" never fills userID.
