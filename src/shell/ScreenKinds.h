@@ -122,6 +122,11 @@ enum class ScreenKind {
     todoAssignmentsFilter,
     // Every badge kind and the certificate summary, which the profile's achievements card opens.
     allAchievements,
+    // The Browse header's filter sheets: the course-like lists' (courses, instructor-led courses,
+    // learning paths, books), the snippets' and the events'. Each takes the list its Apply drives.
+    courseFilterMain,
+    snippetFilterMain,
+    eventFilterMain,
 };
 Q_ENUM_NS(ScreenKind)
 
