@@ -1,6 +1,7 @@
 #include "server/shell/ShellArea.h"
 
 #include "server/app/Database.h"
+#include "server/kit/Router.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,8 @@ QStringList ShellArea::schema() const
                            " learning_home TEXT NOT NULL,"
                            " permissions TEXT,"
                            " own_web_url INTEGER NOT NULL DEFAULT 0,"
-                           " web_url TEXT)")};
+                           " web_url TEXT,"
+                           " permissions_record INTEGER NOT NULL DEFAULT 1)")};
 }
 
 bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -44,18 +46,48 @@ bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error
                 {id, learner.value(QLatin1String("first_name")).toString(),
                  learner.value(QLatin1String("last_name")).toString(), email, passwordHash,
                  learner.value(QLatin1String("job_title")).toString()}) ||
-            !database.run(QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
-                                         "own_web_url, web_url) VALUES (?, ?, ?, ?, ?)"),
-                          {id, learner.value(QLatin1String("learning_home")).toString(),
-                           permissions.isArray()
-                               ? QVariant(QString::fromUtf8(
-                                     QJsonDocument(permissions.toArray()).toJson(QJsonDocument::Compact)))
-                               : QVariant(),
-                           learner.contains(QLatin1String("web_url")) ? 1 : 0,
-                           webUrl.isString() ? QVariant(webUrl.toString()) : QVariant()})) {
+            !database.run(
+                QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
+                               "own_web_url, web_url, permissions_record) VALUES (?, ?, ?, ?, ?, ?)"),
+                {id, learner.value(QLatin1String("learning_home")).toString(),
+                 permissions.isArray()
+                     ? QVariant(QString::fromUtf8(
+                           QJsonDocument(permissions.toArray()).toJson(QJsonDocument::Compact)))
+                     : QVariant(),
+                 learner.contains(QLatin1String("web_url")) ? 1 : 0,
+                 webUrl.isString() ? QVariant(webUrl.toString()) : QVariant(),
+                 learner.value(QLatin1String("permissions_record")).toBool(true) ? 1 : 0})) {
             *error = QStringLiteral("could not add the shell learner %1").arg(email);
             return false;
         }
     }
     return true;
+}
+
+void ShellArea::addRoutes(Router &router)
+{
+    router.setPermissionCheck(
+        [this](qint64 userId, const QString &permission) { return grants(userId, permission); });
+    router.gate(QStringLiteral("getCourses"),
+                {QStringLiteral("browse_courses_all"), [](const ServerRequest &request) {
+                     const QString status = request.query.queryItemValue(QStringLiteral("status"));
+                     return status == QLatin1String("all");
+                 }});
+    router.gate(QStringLiteral("getILTCourses"), {QStringLiteral("view_trainings"), {}});
+    router.gate(QStringLiteral("browseSnippet"), {QStringLiteral("view_snippets"), {}});
+    router.gate(QStringLiteral("events"), {QStringLiteral("browse_events"), {}});
+    router.gate(QStringLiteral("browseLearningPath"), {QStringLiteral("browse_learning_paths"), {}});
+    router.gate(QStringLiteral("browseBook"), {QStringLiteral("browse_books"), {}});
+}
+
+bool ShellArea::grants(qint64 userId, const QString &permission) const
+{
+    auto query = m_database.run(
+        QStringLiteral("SELECT COALESCE(shell_learners.permissions, roles.permissions) FROM users "
+                       "JOIN roles ON roles.name = users.role "
+                       "LEFT JOIN shell_learners ON shell_learners.user_id = users.id WHERE users.id = ?"),
+        {userId});
+    if (!query || !query->next())
+        return false;
+    return QJsonDocument::fromJson(query->value(0).toByteArray()).array().contains(QJsonValue(permission));
 }
