@@ -22,7 +22,12 @@ Popup {
     padding: 0
     background: null
     closePolicy: Popup.CloseOnEscape
-    onPresentedChanged: presented ? open() : close()
+    // Opened once the bindings that changed with the flag have settled (the arguments among them).
+    onPresentedChanged: presented ? Qt.callLater(root.openIfPresented) : close()
+    function openIfPresented() {
+        if (root.presented)
+            root.open()
+    }
     Component.onCompleted: if (presented) open()
     onClosed: if (root.presented) root.dismissed()
 
@@ -41,7 +46,8 @@ Popup {
             id: loader
             width: parent.width
             height: frame.panelHeight - frame.topPadding
-            kind: root.visible ? root.kind : -1
+            // Loaded once the opener's arguments are there (they follow the flag that opened it).
+            kind: root.visible && Object.keys(root.arguments ?? {}).length > 0 ? root.kind : -1
             arguments: root.arguments
             onDismissRequested: root.close()
         }

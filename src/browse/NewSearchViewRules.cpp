@@ -106,6 +106,8 @@ void NewSearchViewRules::setList(QPointer<QObject> &slot, QObject *list)
     slot = list;
     watch(list);
     emit listsChanged();
+    // The sheet's arguments name the lists.
+    emit sheetChanged();
     refresh();
 }
 
@@ -316,6 +318,8 @@ void FilterILTCourseRules::setInstructorLedCourseViewModel(QObject *list)
     m_watch = watchProperty(list, QStringLiteral("noOfCourseFilter"), this, "countChanged()");
     emit listChanged();
     emit countChanged();
+    // The sheet's arguments name the list.
+    emit sheetChanged();
 }
 
 int FilterILTCourseRules::count() const
