@@ -23,16 +23,19 @@ Popup {
     background: null
     closePolicy: Popup.CloseOnEscape
     // Opened once the bindings that changed with the flag have settled (the arguments among them).
-    onPresentedChanged: presented ? Qt.callLater(root.openIfPresented) : close()
-    function openIfPresented() {
-        if (root.presented)
-            root.open()
-    }
+    onPresentedChanged: presented ? opening.restart() : close()
     Component.onCompleted: if (presented) open()
     onClosed: if (root.presented) root.dismissed()
 
-    contentItem: BottomSheetFrame {
+    Timer {
+        id: opening
+        interval: 0
+        onTriggered: if (root.presented) root.open()
+    }
+
+    BottomSheetFrame {
         id: frame
+        anchors.fill: parent
         topPadding: 16
         bottomPadding: 0
         cornerRadius: 16

@@ -104,14 +104,9 @@ FocusScope {
                     TapHandler {
                         onTapped: root.selecter.select(tab.index)
                     }
-                    FocusRing {
-                        anchors.fill: line
-                        anchors.margins: -2
-                        cornerRadius: 4
-                        shown: root.activeFocus && tab.current
-                    }
                 }
             }
         }
     }
+    FocusRing { shown: root.activeFocus }
 }

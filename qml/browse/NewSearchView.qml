@@ -96,13 +96,10 @@ Rectangle {
             badgeText: root.rules.badgeText
             onPressed: root.rules.filterTapped()
         }
-        Loader {
-            objectName: "filterILTCourseHolder"
+        FilterILTCourse {
             anchors.fill: parent
-            active: root.rules.isInstructorLed
-            sourceComponent: FilterILTCourse {
-                instructorLedCourseViewModel: root.instructorLedCourseViewModel
-            }
+            visible: root.rules.isInstructorLed
+            instructorLedCourseViewModel: root.instructorLedCourseViewModel
         }
     }
 

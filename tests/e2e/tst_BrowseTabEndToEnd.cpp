@@ -174,6 +174,8 @@ private slots:
         AppState::shared().setSelectedBrowseTab(std::nullopt);
         // No course to resume: the resume page would cover the tabs.
         QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("lastVisitedCourse"), 404)));
+        // No snippet cards: a video card's player would reach past loopback.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("browseSnippet"), 500)));
     }
 
     void cleanup()
@@ -253,6 +255,7 @@ private slots:
         QCOMPARE(statusFor(QStringLiteral("pavel.dvorak@fjordline.example"),
                            QStringLiteral("/api/mobile/browse-books")),
                  403);
+        QVERIFY(m_server.clearFaults());
         QCOMPARE(statusFor(QStringLiteral("sofia.rossi@fjordline.example"),
                            QStringLiteral("/api/mobile/learning-snippets")),
                  403);
