@@ -2836,5 +2836,33 @@ Content Hidden</translation>
         <source>mm/dd/yyyy</source>
         <translation>mm/dd/yyyy</translation>
     </message>
+    <message id="searchLearningPath">
+        <source>Search learning paths</source>
+        <translation>Search learning paths</translation>
+    </message>
+    <message id="searchBooks">
+        <source>Search books</source>
+        <translation>Search books</translation>
+    </message>
+    <message id="unread">
+        <source>Unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message id="browseFilter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="browseFilterApplied">
+        <source>Filter, %1 applied</source>
+        <translation>Filter, %1 applied</translation>
+    </message>
+    <message id="browseClearSearch">
+        <source>Clear the searches</source>
+        <translation>Clear the searches</translation>
+    </message>
+    <message id="announcementTabs">
+        <source>Announcement tabs</source>
+        <translation>Announcement tabs</translation>
+    </message>
 </context>
 </TS>

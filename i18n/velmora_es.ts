@@ -2836,5 +2836,33 @@ Contenido oculto</translation>
         <source>mm/dd/yyyy</source>
         <translation>mm/dd/aaaa</translation>
     </message>
+    <message id="searchLearningPath">
+        <source>Search learning paths</source>
+        <translation>Buscar rutas de aprendizaje</translation>
+    </message>
+    <message id="searchBooks">
+        <source>Search books</source>
+        <translation>Buscar libros</translation>
+    </message>
+    <message id="unread">
+        <source>Unread</source>
+        <translation>No leídos</translation>
+    </message>
+    <message id="browseFilter">
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message id="browseFilterApplied">
+        <source>Filter, %1 applied</source>
+        <translation>Filtrar, %1 aplicados</translation>
+    </message>
+    <message id="browseClearSearch">
+        <source>Clear the searches</source>
+        <translation>Borrar las búsquedas</translation>
+    </message>
+    <message id="announcementTabs">
+        <source>Announcement tabs</source>
+        <translation>Pestañas de anuncios</translation>
+    </message>
 </context>
 </TS>

@@ -2836,5 +2836,33 @@ Content Hidden</source>
         <source>mm/dd/yyyy</source>
         <translation>माह/दिन/वर्ष</translation>
     </message>
+    <message id="searchLearningPath">
+        <source>Search learning paths</source>
+        <translation>लर्निंग पाथ खोजें</translation>
+    </message>
+    <message id="searchBooks">
+        <source>Search books</source>
+        <translation>किताबें खोजें</translation>
+    </message>
+    <message id="unread">
+        <source>Unread</source>
+        <translation>अपठित</translation>
+    </message>
+    <message id="browseFilter">
+        <source>Filter</source>
+        <translation>फ़िल्टर</translation>
+    </message>
+    <message id="browseFilterApplied">
+        <source>Filter, %1 applied</source>
+        <translation>फ़िल्टर, %1 लागू</translation>
+    </message>
+    <message id="browseClearSearch">
+        <source>Clear the searches</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message id="announcementTabs">
+        <source>Announcement tabs</source>
+        <translation>घोषणा टैब</translation>
+    </message>
 </context>
 </TS>

@@ -29,13 +29,17 @@ ServerReply AppArea::permissions(const ServerRequest &request) const
             "roles.menu_permissions, "
             "organisation.course_time_tracking_enabled, "
             "COALESCE(users.prevent_screenshot_screenrecord, organisation.prevent_screenshot_screenrecord), "
-            "organisation.prevent_copy_paste, organisation.vimeo_access_token "
+            "organisation.prevent_copy_paste, organisation.vimeo_access_token, "
+            "COALESCE(shell_learners.permissions_record, 1) "
             "FROM users JOIN roles ON roles.name = users.role CROSS JOIN organisation "
             "LEFT JOIN shell_learners ON shell_learners.user_id = users.id "
             "WHERE users.id = ?"),
         {*request.userId});
     if (!query || !query->next())
         return Envelope::failed(500, QStringLiteral("Server error"));
+    // A learner the server keeps no permission record for.
+    if (query->value(6).toInt() == 0)
+        return Envelope::notFound();
     QJsonObject record{
         {QStringLiteral("permissions"), QJsonDocument::fromJson(query->value(0).toByteArray()).array()},
         {QStringLiteral("menu_permissions"), QJsonDocument::fromJson(query->value(1).toByteArray()).array()},

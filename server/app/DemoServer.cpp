@@ -130,7 +130,7 @@ DemoServer::DemoServer(ServerOptions options)
     authArea->setIdentityProvider(identity.get());
     m_identity = identity.get();
     m_areas.push_back(std::move(identity));
-    m_areas.push_back(std::make_unique<ShellArea>());
+    m_areas.push_back(std::make_unique<ShellArea>(m_database));
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     auto snippets = std::make_unique<SnippetArea>(m_database, m_pageRepeat);

@@ -102,6 +102,10 @@ std::optional<ServerReply> Router::admit(const Match &match, ServerRequest &requ
             return Envelope::unauthenticated();
         request.userId = identity->userId;
         request.sessionId = identity->sessionId;
+        const auto gate = m_gates.constFind(match.route->name);
+        if (gate != m_gates.cend() && m_permissionCheck && (!gate->applies || gate->applies(request)) &&
+            !m_permissionCheck(identity->userId, gate->permission))
+            return Envelope::failed(403, QStringLiteral("You do not have permission to see this list."));
     }
     return std::nullopt;
 }

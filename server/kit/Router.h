@@ -2,6 +2,7 @@
 
 #include "server/kit/Exchange.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,17 @@ public:
     void add(Route route);
     void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
 
+    // A signed-in route that answers 403 to a learner whose granted permissions lack `permission`;
+    // `applies`, when given, says which of its requests it guards. Routes are named, so a gate may be
+    // set before or after its route is added.
+    struct Gate {
+        QString permission;
+        std::function<bool(const ServerRequest &request)> applies;
+    };
+    using PermissionCheck = std::function<bool(qint64 userId, const QString &permission)>;
+    void gate(const QString &routeName, Gate gate) { m_gates.insert(routeName, std::move(gate)); }
+    void setPermissionCheck(PermissionCheck check) { m_permissionCheck = std::move(check); }
+
     struct Match {
         const Route *route = nullptr;
         QHash<QString, QString> parameters;
@@ -91,4 +103,6 @@ private:
     QList<Route> m_routes;
     QList<Pattern> m_patterns;
     Authenticator m_authenticator;
+    QHash<QString, Gate> m_gates;
+    PermissionCheck m_permissionCheck;
 };

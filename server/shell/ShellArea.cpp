@@ -1,6 +1,7 @@
 #include "server/shell/ShellArea.h"
 
 #include "server/app/Database.h"
+#include "server/kit/Router.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,8 @@ QStringList ShellArea::schema() const
                            " permissions TEXT,"
                            " granted_permissions TEXT,"
                            " own_web_url INTEGER NOT NULL DEFAULT 0,"
-                           " web_url TEXT)")};
+                           " web_url TEXT,"
+                           " permissions_record INTEGER NOT NULL DEFAULT 1)")};
 }
 
 bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -55,13 +57,44 @@ bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error
                  learner.value(QLatin1String("job_title")).toString()}) ||
             !database.run(
                 QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
-                               "granted_permissions, own_web_url, web_url) VALUES (?, ?, ?, ?, ?, ?)"),
+                               "granted_permissions, own_web_url, web_url, permissions_record) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {id, learner.value(QLatin1String("learning_home")).toString(), listOrNull(permissions),
                  listOrNull(granted), learner.contains(QLatin1String("web_url")) ? 1 : 0,
-                 webUrl.isString() ? QVariant(webUrl.toString()) : QVariant()})) {
+                 webUrl.isString() ? QVariant(webUrl.toString()) : QVariant(),
+                 learner.value(QLatin1String("permissions_record")).toBool(true) ? 1 : 0})) {
             *error = QStringLiteral("could not add the shell learner %1").arg(email);
             return false;
         }
     }
     return true;
+}
+
+void ShellArea::addRoutes(Router &router)
+{
+    router.setPermissionCheck(
+        [this](qint64 userId, const QString &permission) { return grants(userId, permission); });
+    router.gate(QStringLiteral("getCourses"),
+                {QStringLiteral("browse_courses_all"), [](const ServerRequest &request) {
+                     const QString status = request.query.queryItemValue(QStringLiteral("status"));
+                     return status == QLatin1String("all");
+                 }});
+    router.gate(QStringLiteral("getILTCourses"), {QStringLiteral("view_trainings"), {}});
+    router.gate(QStringLiteral("browseSnippet"), {QStringLiteral("view_snippets"), {}});
+    router.gate(QStringLiteral("events"), {QStringLiteral("browse_events"), {}});
+    router.gate(QStringLiteral("browseLearningPath"), {QStringLiteral("browse_learning_paths"), {}});
+    router.gate(QStringLiteral("browseBook"), {QStringLiteral("browse_books"), {}});
+}
+
+bool ShellArea::grants(qint64 userId, const QString &permission) const
+{
+    auto query = m_database.run(
+        QStringLiteral("SELECT COALESCE(shell_learners.granted_permissions, shell_learners.permissions, "
+                       "roles.permissions) FROM users "
+                       "JOIN roles ON roles.name = users.role "
+                       "LEFT JOIN shell_learners ON shell_learners.user_id = users.id WHERE users.id = ?"),
+        {userId});
+    if (!query || !query->next())
+        return false;
+    return QJsonDocument::fromJson(query->value(0).toByteArray()).array().contains(QJsonValue(permission));
 }

@@ -19,9 +19,16 @@ std::optional<QStringList> Permission::currentList()
 
 std::optional<QStringList> Permission::currentList(const std::optional<User> &user)
 {
-    if (const std::optional<Permissions> fetched = Perm::permission())
-        return fetched->permissions;
-    return user ? user->permissions : std::nullopt;
+    const std::optional<Permissions> fetched = Perm::permission();
+    return currentList(user ? user->permissions : std::nullopt,
+                       fetched ? std::optional<std::optional<QStringList>>(fetched->permissions)
+                               : std::nullopt);
+}
+
+std::optional<QStringList> Permission::currentList(const std::optional<QStringList> &userPermissions,
+                                                   const std::optional<std::optional<QStringList>> &fetched)
+{
+    return fetched ? *fetched : userPermissions;
 }
 
 bool Permission::names(const std::optional<QStringList> &list, const QString &permission, bool withoutList)

@@ -91,6 +91,10 @@ struct Permission {
     static std::optional<QStringList> currentList();
     // The same for `user`, where a caller reads the signed-in user its own way.
     static std::optional<QStringList> currentList(const std::optional<User> &user);
+    // The same of a user's own list and a fetched record's list (the outer absent: no record fetched
+    // yet; the inner absent: a record without a list).
+    static std::optional<QStringList> currentList(const std::optional<QStringList> &userPermissions,
+                                                  const std::optional<std::optional<QStringList>> &fetched);
     // Whether `list` names `permission` as one whole element (exact, case-sensitive); `withoutList`
     // when it is absent.
     static bool names(const std::optional<QStringList> &list, const QString &permission, bool withoutList);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 
-// The categories of the Browse tab, in their order. The browse screens add their titles.
+#include <optional>
+
+// The categories of the Browse tab, in their order. Each one's raw value is its identity and the
+// catalogue key of its title; values compare and hash as their raw values do (one raw value a case).
 enum class BrowseCourseCategory { courses, instructorLedCourses, snippets, events, learningPath, book };
 
 inline QString rawName(BrowseCourseCategory category)
@@ -22,4 +27,35 @@ inline QString rawName(BrowseCourseCategory category)
         return QStringLiteral("book");
     }
     return {};
+}
+
+// The strip's element (Categorizable): the raw value as the id, the title looked up by it on every read
+// (so it follows the language; a key missing from the catalogue reads as the raw value), and every case
+// in the strip's order. Whether the learner may see a category is the strip's permission rule
+// (BrowseCourseCategorySelecterModel::shouldShow).
+inline QString id(BrowseCourseCategory category)
+{
+    return rawName(category);
+}
+
+inline QString title(BrowseCourseCategory category)
+{
+    return qtTrId(rawName(category).toUtf8().constData());
+}
+
+inline QList<BrowseCourseCategory> allCases(BrowseCourseCategory)
+{
+    return {BrowseCourseCategory::courses,      BrowseCourseCategory::instructorLedCourses,
+            BrowseCourseCategory::snippets,     BrowseCourseCategory::events,
+            BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
+}
+
+// Exactly one of the six raw values (case-sensitive, whole); any other text is no category.
+inline std::optional<BrowseCourseCategory> browseCourseCategoryFromRaw(const QString &rawValue)
+{
+    for (const BrowseCourseCategory category : allCases(BrowseCourseCategory::courses)) {
+        if (rawName(category) == rawValue)
+            return category;
+    }
+    return std::nullopt;
 }

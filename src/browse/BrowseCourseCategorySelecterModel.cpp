@@ -1,6 +1,7 @@
 #include "browse/BrowseCourseCategorySelecterModel.h"
 
 #include "base/StoredKeys.h"
+#include "base/StoredProtection.h"
 #include "base/User.h"
 #include "base/ZvUserDefault.h"
 #include "shell/BrowseLists.h"
@@ -10,12 +11,14 @@
 
 namespace {
 
-// The strip's titles, looked up by the category's name.
+// The strip's titles, looked up by the category's raw value.
 [[maybe_unused]] const char *const categoryTitleKeys[] = {
     //% "Courses"
     QT_TRID_NOOP("courses"),
     //% "Instructor-led"
     QT_TRID_NOOP("instructorLedCourses"),
+    //% "Snippets"
+    QT_TRID_NOOP("snippets"),
     //% "Events"
     QT_TRID_NOOP("events"),
     //% "Learning paths"
@@ -51,8 +54,6 @@ constexpr BrowseCourseCategory everyCategory[] = {
 
 BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *parent) : QObject(parent)
 {
-    // Made as the tab comes on screen: a copied link's landing is over by then.
-    AppState::shared().setFromCopyLink(false);
     const std::optional<BrowseCourseCategory> stored = AppState::shared().selectedBrowseTab();
     if (stored && *stored != BrowseCourseCategory::book)
         m_selected = *stored;
@@ -61,9 +62,7 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
-    return {BrowseCourseCategory::courses,      BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::snippets,     BrowseCourseCategory::events,
-            BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
+    return allCases(BrowseCourseCategory::courses);
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,
@@ -73,17 +72,48 @@ bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category
     return Permission::names(permissions, permissionOf(category), category == BrowseCourseCategory::courses);
 }
 
-QString BrowseCourseCategorySelecterModel::title(BrowseCourseCategory category)
+bool BrowseCourseCategorySelecterModel::shouldShow(
+    BrowseCourseCategory category, const std::optional<QStringList> &userPermissions,
+    const std::optional<std::optional<QStringList>> &grantedPermissions)
 {
-    return qtTrId(rawName(category).toUtf8().constData());
+    return shouldShow(category, Permission::currentList(userPermissions, grantedPermissions));
+}
+
+bool BrowseCourseCategorySelecterModel::guardsCaptures(int shown, bool prevent)
+{
+    return prevent && shown == int(BrowseCourseCategory::snippets);
+}
+
+bool BrowseCourseCategorySelecterModel::guardsCaptures() const
+{
+    return guardsCaptures(m_shown, StoredProtection::preventScreenshotScreenrecord());
+}
+
+void BrowseCourseCategorySelecterModel::setCategoryList(const QStringList &categories)
+{
+    if (m_categoryList == categories)
+        return;
+    m_categoryList = categories;
+    emit categoryListChanged();
+    reload();
+}
+
+void BrowseCourseCategorySelecterModel::tabAppeared() const
+{
+    AppState::shared().setFromCopyLink(false);
 }
 
 void BrowseCourseCategorySelecterModel::reload()
 {
     const std::optional<QStringList> permissions = Permission::currentList();
+    QList<BrowseCourseCategory> given;
+    for (const QString &raw : std::as_const(m_categoryList)) {
+        if (const std::optional<BrowseCourseCategory> category = browseCourseCategoryFromRaw(raw))
+            given.append(*category);
+    }
     m_offered.clear();
     QList<CategorySelectorModel::Entry> entries;
-    for (const BrowseCourseCategory category : listed()) {
+    for (const BrowseCourseCategory category : m_categoryList.isEmpty() ? listed() : given) {
         if (!shouldShow(category, permissions))
             continue;
         m_offered.append(category);

@@ -52,7 +52,7 @@ ScreenArguments BrowsePages::browseTabArguments()
 
 void BrowsePages::registerTab(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::allCourses, QUrl(QStringLiteral("qrc:/Velmora/BrowseSearchView.qml")),
+    registry.registerKind(ScreenKind::allCourses, QUrl(QStringLiteral("qrc:/Velmora/AllCoursesView.qml")),
                           browseTabArguments());
 }
 

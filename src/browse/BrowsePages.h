@@ -24,7 +24,7 @@ void registerSearchScreens(ScreenRegistry &registry);
 // state, which the lists' cards fill.
 ScreenArguments browseTabArguments();
 
-// Registers the Browse tab (BrowseSearchView.qml) as `allCourses`.
+// Registers the Browse tab's page (AllCoursesView.qml, which holds BrowseSearchView.qml) as `allCourses`.
 void registerTab(ScreenRegistry &registry);
 
 } // namespace BrowsePages

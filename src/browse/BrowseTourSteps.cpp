@@ -1,6 +1,16 @@
 #include "app/MainViewModel.h"
 #include "app/StandardTour.h"
+#include "auth/Perm.h"
+#include "book/BrowseBookViewModel.h"
+#include "browse/BrowseCourseCategory.h"
+#include "browse/LearningPathCategorySelecterModel.h"
 #include "course/CoursesViewModel.h"
+#include "event/EventViewmodel.h"
+#include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
+#include "shell/HostState.h"
+#include "shell/TourScreenDouble.h"
+#include "state/AppState.h"
 
 #include <QUrl>
 
@@ -102,6 +112,96 @@ void addCard(TourRegistry &registry, const char *file, const Course &course, Mai
                  courseNames());
 }
 
+// The Browse tab's scene: the root's six lists (joined as the root joins them), the stored permission
+// record and the chosen Browse tab as the step needs them, put back when the step's scene goes.
+class BrowseTourState : public QObject {
+public:
+    BrowseTourState(QObject *owner, const std::optional<QStringList> &granted,
+                    std::optional<BrowseCourseCategory> chosen)
+        : QObject(owner), m_permission(Perm::permission()), m_chosen(AppState::shared().selectedBrowseTab())
+    {
+        if (granted) {
+            Permissions record;
+            record.permissions = granted;
+            Perm::setPermission(record);
+        } else {
+            Perm::setPermission(std::nullopt);
+        }
+        AppState::shared().setSelectedBrowseTab(chosen);
+    }
+    ~BrowseTourState() override
+    {
+        Perm::setPermission(m_permission);
+        AppState::shared().setSelectedBrowseTab(m_chosen);
+    }
+
+private:
+    std::optional<Permissions> m_permission;
+    std::optional<BrowseCourseCategory> m_chosen;
+};
+
+const QStringList everyBrowsePermission{
+    QStringLiteral("browse_courses_all"),    QStringLiteral("view_trainings"),
+    QStringLiteral("view_snippets"),         QStringLiteral("browse_events"),
+    QStringLiteral("browse_learning_paths"), QStringLiteral("browse_books")};
+
+struct BrowseTourLists {
+    QString courseSearch;
+    int courseFilters = 0;
+    int iltFilters = 0;
+};
+
+TourStep::Prepare browseTab(std::optional<QStringList> granted, std::optional<BrowseCourseCategory> chosen,
+                            BrowseTourLists values = {})
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        new BrowseTourState(scene.owner(), granted, chosen);
+        // The lists other than the courses are the registry's kinds: stand-ins here.
+        for (const ScreenKind kind : {ScreenKind::iltCourse, ScreenKind::eventMain,
+                                      ScreenKind::learningPathMain, ScreenKind::browseBookMain})
+            new TourScreenDouble(kind, scene.owner());
+        auto *main = new MainViewModel(scene.owner());
+        main->setSelectedMainTabBarItem(MainTabBarItem::browse);
+        auto *courses = new CoursesViewModel(CourseStatus::all, scene.owner());
+        const QList<Course> rows = tourCourses();
+        courses->showForPreview(rows, CoursesViewState::success(rows));
+        courses->joinBrowseList();
+        courses->setSearchText(values.courseSearch);
+        courses->setNoOfCourseFilter(values.courseFilters);
+        auto *ilt = new InstructorLedCourseViewModel(scene.owner());
+        ilt->joinBrowseList();
+        ilt->setNoOfCourseFilter(values.iltFilters);
+        auto *events = new EventViewmodel(scene.owner());
+        events->joinBrowseList();
+        auto *paths = new BrowseLearningPathViewModel(scene.owner());
+        paths->joinBrowseList();
+        auto *books = new BrowseBookViewModel(scene.owner());
+        books->joinBrowseList();
+        scene.properties = {
+            {QStringLiteral("coursesViewModel"), QVariant::fromValue(courses)},
+            {QStringLiteral("instructorLedCourseViewModel"), QVariant::fromValue(ilt)},
+            {QStringLiteral("eventVM"), QVariant::fromValue(events)},
+            {QStringLiteral("browseLearningPathVm"), QVariant::fromValue(paths)},
+            {QStringLiteral("browseBookVm"), QVariant::fromValue(books)},
+            {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
+            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))}};
+        ready(QString());
+    };
+}
+
+TourStep::Prepare announcementsStrip(bool announcements, int unread)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *strip = new LearningPathCategorySelecterModel(scene.owner());
+        strip->setAnnouncementView(announcements);
+        strip->setUnreadCount(unread);
+        if (announcements)
+            strip->select(1);
+        scene.properties = {{QStringLiteral("selecter"), QVariant::fromValue(strip)}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addBrowseTourSteps(TourRegistry &registry)
@@ -168,4 +268,53 @@ void addBrowseTourSteps(TourRegistry &registry)
                       scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(plain)}};
                       ready(QString());
                   }});
+
+    // The Browse tab: on each category, with one and with six categories, its header empty and with a
+    // text, and each filter control with and without a badge.
+    const QString tab = QStringLiteral("AllCoursesView");
+    for (const BrowseCourseCategory category : allCases(BrowseCourseCategory::courses)) {
+        if (category == BrowseCourseCategory::snippets)
+            continue;
+        registry.add({QStringLiteral("browse-tab-%1.png").arg(rawName(category)), tab,
+                      category == BrowseCourseCategory::book
+                          ? QStringLiteral("The Browse tab with books chosen elsewhere: it starts on courses")
+                          : QStringLiteral("The Browse tab on the %1 category").arg(rawName(category)),
+                      QStringLiteral("screens"),
+                      browseTab(everyBrowsePermission, category == BrowseCourseCategory::book
+                                                           ? std::nullopt
+                                                           : std::optional<BrowseCourseCategory>(category))},
+                     category == BrowseCourseCategory::courses || category == BrowseCourseCategory::book
+                         ? courseNames()
+                         : QStringList());
+    }
+    registry.add({QStringLiteral("browse-tab-one-category.png"), tab,
+                  QStringLiteral("The Browse tab of a learner who may browse courses alone"),
+                  QStringLiteral("screens"), browseTab(std::nullopt, std::nullopt)},
+                 courseNames());
+    registry.add({QStringLiteral("browse-header-text.png"), tab,
+                  QStringLiteral("The Browse header with a search text: the clear button"),
+                  QStringLiteral("screens"),
+                  browseTab(everyBrowsePermission, std::nullopt, {QStringLiteral("forklift"), 0, 0})},
+                 courseNames() << QStringLiteral("forklift"));
+    registry.add({QStringLiteral("browse-header-filter-badge.png"), tab,
+                  QStringLiteral("The Browse header with three course filters in force"),
+                  QStringLiteral("screens"),
+                  browseTab(everyBrowsePermission, std::nullopt, {QString(), 3, 0})},
+                 courseNames());
+    registry.add(
+        {QStringLiteral("browse-header-ilt-filter-badge.png"), tab,
+         QStringLiteral("The instructor-led filter control with twelve filters in force"),
+         QStringLiteral("screens"),
+         browseTab(everyBrowsePermission, BrowseCourseCategory::instructorLedCourses, {QString(), 0, 12})});
+    registry.add({QStringLiteral("strip-announcements-none-unread.png"),
+                  QStringLiteral("LearningPathCategorySelecter"),
+                  QStringLiteral("The announcements strip with no unread announcement"),
+                  QStringLiteral("screens"), announcementsStrip(true, 0)});
+    registry.add({QStringLiteral("strip-announcements-12-unread.png"),
+                  QStringLiteral("LearningPathCategorySelecter"),
+                  QStringLiteral("The announcements strip with 12 unread: the badge"),
+                  QStringLiteral("screens"), announcementsStrip(true, 12)});
+    registry.add({QStringLiteral("strip-learning-path.png"), QStringLiteral("LearningPathCategorySelecter"),
+                  QStringLiteral("The learning path strip: never a badge"), QStringLiteral("screens"),
+                  announcementsStrip(false, 12)});
 }

@@ -1,6 +1,7 @@
 #include "browse/TodoCategorySelecterModel.h"
 
 #include "base/User.h"
+#include "browse/CategoryStrips.h"
 
 TodoCategorySelecterModel::TodoCategorySelecterModel(QObject *parent) : QObject(parent)
 {
@@ -9,16 +10,15 @@ TodoCategorySelecterModel::TodoCategorySelecterModel(QObject *parent) : QObject(
 
 QList<MyToDoTypeSelecter> TodoCategorySelecterModel::offered(const std::optional<QStringList> &permissions)
 {
-    const QList<MyToDoTypeSelecter> every = allCases(MyToDoTypeSelecter{});
-    if (!permissions || permissions->contains(QStringLiteral("browse_events")))
-        return every;
-    // The rule as the strip has it: with the to-do kinds' titles it keeps every kind in practice.
-    QList<MyToDoTypeSelecter> kept;
-    for (const MyToDoTypeSelecter kind : every) {
-        if (title(kind).toLower() == QStringLiteral("courses"))
-            kept.append(kind);
+    QStringList every;
+    for (const MyToDoTypeSelecter kind : allCases(MyToDoTypeSelecter{}))
+        every.append(id(kind));
+    QList<MyToDoTypeSelecter> kinds;
+    for (const QString &raw : CategoryStrips::offered({}, every, permissions)) {
+        if (const std::optional<MyToDoTypeSelecter> kind = myToDoTypeFromRaw(raw))
+            kinds.append(*kind);
     }
-    return kept.isEmpty() ? every : kept;
+    return kinds;
 }
 
 std::optional<QStringList> TodoCategorySelecterModel::storedPermissions()

@@ -10,9 +10,9 @@
 #include <optional>
 
 // The to-do screen's kind strip: given no categories, every MyToDoTypeSelecter case, narrowed by the
-// strip's permission rule. A learner whose current permission list lacks "browse_events" keeps only the
-// kinds whose title, lower-cased, reads "courses"; without a list, or with the
-// permission, nothing is narrowed; when nothing would remain, every kind is offered. The selection is
+// feature strips' rule (CategoryStrips::offered): a learner whose current permission list lacks
+// "browse_events" keeps only the kinds whose raw value, lower-cased, reads "courses" (none does, so
+// every kind is offered in every language). The selection is
 // the raw value of the selected kind ("all", "activity", …).
 class TodoCategorySelecterModel : public QObject {
     Q_OBJECT

@@ -241,7 +241,7 @@ void CoursesViewModel::joinBrowseList()
     BrowseLists::shared().join(
         rawName(BrowseCourseCategory::courses), this,
         BrowseListMember::of<&CoursesViewModel::noOfCourseFilter, &CoursesViewModel::setNoOfCourseFilter,
-                             &CoursesViewModel::searchAllCourses, &CoursesViewModel::cancelAllCourseSearch>(
+                             &CoursesViewModel::searchMyCourses, &CoursesViewModel::cancelMyCourseSearch>(
             this));
 }
 

@@ -26,6 +26,11 @@ constexpr auto jsonRawValues(LearningPathCatagories)
 QString title(LearningPathCatagories tab);
 QUuid id(LearningPathCatagories tab);
 QList<LearningPathCatagories> allCases(LearningPathCatagories);
+// No tab of a learning path carries the unread count.
+inline bool isUnreadCategory(LearningPathCatagories)
+{
+    return false;
+}
 // The tabs the enrolled page's strip shows: all three, completed path or not.
 QList<LearningPathCatagories> LearningPathCompletedCatagories();
 // Exact, case-sensitive match of a raw value.

@@ -22,22 +22,22 @@ namespace {
 using Tap = CourseItemViewModel::Tap;
 
 // How the stored user holds the preview permission.
-enum class Permissions { with, lacking, empty, absent, noUser };
+enum class UserPermissions { with, lacking, empty, absent, noUser };
 
-void storeUser(Permissions permissions)
+void storeUser(UserPermissions permissions)
 {
-    if (permissions == Permissions::noUser) {
+    if (permissions == UserPermissions::noUser) {
         Auth::setUser(std::nullopt);
         return;
     }
     User user;
     user.firstName = QStringLiteral("Ana");
-    if (permissions == Permissions::with)
+    if (permissions == UserPermissions::with)
         user.permissions =
             QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("preview_courses_all")};
-    else if (permissions == Permissions::lacking)
+    else if (permissions == UserPermissions::lacking)
         user.permissions = QStringList{QStringLiteral("browse_courses_all")};
-    else if (permissions == Permissions::empty)
+    else if (permissions == UserPermissions::empty)
         user.permissions = QStringList{};
     Auth::setUser(user);
 }
@@ -64,7 +64,7 @@ QStringList queriesOf(DemoServerProcess &server, const QString &route)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Permissions)
+Q_DECLARE_METATYPE(UserPermissions)
 Q_DECLARE_METATYPE(MainTabBarItem)
 Q_DECLARE_METATYPE(MyCoursesCategory)
 Q_DECLARE_METATYPE(AppType)
@@ -99,17 +99,17 @@ private slots:
         QTest::addColumn<bool>("archived");
         QTest::addColumn<MainTabBarItem>("tab");
         QTest::addColumn<qint64>("id");
-        QTest::addColumn<Permissions>("permissions");
+        QTest::addColumn<UserPermissions>("permissions");
         QTest::addColumn<Tap>("outcome");
 
         const struct {
             const char *name;
-            Permissions permissions;
-        } lists[] = {{"with", Permissions::with},
-                     {"lacking", Permissions::lacking},
-                     {"empty", Permissions::empty},
-                     {"absent", Permissions::absent},
-                     {"no user", Permissions::noUser}};
+            UserPermissions permissions;
+        } lists[] = {{"with", UserPermissions::with},
+                     {"lacking", UserPermissions::lacking},
+                     {"empty", UserPermissions::empty},
+                     {"absent", UserPermissions::absent},
+                     {"no user", UserPermissions::noUser}};
         const struct {
             const char *name;
             MainTabBarItem tab;
@@ -120,8 +120,8 @@ private slots:
             for (const auto &tab : tabs) {
                 for (const qint64 id : {qint64(-1), qint64(0), qint64(5)}) {
                     for (const auto &list : lists) {
-                        const bool lacks = list.permissions == Permissions::lacking ||
-                                           list.permissions == Permissions::empty;
+                        const bool lacks = list.permissions == UserPermissions::lacking ||
+                                           list.permissions == UserPermissions::empty;
                         Tap outcome = Tap::open;
                         if (archived && tab.tab == MainTabBarItem::browse)
                             outcome = Tap::archivedToast;
@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, archived);
         QFETCH(MainTabBarItem, tab);
         QFETCH(qint64, id);
-        QFETCH(Permissions, permissions);
+        QFETCH(UserPermissions, permissions);
         QFETCH(Tap, outcome);
         storeUser(permissions);
 
@@ -159,7 +159,7 @@ private slots:
 
     void openingChoosesTheScreenOfTheCourseType()
     {
-        storeUser(Permissions::with);
+        storeUser(UserPermissions::with);
         CourseItemViewModel selfPaced(course(5), MainTabBarItem::browse);
         QSignalSpy first(&selfPaced, &CourseItemViewModel::openRequested);
         selfPaced.tap();

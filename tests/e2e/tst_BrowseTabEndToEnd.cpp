@@ -1,0 +1,435 @@
+// The Browse tab through the real host against the demo server: the categories a learner is offered,
+// the resets when a list comes on screen, the search header (submit, clear, keyboard), a list's error
+// page and its retry, a learner refused by the server, the filter sheets' hosts, the snippets' capture
+// guard, the app-wide category left alone, and the copied-link toast.
+
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "SharedOverride.h"
+#include "SignedInScene.h"
+#include "SimulatedCaptureGuard.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+
+#include "app/ContentViewModel.h"
+#include "app/MainViewModel.h"
+#include "app/ProgramScreens.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/Perm.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
+#include "base/StoredProtection.h"
+#include "browse/BrowseCourseCategorySelecterModel.h"
+#include "browse/NewSearchViewRules.h"
+#include "course/CoursesViewModel.h"
+#include "event/EventViewmodel.h"
+#include "filter/FilterPages.h"
+#include "kit/Console.h"
+#include "shell/HostState.h"
+#include "snippet/SnippetViewModel.h"
+#include "state/AppState.h"
+
+#include <QQuickItem>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+
+void collectNamed(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
+{
+    if (!under)
+        return;
+    if (under->objectName() == name)
+        found.append(under);
+    for (QQuickItem *child : under->childItems())
+        collectNamed(child, name, found);
+}
+
+QString searchOf(const LoggedRequest &request)
+{
+    return QUrlQuery(request.query).queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
+}
+
+} // namespace
+
+class tst_BrowseTabEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
+    QTemporaryDir m_folder;
+    SignedInScene m_launched;
+
+    QQuickItem *rootItem() const { return m_launched.rootItem(); }
+
+    // The first item of that name that is on screen; nullptr when none is.
+    QQuickItem *shown(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        collectNamed(rootItem(), name, found);
+        for (QQuickItem *item : std::as_const(found)) {
+            if (item->isVisible() && item->window())
+                return item;
+        }
+        return nullptr;
+    }
+    // Including the popups' layer.
+    QQuickItem *anywhere(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        collectNamed(m_launched.scene()->window()->contentItem(), name, found);
+        for (QQuickItem *item : std::as_const(found)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QQuickWindow *window() const { return m_launched.scene()->window(); }
+    void click(QQuickItem *item) const
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void typeText(const QString &text) const
+    {
+        for (const QChar character : text)
+            QTest::keyClick(window(), character.toLatin1());
+    }
+    ContentViewModel *root() const { return m_launched.scene()->root(); }
+    BrowseCourseCategorySelecterModel *selecter() const
+    {
+        QQuickItem *tab = shown(QStringLiteral("browseSearchView"));
+        return tab ? tab->property("selecter").value<BrowseCourseCategorySelecterModel *>() : nullptr;
+    }
+    NewSearchViewRules *header() const
+    {
+        QQuickItem *tab = shown(QStringLiteral("browseSearchView"));
+        return tab ? tab->property("headerRules").value<NewSearchViewRules *>() : nullptr;
+    }
+    QStringList offered() const
+    {
+        QStringList raw;
+        if (BrowseCourseCategorySelecterModel *strip = selecter()) {
+            for (const CategorySelectorModel::Entry &entry : strip->categories()->entries())
+                raw.append(entry.id.toString());
+        }
+        return raw;
+    }
+    // The learner picks the Browse tab (as the tab bar does, through the app-wide main view model).
+    bool openBrowse()
+    {
+        if (!waitUntil([&] { return shown(QStringLiteral("tab_browse")) != nullptr; }, replyTimeoutMs))
+            return false;
+        root()->mainViewModel()->setSelectedMainTabBarItem(MainTabBarItem::browse);
+        return waitUntil([&] { return shown(QStringLiteral("browseSearchView")) != nullptr; },
+                         replyTimeoutMs);
+    }
+    // Picks the strip's category of that raw value, as a tap on it does.
+    void tapCategory(const QString &raw)
+    {
+        const int index = int(offered().indexOf(raw));
+        QVERIFY2(index >= 0, qPrintable(raw));
+        selecter()->select(index);
+        QTRY_COMPARE(selecter()->shownCategory(), int(*browseCourseCategoryFromRaw(raw)));
+    }
+    // Presses a control from the keyboard.
+    void press(QQuickItem *item) const
+    {
+        QVERIFY(item);
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    bool launch(const QString &email = QString())
+    {
+        // Signed in as the sign-in screen signs in: the learner's record as the server gives it.
+        if (!m_app.signInByLogin(email.isEmpty() ? DemoServerProcess::demoEmail() : email))
+            return false;
+        return m_launched.launch(m_app, {.signIn = false});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QVERIFY(m_folder.isValid());
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        registerProgramScreens(m_launched.registry);
+        const QUrl sheet = QUrl::fromLocalFile(VELMORA_TEST_DATA("/FilterSheetDouble.qml"));
+        for (const ScreenKind kind :
+             {ScreenKind::courseFilterMain, ScreenKind::snippetFilterMain, ScreenKind::eventFilterMain})
+            m_launched.registry.registerKind(kind, {sheet, kind == ScreenKind::courseFilterMain
+                                                               ? FilterPages::courseFilterMainArguments()
+                                                               : FilterPages::snippetFilterMainArguments()});
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        AppState::shared().setSelectedBrowseTab(std::nullopt);
+        // No course to resume: the resume page would cover the tabs.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("lastVisitedCourse"), 404)));
+        // No snippet cards: a video card's player would reach past loopback.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("browseSnippet"), 500)));
+    }
+
+    void cleanup()
+    {
+        m_launched.quit();
+        m_server.clearFaults();
+        Perm::setPermission(std::nullopt);
+        m_app.endTest();
+    }
+
+    void theStripOffersThePermittedCategories_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("every permission") << QString() << QString();
+        QTest::newRow("no browse_courses_all") << "lena.holm@fjordline.example"
+                                               << "courses";
+        QTest::newRow("no view_trainings") << "marek.novak@fjordline.example"
+                                           << "instructorLedCourses";
+        QTest::newRow("view_snippet only") << "sofia.rossi@fjordline.example"
+                                           << "snippets";
+        QTest::newRow("browse_event only") << "omar.farouk@fjordline.example"
+                                           << "events";
+        QTest::newRow("no browse_learning_paths") << "hana.sato@fjordline.example"
+                                                  << "learningPath";
+        QTest::newRow("no browse_books") << "pavel.dvorak@fjordline.example"
+                                         << "book";
+        // No permission record on the server: the user's own list (all six) decides.
+        QTest::newRow("no permissions record") << "rui.costa@fjordline.example" << QString();
+    }
+    void theStripOffersThePermittedCategories()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, missing);
+        QVERIFY(launch(email));
+        QVERIFY(openBrowse());
+        // Once the permissions are fetched the strip is read again on the next appearance.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requestsTo(QStringLiteral("permissions")).isEmpty(),
+                                 replyTimeoutMs);
+        QStringList expected;
+        for (const BrowseCourseCategory category : allCases(BrowseCourseCategory::courses)) {
+            if (rawName(category) != missing)
+                expected.append(rawName(category));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT((selecter()->reload(), offered()), expected, replyTimeoutMs);
+        if (!missing.isEmpty())
+            QVERIFY(selecter()->shownCategory() != int(*browseCourseCategoryFromRaw(missing)));
+    }
+
+    // Lena's stored record still says she may browse courses; the server refuses her the list, and the
+    // list shows its error page.
+    void aRefusedListShowsItsErrorPage()
+    {
+        QVERIFY(launch(QStringLiteral("lena.holm@fjordline.example")));
+        // The host's own fetch first, then the stale record over it.
+        QTRY_VERIFY_WITH_TIMEOUT(Perm::permission().has_value(), replyTimeoutMs);
+        Permissions stale;
+        stale.permissions =
+            QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_trainings")};
+        Perm::setPermission(stale);
+        QVERIFY(openBrowse());
+        QCOMPARE(selecter()->shownCategory(), int(BrowseCourseCategory::courses));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("retryButton")), replyTimeoutMs);
+        QVERIFY(!m_server.requestsTo(QStringLiteral("getCourses")).isEmpty());
+        // The server's answer to her, and to a learner with the permission.
+        const auto statusFor = [&](const QString &email, const QString &path) {
+            const QByteArray token = m_server.signIn(email).toUtf8();
+            return m_server.send("GET", path, {}, {{"Authorization", "Bearer " + token}}).status;
+        };
+        const QString browse = QStringLiteral("/api/mobile/courses?status=all&page=1");
+        QCOMPARE(statusFor(QStringLiteral("lena.holm@fjordline.example"), browse), 403);
+        QCOMPARE(statusFor(DemoServerProcess::demoEmail(), browse), 200);
+        // Her own courses are hers to list.
+        QCOMPARE(statusFor(QStringLiteral("lena.holm@fjordline.example"),
+                           QStringLiteral("/api/mobile/courses?status=ongoing&page=1")),
+                 200);
+        QCOMPARE(statusFor(QStringLiteral("pavel.dvorak@fjordline.example"),
+                           QStringLiteral("/api/mobile/browse-books")),
+                 403);
+        QVERIFY(m_server.clearFaults());
+        QCOMPARE(statusFor(QStringLiteral("sofia.rossi@fjordline.example"),
+                           QStringLiteral("/api/mobile/learning-snippets")),
+                 403);
+    }
+
+    void switchingToSnippetsResetsTheOtherLists()
+    {
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        root()->snippetViewModel()->setSearchText(QStringLiteral("handover"));
+        root()->snippetViewModel()->setNoOfSnippetFilters(2);
+        root()->eventViewmodel()->setSearchText(QStringLiteral("town hall"));
+        root()->eventViewmodel()->setNoOfEventFilters(3);
+        root()->coursesViewModel()->setNoOfCourseFilter(1);
+        tapCategory(QStringLiteral("snippets"));
+        QCOMPARE(root()->snippetViewModel()->searchText(), QStringLiteral("handover"));
+        QCOMPARE(root()->snippetViewModel()->noOfSnippetFilters(), 2);
+        QCOMPARE(root()->eventViewmodel()->searchText(), QString());
+        QCOMPARE(root()->eventViewmodel()->noOfEventFilters(), 0);
+        QCOMPARE(root()->coursesViewModel()->noOfCourseFilter(), 0);
+        // The header follows: the snippets' text, count and placeholder.
+        QCOMPARE(header()->searchText(), QStringLiteral("handover"));
+        QCOMPARE(header()->badgeText(), QStringLiteral("2"));
+        QVERIFY(header()->showsClearButton());
+    }
+
+    // Typed from the keyboard: Tab reaches the field, the text goes out on Enter only, Escape clears it;
+    // the clear button reloads every list that has joined.
+    void aSearchReachesTheServerAndClearReloadsTheLists()
+    {
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requestsTo(QStringLiteral("getCourses")).isEmpty(),
+                                 replyTimeoutMs);
+        QQuickItem *field = shown(QStringLiteral("searchField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QVERIFY(m_server.clearRequests());
+        typeText(QStringLiteral("Forklift"));
+        QCOMPARE(root()->coursesViewModel()->searchText(), QStringLiteral("Forklift"));
+        QTest::qWait(0);
+        QVERIFY(m_server.requestsTo(QStringLiteral("getCourses")).isEmpty());
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requestsTo(QStringLiteral("getCourses")).isEmpty(),
+                                 replyTimeoutMs);
+        QCOMPARE(searchOf(m_server.requestsTo(QStringLiteral("getCourses")).last()),
+                 QStringLiteral("Forklift"));
+
+        QVERIFY(shown(QStringLiteral("clearMark")));
+        QVERIFY(m_server.clearRequests());
+        press(shown(QStringLiteral("trailingMark")));
+        QCOMPARE(root()->coursesViewModel()->searchText(), QString());
+        for (const QString &route :
+             {QStringLiteral("getCourses"), QStringLiteral("browseSnippet"), QStringLiteral("events"),
+              QStringLiteral("browseLearningPath"), QStringLiteral("browseBook")})
+            QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(route).isEmpty(), qPrintable(route),
+                                      replyTimeoutMs);
+        QVERIFY(shown(QStringLiteral("searchIcon")));
+
+        // Escape empties the field.
+        field->forceActiveFocus();
+        typeText(QStringLiteral("abc"));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QCOMPARE(root()->coursesViewModel()->searchText(), QString());
+    }
+
+    void aFailedListShowsItsErrorPageAndRetryLoads()
+    {
+        QVERIFY(launch());
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("browseBook"), 500)));
+        QVERIFY(openBrowse());
+        tapCategory(QStringLiteral("book"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("retryButton")), replyTimeoutMs);
+        QQuickItem *heading = shown(QStringLiteral("heading"));
+        QVERIFY(heading);
+        QCOMPARE(heading->property("text").toString(), qtTrId("somethingWentWrong"));
+        QVERIFY(m_server.clearFaults());
+        press(shown(QStringLiteral("retryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bookCard0")), replyTimeoutMs);
+    }
+
+    void theFilterSheetsOpenWithTheirFlags_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QList<bool>>("flags");
+        QTest::newRow("courses") << "courses" << QList<bool>{false, false, false};
+        QTest::newRow("instructor-led") << "instructorLedCourses" << QList<bool>{false, false, true};
+        QTest::newRow("learning paths") << "learningPath" << QList<bool>{true, false, false};
+        QTest::newRow("books") << "book" << QList<bool>{false, true, false};
+        QTest::newRow("snippets") << "snippets" << QList<bool>();
+        QTest::newRow("events") << "events" << QList<bool>();
+    }
+    void theFilterSheetsOpenWithTheirFlags()
+    {
+        QFETCH(QString, category);
+        QFETCH(QList<bool>, flags);
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        if (category != QStringLiteral("courses"))
+            tapCategory(category);
+        const bool ilt = category == QStringLiteral("instructorLedCourses");
+        QQuickItem *button = shown(ilt ? QStringLiteral("iltFilterButton") : QStringLiteral("filterButton"));
+        QVERIFY(button);
+        button->forceActiveFocus();
+        QTest::keyClick(window(), Qt::Key_Return);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = anywhere(QStringLiteral("filterSheetDouble"))) != nullptr,
+                                 replyTimeoutMs);
+        QVERIFY(sheet->property("listViewModel").value<QObject *>());
+        if (!flags.isEmpty()) {
+            QCOMPARE(
+                (QList<bool>{sheet->property("isFromLearningPath").toBool(),
+                             sheet->property("isFromBooks").toBool(), sheet->property("isFromILT").toBool()}),
+                flags);
+        }
+        // Escape closes it; the flag is down and the button opens it again.
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!anywhere(QStringLiteral("filterSheetDouble")));
+        QVERIFY(!header()->sheetShown());
+        press(shown(ilt ? QStringLiteral("iltFilterButton") : QStringLiteral("filterButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(anywhere(QStringLiteral("filterSheetDouble")), replyTimeoutMs);
+    }
+
+    void theCaptureGuardCoversSnippetsAlone()
+    {
+        SimulatedCaptureGuard guard;
+        SharedOverride<CaptureGuard> installed(guard);
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        // Over what the host's permissions fetch stored.
+        QTRY_VERIFY_WITH_TIMEOUT(Perm::permission().has_value(), replyTimeoutMs);
+        SettingsStore::standard().setValue(StoredProtection::preventScreenshotScreenrecordKey(), true);
+        QQuickItem *wrapper = shown(QStringLiteral("browseCaptureGuard"));
+        QVERIFY(wrapper);
+        QVERIFY(!wrapper->property("monitor").value<QObject *>());
+        tapCategory(QStringLiteral("snippets"));
+        QTRY_VERIFY(wrapper->property("monitor").value<QObject *>());
+        tapCategory(QStringLiteral("events"));
+        QTRY_VERIFY(!wrapper->property("monitor").value<QObject *>());
+        SettingsStore::standard().setValue(StoredProtection::preventScreenshotScreenrecordKey(), false);
+        tapCategory(QStringLiteral("snippets"));
+        QVERIFY(!wrapper->property("monitor").value<QObject *>());
+    }
+
+    void theAppWideCategoryLeavesTheTabAlone()
+    {
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        tapCategory(QStringLiteral("events"));
+        AppState::shared().setSelectedBrowseTab(BrowseCourseCategory::book);
+        QTest::qWait(0);
+        QCOMPARE(selecter()->shownCategory(), int(BrowseCourseCategory::events));
+        QCOMPARE(header()->category(), int(BrowseCourseCategory::events));
+    }
+
+    // The host raises its copied-link flag (as its option sheet's copy does): the page's toast shows
+    // "copiedToClip" for two seconds on the app's clock, then lowers the flag.
+    void copyingALinkShowsTheToast()
+    {
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        QQuickItem *page = shown(QStringLiteral("allCoursesView"));
+        QVERIFY(page);
+        auto *host = page->property("hostState").value<HostState *>();
+        QVERIFY(host);
+        host->setShowCopyToast(true);
+        QQuickItem *toast = nullptr;
+        QTRY_VERIFY((toast = shown(QStringLiteral("copiedToast"))) != nullptr);
+        QCOMPARE(toast->property("text").toString(), qtTrId("copiedToClip"));
+        m_launched.clock.advance(2100);
+        QTRY_VERIFY(!shown(QStringLiteral("copiedToast")));
+        QVERIFY(!host->showCopyToast());
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(tst_BrowseTabEndToEnd)
+#include "tst_BrowseTabEndToEnd.moc"
