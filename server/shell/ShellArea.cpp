@@ -55,14 +55,14 @@ bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error
                 {id, learner.value(QLatin1String("first_name")).toString(),
                  learner.value(QLatin1String("last_name")).toString(), email, passwordHash,
                  learner.value(QLatin1String("job_title")).toString()}) ||
-            !database.run(
-                QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
-                               "granted_permissions, own_web_url, web_url, permissions_record) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {id, learner.value(QLatin1String("learning_home")).toString(), listOrNull(permissions),
-                 listOrNull(granted), learner.contains(QLatin1String("web_url")) ? 1 : 0,
-                 webUrl.isString() ? QVariant(webUrl.toString()) : QVariant(),
-                 learner.value(QLatin1String("permissions_record")).toBool(true) ? 1 : 0})) {
+            !database.run(QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions, "
+                                         "granted_permissions, own_web_url, web_url, permissions_record) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {id, learner.value(QLatin1String("learning_home")).toString(),
+                           listOrNull(permissions), listOrNull(granted),
+                           learner.contains(QLatin1String("web_url")) ? 1 : 0,
+                           webUrl.isString() ? QVariant(webUrl.toString()) : QVariant(),
+                           learner.value(QLatin1String("permissions_record")).toBool(true) ? 1 : 0})) {
             *error = QStringLiteral("could not add the shell learner %1").arg(email);
             return false;
         }

@@ -191,7 +191,7 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("missing");
         QTest::newRow("every permission") << QString() << QString();
-        QTest::newRow("no browse_courses_all") << "lena.holm@fjordline.example"
+        QTest::newRow("no browse_courses_all") << "lena.dahl@fjordline.example"
                                                << "courses";
         QTest::newRow("no view_trainings") << "marek.novak@fjordline.example"
                                            << "instructorLedCourses";
@@ -229,7 +229,7 @@ private slots:
     // list shows its error page.
     void aRefusedListShowsItsErrorPage()
     {
-        QVERIFY(launch(QStringLiteral("lena.holm@fjordline.example")));
+        QVERIFY(launch(QStringLiteral("lena.dahl@fjordline.example")));
         // The host's own fetch first, then the stale record over it.
         QTRY_VERIFY_WITH_TIMEOUT(Perm::permission().has_value(), replyTimeoutMs);
         Permissions stale;
@@ -246,10 +246,10 @@ private slots:
             return m_server.send("GET", path, {}, {{"Authorization", "Bearer " + token}}).status;
         };
         const QString browse = QStringLiteral("/api/mobile/courses?status=all&page=1");
-        QCOMPARE(statusFor(QStringLiteral("lena.holm@fjordline.example"), browse), 403);
+        QCOMPARE(statusFor(QStringLiteral("lena.dahl@fjordline.example"), browse), 403);
         QCOMPARE(statusFor(DemoServerProcess::demoEmail(), browse), 200);
         // Her own courses are hers to list.
-        QCOMPARE(statusFor(QStringLiteral("lena.holm@fjordline.example"),
+        QCOMPARE(statusFor(QStringLiteral("lena.dahl@fjordline.example"),
                            QStringLiteral("/api/mobile/courses?status=ongoing&page=1")),
                  200);
         QCOMPARE(statusFor(QStringLiteral("pavel.dvorak@fjordline.example"),
