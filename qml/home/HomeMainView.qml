@@ -417,6 +417,11 @@ FocusScope {
         }
     }
 
+    // A helpful mark the server refused: the card is back as it was, and the learner is told.
+    HelpfulFailedToast {
+        z: 3
+        source: root.feed
+    }
     // The toasts, each 2 s unless tapped; each one's going lowers its flag.
     Column {
         id: toasts

@@ -166,6 +166,11 @@ private slots:
         QCOMPARE(m_scene->find(QStringLiteral("showCopyToast"))->property("text").toString(),
                  QStringLiteral("Link copied to clipboard"));
         m_host.setShowCopyToast(false);
+        // A refused helpful mark is told, in the learner's language.
+        emit rules->feed()->helpfulFailed(QString());
+        QTRY_VERIFY(shown("helpfulFailedToast"));
+        QCOMPARE(m_scene->find(QStringLiteral("helpfulFailedToast"))->property("text").toString(),
+                 qtTrId("somethingWentWrong"));
     }
 
     void chooserRows_data()
