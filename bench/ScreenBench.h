@@ -208,41 +208,6 @@ struct PhoneWindow {
     }
 };
 
-// The monotonic clock first_frame_floor records its first frame on, in nanoseconds.
-inline long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The floor: `program` (first_frame_floor, an empty Qt Quick window of the app's size) from its start to
-// its first frame, offscreen in software, in milliseconds; -1 when it failed. Its record and picture go
-// into `folder`.
-inline double floorFirstFrame(const QString &program, const QTemporaryDir &folder)
-{
-    const QString record = folder.filePath(QStringLiteral("floor-frame"));
-    const QString picture = folder.filePath(QStringLiteral("floor.png"));
-    QFile::remove(record);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    environment.insert(QStringLiteral("VELMORA_FIRST_FRAME_RECORD"), record);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const long long started = monotonicNanoseconds();
-    child.start(program, {picture});
-    if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        return -1;
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool read = false;
-    const long long frame = file.readAll().trimmed().toLongLong(&read);
-    return read ? double(frame - started) / 1e6 : -1;
-}
-
 // The medians of a small case and a large one, measured in turn in each round after a warm-up round.
 struct SmallAndLarge {
     double small = 0;
