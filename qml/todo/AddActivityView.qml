@@ -239,6 +239,27 @@ FocusScope {
                             }
                         }
                     }
+                    // The areas on offer did not load: why, and a way to ask again.
+                    RowLayout {
+                        objectName: "knowledgeAreaFailure"
+                        Layout.fillWidth: true
+                        spacing: 8
+                        visible: root.todoTagsVM !== null && root.todoTagsVM.loadFailure !== ""
+                        Text {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: root.todoTagsVM ? root.todoTagsVM.loadFailure : ""
+                            font: TextStyle.captionRegular
+                            color: Theme.named("error")
+                            wrapMode: Text.Wrap
+                        }
+                        PlainButton {
+                            objectName: "knowledgeAreaRetry"
+                            title: qsTrId("refresh")
+                            font: TextStyle.captionRegular
+                            onAction: root.todoTagsVM.getTodoKnowledgeAreaTags()
+                        }
+                    }
                     Rectangle {
                         objectName: "suggestionPanel"
                         Layout.fillWidth: true

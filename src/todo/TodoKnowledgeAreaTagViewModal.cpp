@@ -4,6 +4,7 @@
 #include "api/ServiceCalls.h"
 #include "auth/ForcedSignOut.h"
 #include "kit/Console.h"
+#include "todo/TodoAddActivityViewmodel.h"
 #include "ui/ChipMarker.h"
 
 #include <QPointer>
@@ -59,6 +60,7 @@ void TodoKnowledgeAreaTagViewModal::knowledgeAreaForEdit(const std::optional<QLi
 
 void TodoKnowledgeAreaTagViewModal::getTodoKnowledgeAreaTags()
 {
+    setLoadFailure(QString());
     setInFlight(+1);
     QPointer<TodoKnowledgeAreaTagViewModal> self(this);
     Service::urlResult<QList<TodoKnowledgeAreaTag>>(
@@ -72,9 +74,20 @@ void TodoKnowledgeAreaTagViewModal::getTodoKnowledgeAreaTags()
                 return;
             }
             Console::print(lcTodo, QStringLiteral("Knowledge areas failed: %1").arg(status.value_or(0)));
-            if (failureOutcome(result.error(), status) == FailureOutcome::signOut)
+            if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
                 forcedSignOut(status);
+                return;
+            }
+            self->setLoadFailure(todoRequestFailureText(result.error()));
         });
+}
+
+void TodoKnowledgeAreaTagViewModal::setLoadFailure(const QString &text)
+{
+    if (m_loadFailure == text)
+        return;
+    m_loadFailure = text;
+    emit loadFailureChanged();
 }
 
 QString TodoKnowledgeAreaTagViewModal::removeUID(const QString &str) const

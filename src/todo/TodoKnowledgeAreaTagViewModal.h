@@ -13,14 +13,15 @@
 
 // The knowledge areas a learner may attach to an activity to-do, the tag lists the activity form's
 // chip input edits, and the tags of a to-do about to be edited. The root makes one that every screen
-// shares. A failed listing keeps the previous list; only a 401 that survived the token refresh signs
-// the learner out.
+// shares. A failed listing keeps the previous list and says why (`loadFailure`, translated, until the
+// next listing starts); only a 401 that survived the token refresh signs the learner out.
 class TodoKnowledgeAreaTagViewModal : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadFailureChanged)
     Q_PROPERTY(bool knowledgeArrayChanged READ knowledgeArrayChanged WRITE setKnowledgeArrayChanged NOTIFY
                    knowledgeArrayChangedChanged)
 
@@ -29,6 +30,8 @@ public:
 
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     bool isLoading() const { return m_inFlight > 0; }
+    // Why the last listing failed, in the learner's language; empty while none failed.
+    QString loadFailure() const { return m_loadFailure; }
 
     QList<TodoKnowledgeAreaTag> todoKnowledgeAreaTag{TodoKnowledgeAreaTag::sample()};
     QStringList arrForSelected;
@@ -62,6 +65,7 @@ public:
 
 signals:
     void isLoadingChanged();
+    void loadFailureChanged();
     void allTagsChanged();
     void tagsChanged();
     void tempTagsChanged();
@@ -71,8 +75,10 @@ signals:
 
 private:
     void setInFlight(int delta);
+    void setLoadFailure(const QString &text);
 
     ViewState<TodoKnowledgeAreaTag> m_viewState;
+    QString m_loadFailure;
     int m_inFlight = 0;
     QList<TodoKnowledgeAreaTag> m_allTags;
     QList<TodoKnowledgeAreaTag> m_tags;

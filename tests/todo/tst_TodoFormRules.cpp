@@ -592,6 +592,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.rules.dropDown(), AddCourseRules::DropDown::List, replyTimeoutMs);
     }
 
+    // A failed listing of the knowledge areas says why, in the learner's language, and keeps what was
+    // offered; asking again clears the message and lists them.
+    void aFailedAreaListingOffersItsRetry()
+    {
+        ActivityForm form;
+        QVERIFY(form.open());
+        const qsizetype offered = form.tags.allTags().size();
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("todoKnowledgeAreaTags"))));
+        form.tags.getTodoKnowledgeAreaTags();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.tags.loadFailure().isEmpty(), replyTimeoutMs);
+        QCOMPARE(form.tags.allTags().size(), offered);
+        QVERIFY(m_server.clearFaults());
+        form.tags.getTodoKnowledgeAreaTags();
+        QVERIFY(form.tags.loadFailure().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.tags.isLoading(), replyTimeoutMs);
+        QVERIFY(form.tags.loadFailure().isEmpty());
+        QCOMPARE(form.tags.allTags().size(), offered);
+    }
+
     // Editing: the field shows the to-do's title ("default" without one) and is locked; a tap opens
     // nothing; the form closes 1.0 s after the server took the edit; a refusal keeps it.
     void courseEdit()
