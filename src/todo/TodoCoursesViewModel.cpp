@@ -105,15 +105,20 @@ void TodoCoursesViewModel::getCourses()
                 return;
             }
             Console::print(lcTodo, QStringLiteral("Course picker failed: %1").arg(status.value_or(0)));
-            std::optional<ViewState<QList<TodoCourses>>> state = stateForFailure<QList<TodoCourses>>(
-                result.error(), status, localized(QStringLiteral("noCoursesFound")));
-            if (!state) {
-                forcedSignOut(status);
-                return;
-            }
-            self->setLoadedForProfile(false);
-            self->setViewState(std::move(*state));
+            self->handleFailure(result.error(), status);
         });
+}
+
+void TodoCoursesViewModel::handleFailure(const ServiceError &error, std::optional<int> status)
+{
+    std::optional<ViewState<QList<TodoCourses>>> state =
+        stateForFailure<QList<TodoCourses>>(error, status, localized(QStringLiteral("noCoursesFound")));
+    if (!state) {
+        forcedSignOut(status);
+        return;
+    }
+    setLoadedForProfile(false);
+    setViewState(std::move(*state));
 }
 
 void TodoCoursesViewModel::handleResult(const QList<TodoCourses> &courses)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/ServiceError.h"
 #include "todo/TodoCourses.h"
 #include "ui/RowsModel.h"
 #include "ui/ViewState.h"
@@ -10,6 +11,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
+#include <optional>
 
 // The courses of the course picker as rows: id, name, image, imageUrl, imageUrlSmall, accessRight and
 // isAvailable (false when the server leaves it out).
@@ -61,6 +63,8 @@ public:
 
     Q_INVOKABLE void getCourses();
     void handleResult(const QList<TodoCourses> &courses);
+    // A listing that failed: its state (a 401 that survived the refresh signs the learner out).
+    void handleFailure(const ServiceError &error, std::optional<int> status);
     // Keeps `completion`, which runs after this and every later successful load until replaced.
     void refresh(std::function<void()> completion);
     Q_INVOKABLE void fetchCourses() { getCourses(); }

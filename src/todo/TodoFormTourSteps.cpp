@@ -103,7 +103,7 @@ TourStep::Prepare activityForm(int mode, std::function<void(AddActivityRules &)>
 }
 
 // The course form over rules the step sets up, its drop-down showing `courses` (none: still loading;
-// 0: the empty list).
+// 0: the empty list; -1: the listing failed).
 TourStep::Prepare courseForm(bool edit, std::optional<int> courses,
                              std::function<void(AddCourseRules &)> then = {})
 {
@@ -117,7 +117,11 @@ TourStep::Prepare courseForm(bool edit, std::optional<int> courses,
         } else {
             rules->setSelectedCourseRecord(TodoDetailsData::addMenuPlaceholder());
         }
-        if (courses) {
+        if (courses && *courses < 0) {
+            rules->todoCourseViewmodel()->handleFailure(
+                ServiceError::noInternetConnection(AnyError(), QString()), std::nullopt);
+            rules->setDropDownShown(true);
+        } else if (courses) {
             rules->todoCourseViewmodel()->handleResult(formCourses(*courses));
             rules->setDropDownShown(true);
         } else if (!edit) {
@@ -220,6 +224,8 @@ void addTodoFormTourSteps(TourRegistry &registry)
         courseForm(false, 8), courseNames(8));
     add("todo-form-course-empty.png", course, "The course drop-down when no course matches",
         courseForm(false, 0), {});
+    add("todo-form-course-failed.png", course, "The course drop-down when the courses did not load",
+        courseForm(false, -1), {});
     add("todo-form-course-unavailable.png", course, "The toast after a tap on a course that is not available",
         courseForm(false, 5, [](AddCourseRules &rules) { rules.pickCourse(3); }), courseNames(5));
     add("todo-form-course-red.png", course, "The course form after Save without a picked course",
