@@ -592,6 +592,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.rules.dropDown(), AddCourseRules::DropDown::List, replyTimeoutMs);
     }
 
+    // A course to-do without a due day edits without one: the day shows the placeholder and the edit
+    // sends an empty day, which the server keeps as none.
+    void aCourseToDoWithoutADayKeepsNone()
+    {
+        QVERIFY(m_app.signInByLogin(QStringLiteral("lucia.ortega@fjordline.example")));
+        QVERIFY(m_server.clearRequests());
+        CourseForm form;
+        form.rules.setFromEditCourse(true);
+        form.rules.setSelectedCourseRecord(record(R"({"id": 1251, "courseId": 107, "isMandatory": false})"));
+        form.rules.editCourse();
+        QCOMPARE(form.rules.dueDateText(), qtTrId("dueDatePlaceholder"));
+        QSignalSpy closed(&form.rules, &AddCourseRules::closeRequested);
+        form.rules.save();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.vm.isLoading(), replyTimeoutMs);
+        QVERIFY(form.rules.message().isEmpty());
+        form.clock.advance(AddCourseRules::editCloseDelayMilliseconds);
+        QCOMPARE(closed.size(), 1);
+        const LoggedRequest sent =
+            sentTo(m_server.requests(), QStringLiteral("editTodoActivity")).constLast();
+        QVERIFY(sent.path.endsWith(QStringLiteral("/1251")));
+        QCOMPARE(bodyValues(sent.body, QStringLiteral("due_date")), QStringList{QString()});
+    }
+
     // A failed listing of the knowledge areas says why, in the learner's language, and keeps what was
     // offered; asking again clears the message and lists them.
     void aFailedAreaListingOffersItsRetry()
