@@ -319,7 +319,7 @@ private slots:
         // The dropped save may stand in the server's log more than once; the last one is taken.
         QTRY_VERIFY_WITH_TIMEOUT(
             sentTo(m_app.server.requests(), QStringLiteral("editTodoActivity")).size() >= 2, 15000);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(dismissed.size(), 0);
         m_clock.advance(AddCourseRules::editCloseDelayMilliseconds);
         QTRY_COMPARE(dismissed.size(), 1);

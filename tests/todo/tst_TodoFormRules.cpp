@@ -191,7 +191,7 @@ private slots:
         const bool valid = !titleRed && !descriptionRed && !areasRed;
         QCOMPARE(form.vm.isLoading(), valid);
         if (!valid) {
-            QTest::qWait(50);
+            QVERIFY(waitUntilRequestsEnd());
             QVERIFY(sentTo(m_server.requests(), QStringLiteral("todoAddActicity")).isEmpty());
             return;
         }
@@ -511,7 +511,7 @@ private slots:
         form.rules.textEdited(QStringLiteral("Fi"));
         form.rules.textEdited(QStringLiteral("Fire"));
         form.clock.advance(AddCourseRules::searchDelayMilliseconds - 1);
-        QTest::qWait(50);
+        QVERIFY(waitUntilRequestsEnd());
         QVERIFY(sentTo(m_server.requests(), QStringLiteral("getTodoCourses")).isEmpty());
         form.clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(sentTo(m_server.requests(), QStringLiteral("getTodoCourses")).size(), 1,

@@ -271,7 +271,7 @@ private slots:
         QVERIFY(list);
         SnippetReviewVM review;
         QVERIFY(!list->setLiked(0, &review));
-        QTest::qWait(50);
+        QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(m_server.requests().size(), 0);
     }
 

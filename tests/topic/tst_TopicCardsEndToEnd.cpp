@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(ShellScene::find(card, QStringLiteral("helpfulCount"))->property("text").toString(),
                  QStringLiteral("%1 helpful").arg(count + 1));
         QVERIFY(ShellScene::find(card, QStringLiteral("likedThumb")));
-        QTest::qWait(200);
+        QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(m_server.requestsTo(helpfulRoute).size(), 1);
     }
 
