@@ -17,15 +17,18 @@
 #include "media/WebEngineStart.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
+#include "todo/AddActivityRules.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
+#include "todo/TodoPages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 namespace {
@@ -224,6 +227,40 @@ private slots:
         QVERIFY(!endShown(find(QStringLiteral("completionOverlay"))));
         // Done: no more edit or delete.
         QTRY_VERIFY(!endShown(find(QStringLiteral("todoButtons"))));
+    }
+
+    // Edit from the details: the activity form opens over the screen filled from the to-do; a changed
+    // title goes to the server for this to-do once, and the form and the screen close (back to the
+    // list, which reloads).
+    void editingFromTheDetailsSendsAndCloses()
+    {
+        QVERIFY(m_app.beginSignedIn());
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        TodoPages::registerFormScreens(*m_registry);
+        QQuickItem *screen = open(endSelfMade);
+        QVERIFY(screen);
+        QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
+        QTRY_VERIFY(endShown(find(QStringLiteral("todoButtons"))));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("activityTopBar")), "rightButton"));
+        QQuickItem *form = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((form = find(QStringLiteral("addActivityView"))) && form->isVisible(),
+                                 replyTimeoutMs);
+        auto *rules = form->property("rules").value<AddActivityRules *>();
+        QVERIFY(rules);
+        // Filled with the title as the server holds it (this one carries markup, shown as typed text).
+        QTRY_VERIFY(rules->activityTitle().startsWith(QStringLiteral("<b>Plan</b> your")));
+        QVERIFY(m_app.server.clearRequests());
+        rules->setActivityTitle(QStringLiteral("Plan your first two weeks"));
+        QVERIFY(press(QStringLiteral("saveButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(dismissed.size(), 1, replyTimeoutMs);
+        QVERIFY(!find(QStringLiteral("editSheet"))->isVisible());
+        QVERIFY(waitUntilRequestsEnd());
+        const QList<LoggedRequest> edits = m_app.server.requestsTo(QStringLiteral("editTodoActivity"));
+        QCOMPARE(edits.size(), 1);
+        QVERIFY(edits.first().path.endsWith(QStringLiteral("/%1").arg(endSelfMade)));
+        QCOMPARE(QUrlQuery(edits.first().body).queryItemValue(QStringLiteral("title"), QUrl::FullyDecoded),
+                 QStringLiteral("Plan your first two weeks"));
     }
 
     // An activity a colleague assigned offers no edit or delete, and the server refuses them anyway.
