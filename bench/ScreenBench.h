@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -205,6 +206,29 @@ struct PhoneWindow {
         const int before = frames;
         window.update();
         return waitFor([&] { return frames > before; });
+    }
+};
+
+// A screen's figures over the rounds: the floor's first frame, the reply to the screen's first frame
+// and its ratio over the floor; then a scroll's median and worst frame and the worst over the median.
+struct FirstFrameAndScroll {
+    std::vector<double> floorTimes;
+    std::vector<double> replyTimes;
+    std::vector<double> firstFrameRatios;
+    std::vector<double> medianFrames;
+    std::vector<double> worstFrames;
+    std::vector<double> worstRatios;
+
+    void add(double floorMs, double replyMs, const std::vector<double> &frames)
+    {
+        floorTimes.push_back(floorMs);
+        replyTimes.push_back(replyMs);
+        firstFrameRatios.push_back(replyMs / floorMs);
+        const double medianFrame = median(frames);
+        const double worstFrame = *std::max_element(frames.begin(), frames.end());
+        medianFrames.push_back(medianFrame);
+        worstFrames.push_back(worstFrame);
+        worstRatios.push_back(medianFrame > 0 ? worstFrame / medianFrame : 0.0);
     }
 };
 

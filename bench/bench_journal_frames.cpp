@@ -183,12 +183,7 @@ int main(int argc, char **argv)
     const JournalResult firstPage = pageOf(firstPageEntries);
     const JournalResult longPage = pageOf(scrolledEntries);
 
-    std::vector<double> floorTimes;
-    std::vector<double> replyTimes;
-    std::vector<double> firstFrameRatios;
-    std::vector<double> medianFrames;
-    std::vector<double> worstFrames;
-    std::vector<double> worstRatios;
+    bench::FirstFrameAndScroll figures;
     for (int round = 0; round <= rounds; ++round) {
         const double floorMs = bench::floorFirstFrame(QStringLiteral(FIRST_FRAME_FLOOR_BINARY), folder);
         if (floorMs < 0 || !scene.restart(firstPage)) {
@@ -213,29 +208,22 @@ int main(int argc, char **argv)
         }
         if (round == 0)
             continue; // warm-up
-        floorTimes.push_back(floorMs);
-        replyTimes.push_back(replyMs);
-        firstFrameRatios.push_back(replyMs / floorMs);
-        const double medianFrame = bench::median(frames);
-        const double worstFrame = *std::max_element(frames.begin(), frames.end());
-        medianFrames.push_back(medianFrame);
-        worstFrames.push_back(worstFrame);
-        worstRatios.push_back(medianFrame > 0 ? worstFrame / medianFrame : 0.0);
+        figures.add(floorMs, replyMs, frames);
     }
 
     const auto line = [](const char *what, const std::vector<double> &values, const char *unit) {
         bench::printSpread(what, values, unit);
     };
     bench::printSpreadHeading("The journal tab offscreen", rounds);
-    line("first_frame_floor: start to its first frame", floorTimes, "ms");
-    line("page 1 of 10 entries: reply to the cards' first frame", replyTimes, "ms");
-    line("  ratio over the floor", firstFrameRatios, "");
-    line("scrolling 100 entries: median frame", medianFrames, "ms");
-    line("scrolling 100 entries: worst frame", worstFrames, "ms");
-    line("  ratio of the worst frame over the median", worstRatios, "");
+    line("first_frame_floor: start to its first frame", figures.floorTimes, "ms");
+    line("page 1 of 10 entries: reply to the cards' first frame", figures.replyTimes, "ms");
+    line("  ratio over the floor", figures.firstFrameRatios, "");
+    line("scrolling 100 entries: median frame", figures.medianFrames, "ms");
+    line("scrolling 100 entries: worst frame", figures.worstFrames, "ms");
+    line("  ratio of the worst frame over the median", figures.worstRatios, "");
     bool within = bench::verdict("Page 1's reply to its cards' first frame over first_frame_floor",
-                                 bench::median(firstFrameRatios), firstFrameBound);
+                                 bench::median(figures.firstFrameRatios), firstFrameBound);
     within &= bench::verdict("The worst frame scrolling 100 journal entries over the median frame",
-                             bench::median(worstRatios), worstFrameBound);
+                             bench::median(figures.worstRatios), worstFrameBound);
     return within ? 0 : 1;
 }
