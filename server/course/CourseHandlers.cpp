@@ -9,6 +9,7 @@
 #include "server/kit/JsonWriter.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/media/MediaArea.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -510,7 +511,10 @@ ServerReply CourseArea::media(const ServerRequest &request) const
         CourseMedia::file(request.parameter(QStringLiteral("file")));
     if (!file)
         return ServerReply::json(404, Envelope::failure(QStringLiteral("Not found")));
-    return ServerReply::bytes(200, file->bytes, file->contentType);
+    // Whole, or the one byte range a media player asks for (players seek in a video this way).
+    const QByteArray whole = file->bytes;
+    return MediaArea::ranged(request, whole.size(), file->contentType,
+                             [whole](qint64 offset, qint64 size) { return whole.mid(offset, size); });
 }
 
 // Self-enrolment and leaving a course. The detail follows the enrolment table, so a detail asked for
