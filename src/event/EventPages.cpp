@@ -13,6 +13,17 @@
 
 using namespace EventRoutes;
 
+QString EventPages::whenLine(const QString &day, const QString &start, const QString &end)
+{
+    QString times = start;
+    if (!start.isEmpty() && !end.isEmpty())
+        times += QStringLiteral(" - ");
+    times += end;
+    if (day.isEmpty() || times.isEmpty())
+        return day + times;
+    return day + QStringLiteral(", ") + times;
+}
+
 namespace {
 
 QVariantMap optionValues(qint64 id, bool hideAssignAsTodo)
@@ -175,8 +186,8 @@ QString EventScreens::feedWhen(const QVariant &item)
 {
     const FeedData feed = feedFrom(item);
     const DataClass data = feed.data ? *feed.data : DataClass();
-    return FeedTexts::eventDateUpdated(data) + QStringLiteral(", ") + FeedTexts::eventStartTimeUpdated(data) +
-           QStringLiteral(" - ") + FeedTexts::eventEndTimeUpdated(data);
+    return EventPages::whenLine(FeedTexts::eventDateUpdated(data), FeedTexts::eventStartTimeUpdated(data),
+                                FeedTexts::eventEndTimeUpdated(data));
 }
 
 QUrl EventScreens::feedImage(const QVariant &item)

@@ -31,6 +31,9 @@ QVariantMap cardOptionValues(const std::optional<EventData> &event);
 QVariantMap feedOptionValues(const FeedData &item);
 // The feed card's heading key: the subscription first, then the kind; empty for the date line alone.
 QString feedHeadingKey(const FeedData &item);
+// The feed card's day and times on one line, leaving out what the event does not carry: a card
+// whose event has no day or times shows no stray separators.
+QString whenLine(const QString &day, const QString &start, const QString &end);
 
 } // namespace EventPages
 

@@ -380,6 +380,46 @@ private slots:
         QCOMPARE(EventPages::feedHeadingKey(feedItem(isSubscribed, HomeFeedCatagory(kind))), key);
     }
 
+    void whenLineLeavesOutWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("all") << "3rd Mar 2027"
+                             << "09:00 AM"
+                             << "10:30 AM"
+                             << "3rd Mar 2027, 09:00 AM - 10:30 AM";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("day only") << "3rd Mar 2027"
+                                  << ""
+                                  << ""
+                                  << "3rd Mar 2027";
+        QTest::newRow("times only") << ""
+                                    << "09:00 AM"
+                                    << "10:30 AM"
+                                    << "09:00 AM - 10:30 AM";
+        QTest::newRow("no end") << "3rd Mar 2027"
+                                << "09:00 AM"
+                                << ""
+                                << "3rd Mar 2027, 09:00 AM";
+        QTest::newRow("no start") << "3rd Mar 2027"
+                                  << ""
+                                  << "10:30 AM"
+                                  << "3rd Mar 2027, 10:30 AM";
+    }
+    void whenLineLeavesOutWhatIsMissing()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, line);
+        QCOMPARE(EventPages::whenLine(day, start, end), line);
+    }
+
     void feedOpensItsEventOrNothing()
     {
         const std::optional<ScreenOpen> open =

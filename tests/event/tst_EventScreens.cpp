@@ -374,7 +374,8 @@ private slots:
                                 R"({"type": "update_event_publish", "data": {"image_url": ""}})"))}});
         QVERIFY(card);
         QVERIFY(m_scene->shown(QStringLiteral("imagePlaceholder")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventWhen"))), QStringLiteral(",  - "));
+        // An event without a day or times leaves its line empty, not a stray ", -".
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventWhen"))), QString());
         // No event id: the deleted page, never a stand-in event.
         QMetaObject::invokeMethod(card, "open");
         QTRY_VERIFY(m_scene->shown(QStringLiteral("eventDeleted")));
