@@ -59,6 +59,8 @@ Rectangle {
                 width: 55
                 height: 25
                 source: row.imageUrl
+                placeholderName: "coursePlaceHolder"
+                placeholderFillMode: Image.PreserveAspectCrop
                 cornerRadius: 4
                 fillMode: PictureItem.PreserveAspectCrop
                 opacity: row.drawnAvailable ? 1 : 0.4

@@ -252,6 +252,13 @@ private slots:
         }
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = shown->find(QStringLiteral("courseRow"))) != nullptr);
+        // The server lists these courses without pictures: each row shows the course placeholder.
+        auto *picture = row->findChild<QQuickItem *>(QStringLiteral("courseImage"));
+        QVERIFY(picture);
+        auto *placeholder = picture->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+        QVERIFY(placeholder);
+        QTRY_VERIFY(placeholder->isVisible());
+        QCOMPARE(placeholder->property("name").toString(), QStringLiteral("coursePlaceHolder"));
         rules->pickCourse(available);
         QCOMPARE(rules->courseId(), found.at(available).id);
         shown->click(shown->find(QStringLiteral("saveButton")));
