@@ -1,0 +1,205 @@
+// The global search bar end to end: typed into and submitted with Return on its real QML, over the
+// search screen's stand-in, with the search's real view models against the demo server. A submit on
+// the all tab reaches the all-kinds search with the text and shows results; on the event tab it sends
+// the events search alone, page 1; a text with "+", "&", "#" and spaces goes as one unchanged value;
+// the recent searches outlive the view model and go at sign-out; back clears the presenting flag and
+// stores "disableCourseListReload".
+
+#include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "SceneInput.h"
+#include "SharedOverride.h"
+#include "TestMain.h"
+
+#include "app/MainViewModel.h"
+#include "auth/AuthViewModel.h"
+#include "base/LocalizationManager.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
+#include "kit/Console.h"
+#include "search/GlobalSearchBarRules.h"
+
+#include <QQuickItem>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList searchRoutes{
+    QStringLiteral("globalSearchAll"),      QStringLiteral("globalSearchSnippet"),
+    QStringLiteral("globalSearchCourse"),   QStringLiteral("getGlobalSearchLP"),
+    QStringLiteral("getGlobalSearchBook"),  QStringLiteral("getGlobalSearchTopics"),
+    QStringLiteral("getGlobalSearchEvents")};
+
+} // namespace
+
+class tst_GlobalSearchBarEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    InstalledCountingRebuilder m_rebuilder;
+    std::unique_ptr<MainViewModel> m_main;
+    std::unique_ptr<GlobalSearchViewModel> m_search;
+    std::unique_ptr<QObject> m_kinds;
+    GlobalSearchEventViewModel *m_events = nullptr;
+    std::unique_ptr<ShellScene> m_scene;
+
+    bool showBar()
+    {
+        QObject *kinds = m_kinds.get();
+        m_events = new GlobalSearchEventViewModel(kinds);
+        m_scene = std::make_unique<ShellScene>();
+        const bool shown = m_scene->show(
+            QStringLiteral("GlobalSearchBarHostDouble"),
+            {{QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
+             {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
+             {QStringLiteral("globalSearchSnippetVM"),
+              QVariant::fromValue(new GlobalSearchSnippetsViewModel(kinds))},
+             {QStringLiteral("globalSearchCourseVM"),
+              QVariant::fromValue(new GlobalSearchCourseViewModel(kinds))},
+             {QStringLiteral("globalSearchLPVM"), QVariant::fromValue(new GlobalSearchLPViewModel(kinds))},
+             {QStringLiteral("globalSearchBookVM"),
+              QVariant::fromValue(new GlobalSearchBookViewModel(kinds))},
+             {QStringLiteral("globalSearchEventVM"), QVariant::fromValue(m_events)},
+             {QStringLiteral("globalSearchTopicVM"),
+              QVariant::fromValue(new GlobalSearchTopicsViewModel(kinds))},
+             {QStringLiteral("keyboardFocusedAtStart"), true}});
+        if (!shown)
+            return false;
+        m_scene->window().requestActivate();
+        return QTest::qWaitForWindowActive(&m_scene->window()) &&
+               waitUntil([&] { return field()->hasActiveFocus(); }, 5000);
+    }
+    QQuickItem *field() const { return m_scene->find(QStringLiteral("globalSearchTextField")); }
+    // Types as a learner does, then Return.
+    void submit(const char *text)
+    {
+        for (const char *at = text; *at; ++at)
+            QTest::keyClick(&m_scene->window(), *at);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+    }
+    QStringList requestedRoutes()
+    {
+        QStringList routes;
+        for (const QString &route : searchRoutes)
+            for (int i = 0; i < m_app.server.requestsTo(route).size(); ++i)
+                routes.append(route);
+        return routes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QVERIFY(m_app.beginSignedIn());
+        QVERIFY(m_app.server.clearRequests());
+        m_main = std::make_unique<MainViewModel>();
+        m_search = std::make_unique<GlobalSearchViewModel>();
+        m_kinds = std::make_unique<QObject>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(waitUntilRequestsEnd());
+        m_scene.reset();
+        m_kinds.reset();
+        m_search.reset();
+        m_main.reset();
+        m_app.endTest();
+    }
+
+    void aSubmitOnAllReachesTheSearchAndShowsResults()
+    {
+        QVERIFY(showBar());
+        submit("teamwork");
+        QVERIFY(m_search->showResultView());
+        QVERIFY(
+            waitUntil([&] { return m_search->viewStateCase() == ViewStateCase::success; }, replyTimeoutMs));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("globalSearchAll")});
+        const QUrlQuery sent(m_app.server.requestsTo(QStringLiteral("globalSearchAll")).first().query);
+        QCOMPARE(sent.queryItemValue(QStringLiteral("search")), QStringLiteral("teamwork"));
+        QCOMPARE(sent.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
+        QVERIFY(m_search->globalSearchData() && m_search->globalSearchData()->event &&
+                !m_search->globalSearchData()->event->isEmpty());
+        QCOMPARE(m_search->searchHistory(), QStringList{QStringLiteral("teamwork")});
+        // The row sits flush on the results.
+        QCOMPARE(m_scene->find(QStringLiteral("globalSearchBar"))->height(), 70.0);
+    }
+
+    void aSubmitOnEventSendsOnlyTheEventsSearch()
+    {
+        m_search->setGlobalSearchSelector(GlobalSearchSelector::event);
+        QVERIFY(showBar());
+        submit("design");
+        QVERIFY(waitUntil([&] { return !m_events->isLoading() && m_events->hasRows(); }, replyTimeoutMs));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("getGlobalSearchEvents")});
+        const QUrlQuery sent(m_app.server.requestsTo(QStringLiteral("getGlobalSearchEvents")).first().query);
+        QCOMPARE(sent.queryItemValue(QStringLiteral("search")), QStringLiteral("design"));
+        QCOMPARE(sent.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(m_events->globalSearchEventData().size(), 16);
+        QVERIFY(m_search->showResultView());
+    }
+
+    void aTextWithMarksGoesAsOneValue()
+    {
+        QVERIFY(showBar());
+        submit("R&D + C# 1");
+        QVERIFY(waitUntilRequestsEnd());
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("globalSearchAll"));
+        QCOMPARE(sent.size(), 1);
+        const QUrlQuery query(sent.first().query);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 2);
+        QCOMPARE(query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded),
+                 QStringLiteral("R&D + C# 1"));
+        QVERIFY2(!sent.first().query.contains(QLatin1Char('+')), qPrintable(sent.first().query));
+        QCOMPARE(m_search->searchHistory(), QStringList{QStringLiteral("R&D + C# 1")});
+    }
+
+    void theRecentSearchesOutliveTheViewModelAndGoAtSignOut()
+    {
+        QVERIFY(showBar());
+        submit("forklift");
+        QVERIFY(waitUntilRequestsEnd());
+        m_scene.reset();
+        m_search = std::make_unique<GlobalSearchViewModel>();
+        QCOMPARE(m_search->searchHistory(), QStringList{QStringLiteral("forklift")});
+
+        AuthViewModel auth;
+        auth.logoutFunction();
+        QCOMPARE(m_rebuilder.rebuilds, 1);
+        QCOMPARE(GlobalSearchViewModel().searchHistory(), QStringList());
+    }
+
+    void backClearsTheFlagAndStoresTheReloadFlag()
+    {
+        ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).setWrappedValue(false);
+        m_main->setIsGlobalSearchShown(true);
+        QVERIFY(showBar());
+        submit("teamwork");
+        QVERIFY(waitUntilRequestsEnd());
+        SceneInput::tapCentre(&m_scene->window(), m_scene->find(QStringLiteral("globalSearchBackButton")));
+        QVERIFY(!m_main->isGlobalSearchShown());
+        QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+        QVERIFY(!m_search->showResultView());
+        QCOMPARE(m_search->searchText(), QString());
+        QCOMPARE(m_search->searchHistory(), QStringList{QStringLiteral("teamwork")});
+        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("globalSearchAll")});
+    }
+};
+
+VELMORA_TEST_MAIN(tst_GlobalSearchBarEndToEnd)
+#include "tst_GlobalSearchBarEndToEnd.moc"
