@@ -5,12 +5,12 @@
 // the recent searches outlive the view model and go at sign-out; back clears the presenting flag and
 // stores "disableCourseListReload".
 
-#include "../shell/ShellScene.h"
 #include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SceneInput.h"
+#include "SearchBarScene.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -28,16 +28,6 @@
 
 #include <memory>
 
-namespace {
-
-const QStringList searchRoutes{
-    QStringLiteral("globalSearchAll"),      QStringLiteral("globalSearchSnippet"),
-    QStringLiteral("globalSearchCourse"),   QStringLiteral("getGlobalSearchLP"),
-    QStringLiteral("getGlobalSearchBook"),  QStringLiteral("getGlobalSearchTopics"),
-    QStringLiteral("getGlobalSearchEvents")};
-
-} // namespace
-
 class tst_GlobalSearchBarEndToEnd : public QObject {
     Q_OBJECT
 
@@ -45,52 +35,21 @@ class tst_GlobalSearchBarEndToEnd : public QObject {
     InstalledCountingRebuilder m_rebuilder;
     std::unique_ptr<MainViewModel> m_main;
     std::unique_ptr<GlobalSearchViewModel> m_search;
-    std::unique_ptr<QObject> m_kinds;
-    GlobalSearchEventViewModel *m_events = nullptr;
-    std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<SearchBarScene> m_scene;
 
     bool showBar()
     {
-        QObject *kinds = m_kinds.get();
-        m_events = new GlobalSearchEventViewModel(kinds);
-        m_scene = std::make_unique<ShellScene>();
-        const bool shown = m_scene->show(
-            QStringLiteral("GlobalSearchBarHostDouble"),
-            {{QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
-             {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
-             {QStringLiteral("globalSearchSnippetVM"),
-              QVariant::fromValue(new GlobalSearchSnippetsViewModel(kinds))},
-             {QStringLiteral("globalSearchCourseVM"),
-              QVariant::fromValue(new GlobalSearchCourseViewModel(kinds))},
-             {QStringLiteral("globalSearchLPVM"), QVariant::fromValue(new GlobalSearchLPViewModel(kinds))},
-             {QStringLiteral("globalSearchBookVM"),
-              QVariant::fromValue(new GlobalSearchBookViewModel(kinds))},
-             {QStringLiteral("globalSearchEventVM"), QVariant::fromValue(m_events)},
-             {QStringLiteral("globalSearchTopicVM"),
-              QVariant::fromValue(new GlobalSearchTopicsViewModel(kinds))},
-             {QStringLiteral("keyboardFocusedAtStart"), true}});
-        if (!shown)
-            return false;
-        m_scene->window().requestActivate();
-        return QTest::qWaitForWindowActive(&m_scene->window()) &&
-               waitUntil([&] { return field()->hasActiveFocus(); }, 5000);
+        m_scene = std::make_unique<SearchBarScene>(m_main.get(), m_search.get());
+        return m_scene->show(true) && m_scene->active() &&
+               waitUntil([&] { return m_scene->field()->hasActiveFocus(); }, 5000);
     }
-    QQuickItem *field() const { return m_scene->find(QStringLiteral("globalSearchTextField")); }
     // Types as a learner does, then Return.
     void submit(const char *text)
     {
-        for (const char *at = text; *at; ++at)
-            QTest::keyClick(&m_scene->window(), *at);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        m_scene->type(text);
+        QTest::keyClick(&m_scene->scene.window(), Qt::Key_Return);
     }
-    QStringList requestedRoutes()
-    {
-        QStringList routes;
-        for (const QString &route : searchRoutes)
-            for (int i = 0; i < m_app.server.requestsTo(route).size(); ++i)
-                routes.append(route);
-        return routes;
-    }
+    QStringList requestedRoutes() { return requestedSearchRoutes(m_app.server); }
 
 private slots:
     void initTestCase()
@@ -107,14 +66,12 @@ private slots:
         QVERIFY(m_app.server.clearRequests());
         m_main = std::make_unique<MainViewModel>();
         m_search = std::make_unique<GlobalSearchViewModel>();
-        m_kinds = std::make_unique<QObject>();
     }
 
     void cleanup()
     {
         QVERIFY(waitUntilRequestsEnd());
         m_scene.reset();
-        m_kinds.reset();
         m_search.reset();
         m_main.reset();
         m_app.endTest();
@@ -136,7 +93,7 @@ private slots:
                 !m_search->globalSearchData()->event->isEmpty());
         QCOMPARE(m_search->searchHistory(), QStringList{QStringLiteral("teamwork")});
         // The row sits flush on the results.
-        QCOMPARE(m_scene->find(QStringLiteral("globalSearchBar"))->height(), 70.0);
+        QCOMPARE(m_scene->find("globalSearchBar")->height(), 70.0);
     }
 
     void aSubmitOnEventSendsOnlyTheEventsSearch()
@@ -144,13 +101,14 @@ private slots:
         m_search->setGlobalSearchSelector(GlobalSearchSelector::event);
         QVERIFY(showBar());
         submit("design");
-        QVERIFY(waitUntil([&] { return !m_events->isLoading() && m_events->hasRows(); }, replyTimeoutMs));
+        QVERIFY(waitUntil([&] { return !m_scene->events->isLoading() && m_scene->events->hasRows(); },
+                          replyTimeoutMs));
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("getGlobalSearchEvents")});
         const QUrlQuery sent(m_app.server.requestsTo(QStringLiteral("getGlobalSearchEvents")).first().query);
         QCOMPARE(sent.queryItemValue(QStringLiteral("search")), QStringLiteral("design"));
         QCOMPARE(sent.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
-        QCOMPARE(m_events->globalSearchEventData().size(), 16);
+        QCOMPARE(m_scene->events->globalSearchEventData().size(), 16);
         QVERIFY(m_search->showResultView());
     }
 
@@ -191,7 +149,7 @@ private slots:
         QVERIFY(showBar());
         submit("teamwork");
         QVERIFY(waitUntilRequestsEnd());
-        SceneInput::tapCentre(&m_scene->window(), m_scene->find(QStringLiteral("globalSearchBackButton")));
+        SceneInput::tapCentre(&m_scene->scene.window(), m_scene->find("globalSearchBackButton"));
         QVERIFY(!m_main->isGlobalSearchShown());
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
         QVERIFY(!m_search->showResultView());

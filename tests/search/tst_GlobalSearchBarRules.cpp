@@ -5,6 +5,7 @@
 
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "SearchBarScene.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -45,12 +46,6 @@ QString routeOf(GlobalSearchSelector::Case tab)
     }
     return QString();
 }
-
-const QStringList allRoutes{
-    routeOf(GlobalSearchSelector::all),          routeOf(GlobalSearchSelector::topics),
-    routeOf(GlobalSearchSelector::event),        routeOf(GlobalSearchSelector::course),
-    routeOf(GlobalSearchSelector::learningPath), routeOf(GlobalSearchSelector::book),
-    routeOf(GlobalSearchSelector::snippet)};
 
 // The bar's view models, as the search screen makes them, with the bar's rules over them.
 struct SearchTabs {
@@ -123,14 +118,7 @@ class tst_GlobalSearchBarRules : public QObject {
     QTemporaryDir m_folder;
     std::unique_ptr<SettingsStore> m_store;
 
-    QStringList requestedRoutes()
-    {
-        QStringList routes;
-        for (const QString &route : allRoutes)
-            for (int i = 0; i < m_app.server.requestsTo(route).size(); ++i)
-                routes.append(route);
-        return routes;
-    }
+    QStringList requestedRoutes() { return requestedSearchRoutes(m_app.server); }
 
 private slots:
     void initTestCase()

@@ -4,8 +4,8 @@
 // given to the field half a second after the bar comes, on a clock the test moves. (Return's search
 // runs end to end, against the demo server.)
 
-#include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
+#include "SearchBarScene.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -27,45 +27,18 @@ class tst_GlobalSearchBarScreens : public QObject {
 
     std::unique_ptr<MainViewModel> m_main;
     std::unique_ptr<GlobalSearchViewModel> m_search;
-    std::unique_ptr<QObject> m_kinds;
-    std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<SearchBarScene> m_scene;
 
-    QQuickItem *show(bool keysAtStart = false)
+    bool show(bool keysAtStart = false)
     {
-        auto *kinds = m_kinds.get();
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *host = m_scene->show(
-            QStringLiteral("GlobalSearchBarHostDouble"),
-            {{QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
-             {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
-             {QStringLiteral("globalSearchSnippetVM"),
-              QVariant::fromValue(new GlobalSearchSnippetsViewModel(kinds))},
-             {QStringLiteral("globalSearchCourseVM"),
-              QVariant::fromValue(new GlobalSearchCourseViewModel(kinds))},
-             {QStringLiteral("globalSearchLPVM"), QVariant::fromValue(new GlobalSearchLPViewModel(kinds))},
-             {QStringLiteral("globalSearchBookVM"),
-              QVariant::fromValue(new GlobalSearchBookViewModel(kinds))},
-             {QStringLiteral("globalSearchEventVM"),
-              QVariant::fromValue(new GlobalSearchEventViewModel(kinds))},
-             {QStringLiteral("globalSearchTopicVM"),
-              QVariant::fromValue(new GlobalSearchTopicsViewModel(kinds))},
-             {QStringLiteral("keyboardFocusedAtStart"), keysAtStart}});
-        return host;
+        m_scene = std::make_unique<SearchBarScene>(m_main.get(), m_search.get());
+        return m_scene->show(keysAtStart);
     }
-    bool active()
-    {
-        m_scene->window().requestActivate();
-        return QTest::qWaitForWindowActive(&m_scene->window());
-    }
-    // Keys typed one by one, as a learner types them.
-    void type(const char *text)
-    {
-        for (const char *at = text; *at; ++at)
-            QTest::keyClick(&m_scene->window(), *at);
-    }
-    QQuickItem *find(const char *name) const { return m_scene->find(QString::fromLatin1(name)); }
+    bool active() { return m_scene->active(); }
+    QWindow *window() const { return &m_scene->scene.window(); }
+    QQuickItem *find(const char *name) const { return m_scene->find(name); }
     QQuickItem *bar() const { return find("globalSearchBar"); }
-    QQuickItem *field() const { return find("globalSearchTextField"); }
+    QQuickItem *field() const { return m_scene->field(); }
     static QString nameOf(QQuickItem *item)
     {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
@@ -79,12 +52,10 @@ private slots:
     {
         m_main = std::make_unique<MainViewModel>();
         m_search = std::make_unique<GlobalSearchViewModel>();
-        m_kinds = std::make_unique<QObject>();
     }
     void cleanup()
     {
         m_scene.reset();
-        m_kinds.reset();
         m_search.reset();
         m_main.reset();
     }
@@ -110,7 +81,7 @@ private slots:
         m_search->setSearchText(text);
         m_search->setShowResultView(results);
         QVERIFY(show());
-        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
         QCOMPARE(field()->property("text").toString(), text);
         QCOMPARE(field()->property("placeholderText").toString(), qtTrId("globalSearchPlace"));
         QVERIFY(qtTrId("globalSearchPlace") != QLatin1String("globalSearchPlace"));
@@ -152,16 +123,16 @@ private slots:
         QTRY_VERIFY(field()->hasActiveFocus());
         QVERIFY(ShellScene::ringShown(find("globalSearchField")));
         for (const QString &next : order) {
-            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-            QQuickItem *focused = m_scene->window().activeFocusItem();
+            QTest::keyClick(window(), Qt::Key_Tab);
+            QQuickItem *focused = m_scene->scene.window().activeFocusItem();
             QVERIFY(focused);
             QCOMPARE(focused->objectName(), next);
             if (next != QLatin1String("globalSearchTextField"))
                 QVERIFY2(ShellScene::ringShown(focused), qPrintable(next));
         }
         // And back again.
-        QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
-        QCOMPARE(m_scene->window().activeFocusItem()->objectName(), order.at(order.size() - 2));
+        QTest::keyClick(window(), Qt::Key_Backtab);
+        QCOMPARE(m_scene->scene.window().activeFocusItem()->objectName(), order.at(order.size() - 2));
     }
 
     // Escape is back: the flag stored and the presenting flag cleared, the results hidden, the text
@@ -178,7 +149,7 @@ private slots:
         QVERIFY(active());
         QTRY_VERIFY(field()->hasActiveFocus());
         QSignalSpy closed(bar(), SIGNAL(closeRequested()));
-        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTest::keyClick(window(), Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!m_main->isGlobalSearchShown());
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
@@ -197,8 +168,8 @@ private slots:
         QVERIFY(show(true));
         QVERIFY(active());
         QTRY_VERIFY(field()->hasActiveFocus());
-        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QTest::keyClick(window(), Qt::Key_Space);
         QCOMPARE(m_search->searchText(), QString());
         QVERIFY(m_search->showResultView());
         QVERIFY(field()->hasActiveFocus());
@@ -213,9 +184,9 @@ private slots:
         QVERIFY(show(true));
         QVERIFY(active());
         QTRY_VERIFY(field()->hasActiveFocus());
-        type("  ");
+        m_scene->type("  ");
         QCOMPARE(field()->property("text").toString(), QString());
-        type("fork lift ");
+        m_scene->type("fork lift ");
         QCOMPARE(m_search->searchText(), QStringLiteral("fork lift "));
         QCOMPARE(field()->property("text").toString(), QStringLiteral("fork lift "));
         QQuickItem *host = find("globalSearchBarHost");
