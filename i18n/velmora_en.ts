@@ -2864,5 +2864,9 @@ Content Hidden</translation>
         <source>Announcement tabs</source>
         <translation>Announcement tabs</translation>
     </message>
+    <message id="globalSearchPlace">
+        <source>Search courses, events and more</source>
+        <translation>Search courses, events and more</translation>
+    </message>
 </context>
 </TS>

@@ -2864,5 +2864,9 @@ Contenido oculto</translation>
         <source>Announcement tabs</source>
         <translation>Pestañas de anuncios</translation>
     </message>
+    <message id="globalSearchPlace">
+        <source>Search courses, events and more</source>
+        <translation>Buscar cursos, eventos y más</translation>
+    </message>
 </context>
 </TS>

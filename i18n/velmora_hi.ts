@@ -2864,5 +2864,9 @@ Content Hidden</source>
         <source>Announcement tabs</source>
         <translation>घोषणा टैब</translation>
     </message>
+    <message id="globalSearchPlace">
+        <source>Search courses, events and more</source>
+        <translation>पाठ्यक्रम, कार्यक्रम और बहुत कुछ खोजें</translation>
+    </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@ const TourRegistry &standardTour()
         addComposerTourSteps(built);
         addAchievementsTourSteps(built);
         addProfileTourSteps(built);
+        addSearchTourSteps(built);
         return built;
     }();
     return registry;

@@ -105,3 +105,5 @@ void addComposerTourSteps(TourRegistry &registry);
 void addAchievementsTourSteps(TourRegistry &registry);
 // The learner's profile.
 void addProfileTourSteps(TourRegistry &registry);
+// The global search bar: empty, with a text, and over its results (on a stand-in of its screen).
+void addSearchTourSteps(TourRegistry &registry);

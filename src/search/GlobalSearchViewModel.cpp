@@ -22,14 +22,6 @@ ZvUserDefault<QStringList> storedHistory(SettingsStore *store)
     return ZvUserDefault<QStringList>(QStringList(), StoredKeys::searchHistory(), store);
 }
 
-bool isBlank(const QString &text)
-{
-    for (const QChar c : text)
-        if (c != u' ' && c != u'\t')
-            return false;
-    return true;
-}
-
 qsizetype hitCount(const GlobalSearchResult &result)
 {
     const auto size = [](const auto &list) { return list ? list->size() : 0; };
@@ -76,6 +68,14 @@ QString GlobalSearchViewModel::viewStateMessage() const
     if (const ServiceError *error = m_viewState.error())
         return error->localizedDescription();
     return QString();
+}
+
+bool GlobalSearchViewModel::isBlank(const QString &text)
+{
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
 }
 
 QStringList GlobalSearchViewModel::withSearch(QStringList history, const QString &text)

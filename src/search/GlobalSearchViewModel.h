@@ -68,6 +68,8 @@ public:
     bool isShowOptions() const { return m_isShowOptions; }
     void setIsShowOptions(bool show);
 
+    // A text of nothing but spaces and tabs: no search, no recent search.
+    static bool isBlank(const QString &text);
     // The recent searches with `text` added: a text already in them (compared exactly) leaves them as
     // they are, another goes in front; either way the five newest are kept. A text of nothing but
     // spaces and tabs adds nothing.

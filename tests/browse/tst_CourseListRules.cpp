@@ -537,6 +537,42 @@ private slots:
                     .contains(QLatin1String("status=recent")));
     }
 
+    // The commit calls exactly one search, chosen by the tab the bar was last given (an earlier tab
+    // counts for nothing), an empty text too.
+    void commitByTheLastTabWithAnEmptyText_data()
+    {
+        QTest::addColumn<MainTabBarItem>("earlier");
+        QTest::addColumn<MainTabBarItem>("tab");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("mytodos: my courses")
+            << MainTabBarItem::home << MainTabBarItem::mytodos << "completed";
+        QTest::newRow("home: all courses, the recent ones")
+            << MainTabBarItem::mytodos << MainTabBarItem::home << "recent";
+        QTest::newRow("browse: all courses, the recent ones")
+            << MainTabBarItem::mytodos << MainTabBarItem::browse << "recent";
+        QTest::newRow("myJournal: all courses, the recent ones")
+            << MainTabBarItem::mytodos << MainTabBarItem::myJournal << "recent";
+    }
+    void commitByTheLastTabWithAnEmptyText()
+    {
+        QFETCH(MainTabBarItem, earlier);
+        QFETCH(MainTabBarItem, tab);
+        QFETCH(QString, status);
+        QVERIFY(m_app.signInLearner());
+        CoursesViewModel list(CourseStatus::completed);
+        CoursesSearchBarRules bar;
+        bar.setViewModel(&list);
+        bar.setMainTabBarItemIndex(int(earlier));
+        bar.setMainTabBarItemIndex(int(tab));
+        bar.submit();
+        QVERIFY(waitUntilRequestsEnd());
+        const QStringList queries = queriesOf(m_app.server, QStringLiteral("getCourses"));
+        QCOMPARE(queries.size(), 1);
+        QVERIFY2(queries.first().contains(QStringLiteral("status=") + status), qPrintable(queries.first()));
+        QCOMPARE(list.searchText(), QString());
+        QVERIFY(!ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+    }
+
     void caption_data()
     {
         QTest::addColumn<QString>("text");

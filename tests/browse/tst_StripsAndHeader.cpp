@@ -417,6 +417,35 @@ private slots:
         QCOMPARE(header.sheetShown(), !instructorLed);
     }
 
+    // A new header shows no sheet, whatever the category and lists it is given.
+    void aNewHeaderStartsWithEverySheetFlagFalse_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::newRow("none") << -1;
+        for (const BrowseSearchRow &row : BrowseSearchRow::rows())
+            QTest::addRow("%s", qPrintable(rawName(row.category))) << int(row.category);
+    }
+    void aNewHeaderStartsWithEverySheetFlagFalse()
+    {
+        QFETCH(int, category);
+        QObject list;
+        NewSearchViewRules header;
+        header.setCoursesViewModel(&list);
+        header.setInstructorLedCourseViewModel(&list);
+        header.setSnippetVM(&list);
+        header.setEventVM(&list);
+        header.setBrowseLearningPathVm(&list);
+        header.setBrowseBookVm(&list);
+        header.setCategory(category);
+        for (const char *flag : {"isCoursePresent", "isSnippetPresent", "isEventPresent",
+                                 "isLearningPathPresent", "isBookPresent", "isILTPresent", "sheetShown"})
+            QVERIFY2(!header.property(flag).toBool(), flag);
+        QCOMPARE(header.sheetKind(), -1);
+        QVERIFY(header.sheetArguments().isEmpty());
+        FilterILTCourseRules ilt;
+        QVERIFY(!ilt.isILTPresent());
+    }
+
     void theCourseSheetTellsItsList()
     {
         QObject courses;
