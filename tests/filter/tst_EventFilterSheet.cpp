@@ -376,6 +376,8 @@ private slots:
     {
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
         EventViewmodel browse(nullptr, m_store.get());
+        // Pages that never come: the requests are built, nothing leaves.
+        browse.setPageSource([](bool, int, auto) {});
         auto sheet = makeSheet(false, {eventTag(1, QStringLiteral("C&C++"))});
         sheet->setListViewModel(&browse);
         sheet->shown();
@@ -391,6 +393,7 @@ private slots:
         QVERIFY(items.contains(URLQueryItem{QStringLiteral("filters[tags][0]"), QStringLiteral("C&C++")}));
 
         TopicLandingEventViewModel topic(nullptr, m_store.get());
+        topic.setPageSource([](bool, int, auto) {});
         topic.setTagName(QStringLiteral("safety"));
         auto topicSheet = makeSheet(true);
         topicSheet->setListViewModel(&topic);

@@ -287,6 +287,7 @@ private slots:
             replyTimeoutMs));
         QVERIFY(drawn());
         QSignalSpy closed(m_scene->item(), SIGNAL(dismissRequested()));
+        m_scene->find(QStringLiteral("snippetFilterView"))->forceActiveFocus();
         press(Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(FilterSelections::ids(FilterKeys::selectedSnippetFilterUser()), QList<qint64>{2});

@@ -96,6 +96,11 @@ class tst_EventSnippetFilterScreens : public QObject {
             m_list = std::make_unique<TopicLandingEventViewModel>();
         else
             m_list = std::make_unique<EventViewmodel>();
+        // Pages that never come: an Apply builds its request and nothing leaves.
+        if (auto *events = qobject_cast<EventViewmodel *>(m_list.get()))
+            events->setPageSource([](bool, int, auto) {});
+        if (auto *topicEvents = qobject_cast<TopicLandingEventViewModel *>(m_list.get()))
+            topicEvents->setPageSource([](bool, int, auto) {});
         return show(QStringLiteral("EventFilterView"),
                     FilterPages::openEventFilter(m_list.get(), topic,
                                                  RecordVariants::toVariantList(offeredTagList(tags)))
@@ -200,6 +205,7 @@ private slots:
         QVERIFY(events->isfilter());
         QCOMPARE(events->noOfEventFilters(), 1);
 
+        SettingsStore::standard().remove(FilterKeys::selectedEventType());
         QVERIFY(showEventSheet(false, 2));
         QSignalSpy cancelled(m_scene->item(), SIGNAL(dismissRequested()));
         m_scene->find(QStringLiteral("typeRow1"))->forceActiveFocus();

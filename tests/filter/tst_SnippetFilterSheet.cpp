@@ -60,11 +60,12 @@ public:
     }
 
 private:
+    // A call made once the applied flag is written says so.
     void record(const QString &call)
     {
-        calls.append(call);
-        if (m_store.value(m_flag).isValid())
-            flagSeenDuringCalls = true;
+        const bool flagged = m_store.value(m_flag).isValid();
+        calls.append(flagged ? call + QStringLiteral(" (flag)") : call);
+        flagSeenDuringCalls = flagSeenDuringCalls || flagged;
     }
 
     SettingsStore &m_store;
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(FilterSelections::ids(FilterKeys::selectedSnippetFilterUser(), m_store.get()),
                  QList<qint64>({2, 9}));
         QVERIFY(list.calls.contains(QStringLiteral("users=2,9")));
-        QVERIFY(list.calls.contains(QStringLiteral("count=2")));
+        QVERIFY(list.calls.contains(QStringLiteral("count=2 (flag)")));
         // The retry of the picker loads them.
         auto again = makeSheet(false, std::nullopt);
         again->shown();
@@ -363,7 +364,7 @@ private slots:
                                                         QStringLiteral("users=2"),
                                                         QStringLiteral("tags=a"),
                                                         QStringLiteral("reload users saved=0"),
-                                                        QStringLiteral("count=2")};
+                                                        QStringLiteral("count=2 (flag)")};
         QTest::newRow("topic") << true
                                << QStringList{QStringLiteral("count=1"), QStringLiteral("isfilter=1"),
                                               QStringLiteral("fromMainView=0"), QStringLiteral("users=2"),
@@ -392,7 +393,8 @@ private slots:
         QSignalSpy closed(sheet.get(), &SnippetFilterSheet::closeRequested);
         sheet->apply();
         QCOMPARE(list.calls, calls);
-        QVERIFY(!list.flagSeenDuringCalls);
+        // The Browse count is the last step, after the flag.
+        QCOMPARE(list.flagSeenDuringCalls, !topic);
         QCOMPARE(m_store->value(flag), QVariant(true));
         QCOMPARE(closed.count(), 1);
         if (topic) {
@@ -413,6 +415,8 @@ private slots:
     void applyReachesTheRealLists()
     {
         SnippetViewModel browse(nullptr, m_store.get());
+        // Pages that never come: the requests are built, nothing leaves.
+        browse.setPageSource([](bool, int, auto) {});
         auto sheet = makeSheet(false, threePosters(), {snippetTag(1, QStringLiteral("c++/ci + qt"))});
         sheet->setListViewModel(&browse);
         sheet->shown();
@@ -428,6 +432,7 @@ private slots:
             items.contains(URLQueryItem{QStringLiteral("filters[tags][0]"), QStringLiteral("c++/ci + qt")}));
 
         TopicLandingSnippetViewModel topic(nullptr, m_store.get());
+        topic.setPageSource([](bool, int, auto) {});
         topic.setTagName(QStringLiteral("safety"));
         auto topicSheet = makeSheet(true, threePosters());
         topicSheet->setListViewModel(&topic);
