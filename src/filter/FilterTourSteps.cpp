@@ -303,7 +303,9 @@ void addFilterTourSteps(TourRegistry &registry)
         QStringLiteral("The course filter sheet whose categories failed: the message and its retry"),
         {Source::browseLearningPaths, true, 6, Options::failed});
 
-    const QStringList eventNames = tourTagNames + tourPosterNames;
+    // The tags, the posters and what the learner typed into the search.
+    const QStringList eventNames =
+        tourTagNames + tourPosterNames + QStringList{QStringLiteral("jo"), QStringLiteral("zz")};
     const auto addScreen = [&](const QString &file, const QString &component, const QString &title,
                                TourStep::Prepare prepare) {
         registry.add(TourStep{file, component, title, QStringLiteral("screens"), std::move(prepare)},
