@@ -100,6 +100,14 @@ FocusScope {
                     color: Theme.neutralsBase0
                     border.width: 1
                     border.color: Theme.neutrals200
+                    // A tap anywhere in the box puts the keys in the field.
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: mouse => {
+                            search.forceActiveFocus(Qt.MouseFocusReason)
+                            mouse.accepted = false
+                        }
+                    }
                     CustomTextField {
                         id: search
                         objectName: "userSearchField"
