@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -10,15 +11,19 @@ FocusScope {
     required property FilterSheetHost host
     // The sheet, made with the loaded tags (`tags` in its scope).
     required property Component sheet
-    readonly property Item builtSheet: sheetLoader.item
+    readonly property Item builtSheet: sheetLoader.item as Item
 
     signal dismissRequested()
 
     implicitWidth: 390
     implicitHeight: 700
     focus: true
-    // Once the host around it has copied what it copies.
-    Component.onCompleted: Qt.callLater(() => root.host.shown())
+    // Once the host around it has copied what it copies (the next turn of the event loop).
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.host.shown()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -60,7 +65,7 @@ FocusScope {
             }
         }
         Component.onCompleted: if (root.host.page === "sheet") sheetLoader.active = true
-        onLoaded: sheetLoader.item.forceActiveFocus()
+        onLoaded: root.builtSheet.forceActiveFocus()
     }
     Connections {
         target: sheetLoader.item
