@@ -2868,5 +2868,25 @@ Content Hidden</translation>
         <source>Search courses, events and more</source>
         <translation>Search courses, events and more</translation>
     </message>
+    <message id="eventType">
+        <source>Event type</source>
+        <translation>Event type</translation>
+    </message>
+    <message id="postedBy">
+        <source>Posted by</source>
+        <translation>Posted by</translation>
+    </message>
+    <message id="noUserFound">
+        <source>No user found</source>
+        <translation>No user found</translation>
+    </message>
+    <message id="filterRowChosen">
+        <source>%1, chosen</source>
+        <translation>%1, chosen</translation>
+    </message>
+    <message id="filterRowNotChosen">
+        <source>%1, not chosen</source>
+        <translation>%1, not chosen</translation>
+    </message>
 </context>
 </TS>

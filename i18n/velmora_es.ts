@@ -2868,5 +2868,25 @@ Contenido oculto</translation>
         <source>Search courses, events and more</source>
         <translation>Buscar cursos, eventos y más</translation>
     </message>
+    <message id="eventType">
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message id="postedBy">
+        <source>Posted by</source>
+        <translation>Publicado por</translation>
+    </message>
+    <message id="noUserFound">
+        <source>No user found</source>
+        <translation>No se encontró ningún usuario</translation>
+    </message>
+    <message id="filterRowChosen">
+        <source>%1, chosen</source>
+        <translation>%1, elegido</translation>
+    </message>
+    <message id="filterRowNotChosen">
+        <source>%1, not chosen</source>
+        <translation>%1, no elegido</translation>
+    </message>
 </context>
 </TS>

@@ -2868,5 +2868,25 @@ Content Hidden</source>
         <source>Search courses, events and more</source>
         <translation>पाठ्यक्रम, कार्यक्रम और बहुत कुछ खोजें</translation>
     </message>
+    <message id="eventType">
+        <source>Event type</source>
+        <translation>इवेंट का प्रकार</translation>
+    </message>
+    <message id="postedBy">
+        <source>Posted by</source>
+        <translation>द्वारा पोस्ट किया गया</translation>
+    </message>
+    <message id="noUserFound">
+        <source>No user found</source>
+        <translation>कोई उपयोगकर्ता नहीं मिला</translation>
+    </message>
+    <message id="filterRowChosen">
+        <source>%1, chosen</source>
+        <translation>%1, चुना गया</translation>
+    </message>
+    <message id="filterRowNotChosen">
+        <source>%1, not chosen</source>
+        <translation>%1, नहीं चुना गया</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,8 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    // The sheet takes the keys (Tab, Space, Enter, Escape), not the page beneath it.
+    focus: true
     padding: 0
     background: null
     closePolicy: Popup.CloseOnEscape
@@ -26,6 +28,9 @@ Popup {
     onPresentedChanged: presented ? opening.restart() : close()
     Component.onCompleted: if (presented) open()
     onClosed: if (root.presented) root.dismissed()
+
+    // Once the sheet closes, the keys go back to the filter button that opened it.
+    CoverKeys { popup: root }
 
     Timer {
         id: opening

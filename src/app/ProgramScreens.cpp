@@ -49,6 +49,8 @@ void registerProgramScreens(ScreenRegistry &screens)
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
     FilterPages::registerCourseFilter(screens);
+    FilterPages::registerEventAndSnippetFilters(screens);
+    FilterPages::registerFilterHosts(screens);
     AchievementsPages::registerAchievementScreens(screens);
     ProfilePages::registerProfileScreens(screens);
     JournalPages::registerJournalScreens(screens);

@@ -3,6 +3,7 @@
 #include "api/ServiceError.h"
 #include "event/EventRecords.h"
 #include "filter/BrowseFilterTagsData.h"
+#include "filter/EventFilterTarget.h"
 #include "kit/Console.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
@@ -49,9 +50,10 @@ struct EventListKind {
 #else
 #define VELMORA_EVENT_LIST_MACHINE ListMachine<EventListKind>
 #endif
-class EventViewmodel : public VELMORA_EVENT_LIST_MACHINE {
+class EventViewmodel : public VELMORA_EVENT_LIST_MACHINE, public EventFilterTarget {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(EventFilterTarget)
 
     Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
@@ -81,13 +83,18 @@ public:
     const QList<EventData> &eventData() const { return rows(); }
     PagedListModel *eventDataModel() { return rowsModel(); }
     bool isMandatory() const { return m_isMandatory; }
-    void setIsMandatory(bool mandatory);
+    void setIsMandatory(bool mandatory) override;
     const QString &onlineOrOfffile() const { return m_onlineOrOfffile; }
-    void setOnlineOrOfffile(const QString &kind);
+    void setOnlineOrOfffile(const QString &kind) override;
     const QStringList &selectedEventType() const { return m_selectedEventType; }
-    void setSelectedEventType(const QStringList &kinds);
+    void setSelectedEventType(const QStringList &kinds) override;
     const QList<BrowseFilterTagsData> &selectedTags() const { return m_selectedTags; }
-    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) { m_selectedTags = tags; }
+    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) override { m_selectedTags = tags; }
+    // The event filter sheet's hand-over.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setEventFilterCount(int count) override { setNoOfEventFilters(count); }
+    void reloadFilteredList() override { fetchEvents(); }
 
     // The stored filter choices: a list that is missing or holds anything but texts is empty; a
     // missing online-or-offline choice reads as "offline", a missing mandatory choice as false.

@@ -4,6 +4,7 @@
 #include "base/ZvUserDefault.h"
 #include "controls/RecordVariants.h"
 #include "filter/CourseFilterTarget.h"
+#include "filter/FilterChoice.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "ui/ListMachine.h"
@@ -47,15 +48,6 @@ template <class T> QList<qint64> idsOf(const QList<T> &options)
         if (option.id)
             ids.append(*option.id);
     return ids;
-}
-
-QStringList textsOf(const QList<BrowseFilterTagsData> &tags)
-{
-    QStringList texts;
-    for (const BrowseFilterTagsData &tag : tags)
-        if (tag.tag && !tag.tag->isEmpty())
-            texts.append(*tag.tag);
-    return texts;
 }
 
 // Marks the options whose id is saved and returns them as they were before the mark, in list order.
@@ -554,7 +546,7 @@ void CourseFilterSheet::noOfSelectedFilters()
 
 void CourseFilterSheet::storeCourseTagsSelected(FilterScope type)
 {
-    FilterSelections::storeTexts(browseKeysOf(type).tags, textsOf(m_selectedTags), m_store);
+    FilterSelections::storeTexts(browseKeysOf(type).tags, FilterChoice::tagTexts(m_selectedTags), m_store);
     storeCategoryAndLevels(type);
 }
 
@@ -591,7 +583,7 @@ void CourseFilterSheet::chooseTags(const QList<BrowseFilterTagsData> &tags,
     m_courseTags = tags;
     m_selectedTags = withTexts(selected);
     // A chip is marked exactly when its tag is part of the choice.
-    const QStringList chosen = textsOf(m_selectedTags);
+    const QStringList chosen = FilterChoice::tagTexts(m_selectedTags);
     for (BrowseFilterTagsData &tag : m_courseTags)
         tag.isSelected = tag.tag && chosen.contains(*tag.tag);
     emit courseTagsChanged();

@@ -5,6 +5,10 @@
 #include "base/LocalizationManager.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/URLConvertible.h"
+
+#include <memory>
 
 FilterOptionsLoader::FilterOptionsLoader(QObject *parent) : QObject(parent) {}
 
@@ -28,8 +32,34 @@ void FilterOptionsLoader::handleTagsResult(const QList<BrowseFilterTagsData> &ta
     Console::print(lcFilter, QStringLiteral("result== %1 tags").arg(tags.size()));
 }
 
+bool FilterOptionsLoader::answerTagsFromPreview()
+{
+    if (!m_tagsPreview)
+        return false;
+    switch (*m_tagsPreview) {
+    case TagsPreview::tags:
+        handleTagsResult(m_tagsPreviewList);
+        return true;
+    case TagsPreview::failed:
+        m_tagsViewState = TagsViewState::failure(ServiceError::noInternetConnection(
+            AnyError(HTTPError::invalidURL(std::make_shared<URLString>(QStringLiteral("/tags")))),
+            QString()));
+        break;
+    case TagsPreview::empty:
+        m_tagsViewState = TagsViewState::noData(noDataText());
+        break;
+    case TagsPreview::held:
+        m_tagsViewState = TagsViewState::loading();
+        break;
+    }
+    emit tagsViewStateChanged();
+    return true;
+}
+
 void FilterOptionsLoader::loadTags(const API &route)
 {
+    if (answerTagsFromPreview())
+        return;
     Service::urlResult<QList<BrowseFilterTagsData>>(
         route, true,
         track<QList<BrowseFilterTagsData>>(

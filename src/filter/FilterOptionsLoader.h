@@ -51,6 +51,14 @@ public:
     // Stores the tags as they came (an empty list too) and puts the tag state in success.
     void handleTagsResult(const QList<BrowseFilterTagsData> &tags);
 
+    // How every later tag request is answered at once, sending nothing (tours, screen tests, benches).
+    enum class TagsPreview { tags, failed, empty, held };
+    void answerTagsForPreview(TagsPreview answer, const QList<BrowseFilterTagsData> &tags = {})
+    {
+        m_tagsPreview = answer;
+        m_tagsPreviewList = tags;
+    }
+
 signals:
     void isLoadingChanged();
     void tagsViewStateChanged();
@@ -92,7 +100,11 @@ protected:
     }
 
 private:
+    bool answerTagsFromPreview();
+
     LoadTracker<3> m_loads{[this] { emit isLoadingChanged(); }};
+    std::optional<TagsPreview> m_tagsPreview;
+    QList<BrowseFilterTagsData> m_tagsPreviewList;
     TagsViewState m_tagsViewState;
     std::optional<QList<BrowseFilterTagsData>> m_fullBrowseFilterTagsData;
 };

@@ -1,6 +1,8 @@
 #include "filter/FilterPages.h"
 
 #include "filter/CourseFilterTarget.h"
+#include "filter/EventFilterTarget.h"
+#include "filter/SnippetFilterTarget.h"
 
 #include <QUrl>
 
@@ -42,6 +44,89 @@ ScreenArguments FilterPages::snippetFilterMainArguments()
 ScreenArguments FilterPages::eventFilterMainArguments()
 {
     return {ScreenArgument::of<QObject *>(Name::listViewModel)};
+}
+
+void FilterPages::registerFilterHosts(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::courseFilterMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/CourseFilterMainView.qml")),
+                          courseFilterMainArguments());
+    registry.registerKind(ScreenKind::eventFilterMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/EventFilterMainView.qml")),
+                          eventFilterMainArguments());
+    registry.registerKind(ScreenKind::snippetFilterMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/SnippetFilterMainView.qml")),
+                          snippetFilterMainArguments());
+}
+
+ScreenArguments FilterPages::eventFilterArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::implementing<EventFilterTarget>(Name::listViewModel),
+            ScreenArgument::of<bool>(Name::isFromTopicsLanding, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::eventTags, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::originalEventTags, Need::optional)};
+}
+
+ScreenArguments FilterPages::snippetFilterArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::implementing<SnippetFilterTarget>(Name::listViewModel),
+            ScreenArgument::of<bool>(Name::isFromTopicsLanding, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::snippetTags, Need::optional),
+            ScreenArgument::of<QVariantList>(Name::originalSnippetTags, Need::optional)};
+}
+
+void FilterPages::registerEventAndSnippetFilters(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::eventFilter, QUrl(QStringLiteral("qrc:/Velmora/EventFilterView.qml")),
+                          eventFilterArguments());
+    registry.registerKind(ScreenKind::snippetFilter,
+                          QUrl(QStringLiteral("qrc:/Velmora/SnippetFilterView.qml")),
+                          snippetFilterArguments());
+}
+
+ScreenOpen FilterPages::openEventFilter(QObject *listViewModel, bool isFromTopicsLanding,
+                                        const QVariantList &eventTags)
+{
+    QVariantMap arguments{{Name::isFromTopicsLanding, isFromTopicsLanding}};
+    // A topic page's sheet has no tags.
+    if (!isFromTopicsLanding) {
+        arguments.insert(Name::eventTags, eventTags);
+        arguments.insert(Name::originalEventTags, eventTags);
+    }
+    return {ScreenKind::eventFilter, withList(listViewModel, arguments)};
+}
+
+ScreenOpen FilterPages::openSnippetFilter(QObject *listViewModel, bool isFromTopicsLanding,
+                                          const QVariantList &snippetTags)
+{
+    QVariantMap arguments{{Name::isFromTopicsLanding, isFromTopicsLanding}};
+    if (!isFromTopicsLanding) {
+        arguments.insert(Name::snippetTags, snippetTags);
+        arguments.insert(Name::originalSnippetTags, snippetTags);
+    }
+    return {ScreenKind::snippetFilter, withList(listViewModel, arguments)};
+}
+
+QVariantMap FilterScreens::eventFilter(QObject *listViewModel, const QVariantList &eventTags)
+{
+    return kindAndArguments(FilterPages::openEventFilter(listViewModel, false, eventTags));
+}
+
+QVariantMap FilterScreens::topicEventFilter(QObject *listViewModel)
+{
+    return kindAndArguments(FilterPages::openEventFilter(listViewModel, true));
+}
+
+QVariantMap FilterScreens::snippetFilter(QObject *listViewModel, const QVariantList &snippetTags)
+{
+    return kindAndArguments(FilterPages::openSnippetFilter(listViewModel, false, snippetTags));
+}
+
+QVariantMap FilterScreens::topicSnippetFilter(QObject *listViewModel)
+{
+    return kindAndArguments(FilterPages::openSnippetFilter(listViewModel, true));
 }
 
 ScreenOpen FilterPages::openCourseFilterMain(QObject *listViewModel, CourseSheetSource source)

@@ -30,16 +30,24 @@ inline constexpr QLatin1String tagName("tagName");
 // The tag options the Browse host loaded (BrowseFilterTagsData maps), and the same as handed in.
 inline constexpr QLatin1String courseTags("courseTags");
 inline constexpr QLatin1String originalCourseTags("originalCourseTags");
+// The event and snippet sheets' tag options, as the Browse host loaded them and as handed in.
+inline constexpr QLatin1String eventTags("eventTags");
+inline constexpr QLatin1String originalEventTags("originalEventTags");
+inline constexpr QLatin1String snippetTags("snippetTags");
+inline constexpr QLatin1String originalSnippetTags("originalSnippetTags");
 } // namespace Name
 
 // Which of the Browse course-like lists a course sheet is opened for.
 enum class CourseSheetSource { courses, instructorLed, learningPaths, books };
 
-// `courseFilterMain`: the list and the three source flags.
+// `courseFilterMain`: the list and the three source flags (the sheet the host builds names a list that
+// is not its kind's in the log, and says so on Apply).
 ScreenArguments courseFilterMainArguments();
 // `snippetFilterMain` and `eventFilterMain`: the list alone.
 ScreenArguments snippetFilterMainArguments();
 ScreenArguments eventFilterMainArguments();
+// The three hosts.
+void registerFilterHosts(ScreenRegistry &registry);
 
 // The Browse header's sheets. `listViewModel` is the list the Apply drives; a null one is handed as it
 // is, and the registry refuses the open.
@@ -55,6 +63,18 @@ void registerCourseFilter(ScreenRegistry &registry);
 ScreenOpen openCourseFilter(QObject *listViewModel, CourseFilterSheet::Source source,
                             const QString &tagName = QString(), const QVariantList &courseTags = {},
                             const QVariantList &originalCourseTags = {});
+
+// `eventFilter` and `snippetFilter`, the sheets themselves: the list (required, implementing the
+// sheet's target), the topic page flag and the tag options the Browse host loaded.
+ScreenArguments eventFilterArguments();
+ScreenArguments snippetFilterArguments();
+void registerEventAndSnippetFilters(ScreenRegistry &registry);
+// The Browse sheet with the host's tags, or a topic page tab's sheet (no tags); a null list stays out
+// of the open, which the registry then refuses.
+ScreenOpen openEventFilter(QObject *listViewModel, bool isFromTopicsLanding,
+                           const QVariantList &eventTags = {});
+ScreenOpen openSnippetFilter(QObject *listViewModel, bool isFromTopicsLanding,
+                             const QVariantList &snippetTags = {});
 
 } // namespace FilterPages
 
@@ -83,4 +103,10 @@ public:
     Q_INVOKABLE static QVariantMap topicCourseFilter(QObject *listViewModel, const QString &tagName,
                                                      bool isFromTopicLandingLearningPath,
                                                      bool isFromTopicLandingBook);
+    // The event and snippet sheets of the Browse lists, with the host's tags, and of a topic page's
+    // events and snippets tabs.
+    Q_INVOKABLE static QVariantMap eventFilter(QObject *listViewModel, const QVariantList &eventTags);
+    Q_INVOKABLE static QVariantMap topicEventFilter(QObject *listViewModel);
+    Q_INVOKABLE static QVariantMap snippetFilter(QObject *listViewModel, const QVariantList &snippetTags);
+    Q_INVOKABLE static QVariantMap topicSnippetFilter(QObject *listViewModel);
 };

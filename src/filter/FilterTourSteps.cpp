@@ -3,11 +3,15 @@
 #include "book/BrowseBookViewModel.h"
 #include "controls/RecordVariants.h"
 #include "course/CoursesViewModel.h"
+#include "event/EventViewmodel.h"
 #include "filter/CourseFilterSheet.h"
+#include "filter/EventFilterViewModel.h"
 #include "filter/FilterKeys.h"
 #include "filter/FilterPages.h"
+#include "filter/SnippetFilterViewModel.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
+#include "snippet/SnippetViewModel.h"
 #include "topic/TopicLandingViewModels.h"
 #include "ui/GalleryPages.h"
 
@@ -168,10 +172,91 @@ TourStep::Prepare sheetStep(SheetStep step)
     };
 }
 
+const QStringList tourPosterNames{
+    QStringLiteral("Ana Lindqvist"), QStringLiteral("José Ortega"),  QStringLiteral("Josefin Berg"),
+    QStringLiteral("Ravi Menon"),    QStringLiteral("Lucía Ortega"), QStringLiteral("Jonas Berg"),
+    QStringLiteral("Elif Kaya"),     QStringLiteral("Maja Lund"),    QStringLiteral("Sven Holm"),
+    QStringLiteral("Priya Nair"),    QStringLiteral("Lars Eide"),    QStringLiteral("Sofia Marin")};
+
+QList<SnippetPostedUsersData> tourPosters(int count)
+{
+    QList<SnippetPostedUsersData> users;
+    for (int i = 0; i < count && i < tourPosterNames.size(); ++i) {
+        SnippetPostedUsersData user;
+        user.id = i + 1;
+        user.name = tourPosterNames.at(i);
+        users.append(user);
+    }
+    return users;
+}
+
+// The event sheet of the Browse list or of a topic page, with a saved choice of its own context.
+TourStep::Prepare eventSheetStep(bool topic)
+{
+    return [topic](TourScene &scene, std::function<void(const QString &)> ready) {
+        clearSavedChoices();
+        if (topic) {
+            FilterSelections::storeTexts(FilterKeys::selectedTopicsLandingEventType(),
+                                         {QStringLiteral("online")});
+            SettingsStore::standard().setValue(FilterKeys::selectedTopicsLandingEventIsMadatory(), true);
+        } else {
+            FilterSelections::storeTexts(FilterKeys::selectedEventType(), {QStringLiteral("offline")});
+            FilterSelections::storeTexts(FilterKeys::selectedEventTags(), {QStringLiteral("safety")});
+        }
+        QObject *list = topic ? static_cast<QObject *>(new TopicLandingEventViewModel(scene.owner()))
+                              : new EventViewmodel(scene.owner());
+        scene.properties = FilterPages::openEventFilter(list, topic, tourTags(6)).arguments;
+        ready(QString());
+    };
+}
+
+// The Browse snippet sheet with `posters` loaded, one of them saved, and a search typed.
+TourStep::Prepare snippetSheetStep(int posters, const QString &search)
+{
+    return [posters, search](TourScene &scene, std::function<void(const QString &)> ready) {
+        clearSavedChoices();
+        FilterSelections::storeIds(FilterKeys::selectedSnippetFilterUser(), {2});
+        auto *loader = new SnippetFilterViewModel(scene.owner());
+        loader->answerUsersForPreview(tourPosters(posters));
+        scene.properties =
+            FilterPages::openSnippetFilter(new SnippetViewModel(scene.owner()), false, tourTags(4)).arguments;
+        scene.properties.insert({{QStringLiteral("optionsLoader"), QVariant::fromValue(loader)},
+                                 {QStringLiteral("searchOnceShown"), search}});
+        ready(QString());
+    };
+}
+
+// A Browse host whose tags answer as `answer` says.
+TourStep::Prepare hostStep(const QString &host, FilterOptionsLoader::TagsPreview answer)
+{
+    return [host, answer](TourScene &scene, std::function<void(const QString &)> ready) {
+        clearSavedChoices();
+        FilterOptionsLoader *tags = nullptr;
+        if (host == QLatin1String("event")) {
+            tags = new EventFilterViewModel(scene.owner());
+            scene.properties = FilterPages::openEventFilterMain(new EventViewmodel(scene.owner())).arguments;
+        } else if (host == QLatin1String("snippet")) {
+            tags = new SnippetFilterViewModel(scene.owner());
+            scene.properties =
+                FilterPages::openSnippetFilterMain(new SnippetViewModel(scene.owner())).arguments;
+        } else {
+            tags = new CourseFilterViewModel(scene.owner());
+            scene.properties =
+                FilterPages::openCourseFilterMain(new CoursesViewModel(CourseStatus::all, scene.owner()),
+                                                  FilterPages::CourseSheetSource::courses)
+                    .arguments;
+        }
+        tags->answerTagsForPreview(answer);
+        scene.properties.insert(QStringLiteral("tagLoader"), QVariant::fromValue(tags));
+        ready(QString());
+    };
+}
+
 } // namespace
 
-// Gallery pages of the filter sheets' pickers ("components" group), in English, Spanish and Hindi, and
-// the course filter sheet for each of its seven lists and in its states.
+// Gallery pages of the filter sheets' pickers ("components" group), in English, Spanish and Hindi, the
+// course filter sheet for each of its seven lists and in its states, the event and snippet sheets, and
+// the Browse hosts loading, failed and empty.
 void addFilterTourSteps(TourRegistry &registry)
 {
     addGalleryPages(registry,
@@ -217,4 +302,44 @@ void addFilterTourSteps(TourRegistry &registry)
     add(QStringLiteral("course-filter-failed.png"),
         QStringLiteral("The course filter sheet whose categories failed: the message and its retry"),
         {Source::browseLearningPaths, true, 6, Options::failed});
+
+    // The tags, the posters and what the learner typed into the search.
+    const QStringList eventNames =
+        tourTagNames + tourPosterNames + QStringList{QStringLiteral("jo"), QStringLiteral("zz")};
+    const auto addScreen = [&](const QString &file, const QString &component, const QString &title,
+                               TourStep::Prepare prepare) {
+        registry.add(TourStep{file, component, title, QStringLiteral("screens"), std::move(prepare)},
+                     eventNames);
+    };
+    addScreen(QStringLiteral("event-filter-browse.png"), QStringLiteral("EventFilterView"),
+              QStringLiteral("The Browse event filter sheet with a saved kind and tag"),
+              eventSheetStep(false));
+    addScreen(QStringLiteral("event-filter-topic.png"), QStringLiteral("EventFilterView"),
+              QStringLiteral("A topic page's event filter sheet with a saved kind and mandatory"),
+              eventSheetStep(true));
+    addScreen(QStringLiteral("snippet-filter-search-several.png"), QStringLiteral("SnippetFilterTourView"),
+              QStringLiteral("The snippet filter sheet: a search matching several posters"),
+              snippetSheetStep(6, QStringLiteral("jo")));
+    addScreen(QStringLiteral("snippet-filter-search-none.png"), QStringLiteral("SnippetFilterTourView"),
+              QStringLiteral("The snippet filter sheet: a search matching nobody"),
+              snippetSheetStep(6, QStringLiteral("zz")));
+    addScreen(QStringLiteral("snippet-filter-eleven.png"), QStringLiteral("SnippetFilterTourView"),
+              QStringLiteral("The snippet filter sheet with eleven posters: the picker scrolls"),
+              snippetSheetStep(11, QString()));
+    using Answer = FilterOptionsLoader::TagsPreview;
+    const QList<std::pair<QString, QString>> hosts{
+        {QStringLiteral("course"), QStringLiteral("CourseFilterMainView")},
+        {QStringLiteral("event"), QStringLiteral("EventFilterMainView")},
+        {QStringLiteral("snippet"), QStringLiteral("SnippetFilterMainView")}};
+    for (const auto &[host, component] : hosts) {
+        addScreen(QStringLiteral("%1-filter-host-loading.png").arg(host), component,
+                  QStringLiteral("The %1 sheet's host while its tags load").arg(host),
+                  hostStep(host, Answer::held));
+        addScreen(QStringLiteral("%1-filter-host-failed.png").arg(host), component,
+                  QStringLiteral("The %1 sheet's host whose tags failed: the error and its retry").arg(host),
+                  hostStep(host, Answer::failed));
+        addScreen(QStringLiteral("%1-filter-host-empty.png").arg(host), component,
+                  QStringLiteral("The %1 sheet's host without tags").arg(host),
+                  hostStep(host, Answer::empty));
+    }
 }

@@ -4,6 +4,10 @@
 #include "auth/ForcedSignOut.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/URLConvertible.h"
+
+#include <memory>
 
 SnippetFilterViewModel::SnippetFilterViewModel(QObject *parent) : FilterOptionsLoader(parent) {}
 
@@ -15,6 +19,18 @@ QVariantList SnippetFilterViewModel::userListVariant() const
 void SnippetFilterViewModel::getPostedUsers()
 {
     using Users = QList<SnippetPostedUsersData>;
+    if (m_answersUsersForPreview) {
+        if (m_usersPreview) {
+            handlePostedUsersResult(*m_usersPreview);
+            emit snippetApiSuccess(true);
+        } else {
+            m_userViewState = UsersViewState::failure(ServiceError::noInternetConnection(
+                AnyError(HTTPError::invalidURL(std::make_shared<URLString>(QStringLiteral("/posted-users")))),
+                QString()));
+            emit userViewStateChanged();
+        }
+        return;
+    }
     Service::urlResult<Users>(
         API::getPostedUsers(), true,
         track<Users>(

@@ -29,6 +29,13 @@ public:
     // Stores the users; an empty list is noData ("noCoursesFound").
     void handlePostedUsersResult(const QList<SnippetPostedUsersData> &users);
     Q_INVOKABLE void getSnippetTags();
+    // Answers every later posted-users request at once with `users`, or, with nothing, as failed
+    // (tours, screen tests, benches). Sends nothing.
+    void answerUsersForPreview(std::optional<QList<SnippetPostedUsersData>> users)
+    {
+        m_usersPreview = std::move(users);
+        m_answersUsersForPreview = true;
+    }
 
 signals:
     void userViewStateChanged();
@@ -38,4 +45,6 @@ signals:
 private:
     UsersViewState m_userViewState;
     QList<SnippetPostedUsersData> m_userList;
+    std::optional<QList<SnippetPostedUsersData>> m_usersPreview;
+    bool m_answersUsersForPreview = false;
 };

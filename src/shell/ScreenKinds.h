@@ -139,6 +139,10 @@ enum class ScreenKind {
     announcementHomeCard,
     homePlusButton,
     globalSearchMain,
+    // The event and snippet filter sheets themselves, which the Browse hosts and the topic page's events
+    // and snippets tabs open; each takes the list its Apply drives.
+    eventFilter,
+    snippetFilter,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -2,6 +2,7 @@
 
 #include "api/ServiceError.h"
 #include "filter/BrowseFilterTagsData.h"
+#include "filter/SnippetFilterTarget.h"
 #include "filter/SnippetPostedUsersData.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
@@ -38,9 +39,10 @@ class SnippetReviewVM;
 //
 // The root makes one and joins it to the Browse lists under "snippets"; cards make their own for the
 // video id and the picture shimmer. The list screen reads it through the paged lists' face.
-class SnippetViewModel : public PagedListBase {
+class SnippetViewModel : public PagedListBase, public SnippetFilterTarget {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(SnippetFilterTarget)
 
     // Each row's "snippet" is the shared record; "snippetId", "liked", "likesCount" and
     // "helpfulText" follow the helpful mark.
@@ -86,6 +88,13 @@ public:
     // The filter sheet's choice, read when fromMainView is false.
     QList<SnippetPostedUsersData> selectedUsers;
     QList<BrowseFilterTagsData> selectedTags;
+    // The snippet filter sheet's hand-over.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setSelectedUsers(const QList<SnippetPostedUsersData> &users) override { selectedUsers = users; }
+    void setSelectedTags(const QList<BrowseFilterTagsData> &tags) override { selectedTags = tags; }
+    void setSnippetFilterCount(int count) override { setNoOfSnippetFilters(count); }
+    void reloadFilteredList() override { refreshStraight(); }
 
     int page() const override { return m_pager.page(m_plain); }
     int total() const override { return int(m_pager.total(m_plain)); }

@@ -2,6 +2,8 @@
 
 #include "filter/Category.h"
 #include "filter/CourseFilterTarget.h"
+#include "filter/EventFilterTarget.h"
+#include "filter/SnippetFilterTarget.h"
 #include "filter/SnippetPostedUsersData.h"
 #include "snippet/HelpfulState.h"
 #include "topic/TopicLandingList.h"
@@ -145,8 +147,9 @@ private:
 };
 
 // The topic page's events, filtered by the mandatory switch and the kinds "online" and "offline".
-class TopicLandingEventViewModel : public TopicLandingList<TopicEventKind> {
+class TopicLandingEventViewModel : public TopicLandingList<TopicEventKind>, public EventFilterTarget {
     Q_OBJECT
+    Q_INTERFACES(EventFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *eventData READ rowsModel CONSTANT)
@@ -162,10 +165,15 @@ public:
     const QString &selectedTag() const { return m_selectedTag; }
     void setSelectedTag(const QString &tag);
     const QStringList &selectedEventType() const { return m_selectedEventType; }
-    void setSelectedEventType(const QStringList &types) { m_selectedEventType = types; }
+    void setSelectedEventType(const QStringList &types) override { m_selectedEventType = types; }
     bool isMandatory() const { return m_isMandatory; }
-    void setIsMandatory(bool mandatory) { m_isMandatory = mandatory; }
+    void setIsMandatory(bool mandatory) override { m_isMandatory = mandatory; }
     QString onlineOrOfffile;
+    // The event filter sheet's hand-over.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setEventFilterCount(int count) override { setNoOfTopicEventFilters(count); }
+    void reloadFilteredList() override { refreshStraight(); }
 
     // The stored kinds (empty when missing or not texts) and the stored mandatory switch.
     QStringList passSelectedTypes() const;
@@ -193,8 +201,9 @@ class SnippetReviewVM;
 // flag and count is seen by every holder. What a card shows of its row beyond the record (the styled
 // text, the image strip's page, the players' position) is kept here by the row's id, so a card made
 // again for a row (scrolled away and back) shows what the last one did and parses nothing again.
-class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind> {
+class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind>, public SnippetFilterTarget {
     Q_OBJECT
+    Q_INTERFACES(SnippetFilterTarget)
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *snippetData READ rowsModel CONSTANT)
@@ -211,7 +220,12 @@ public:
     int noOfTopicSnippetFilters() const { return m_filters; }
     void setNoOfTopicSnippetFilters(int count);
     const QList<SnippetPostedUsersData> &selectedUsers() const { return m_selectedUsers; }
-    void setSelectedUsers(const QList<SnippetPostedUsersData> &users) { m_selectedUsers = users; }
+    void setSelectedUsers(const QList<SnippetPostedUsersData> &users) override { m_selectedUsers = users; }
+    // The snippet filter sheet's hand-over.
+    void setIsfilter(bool filter) override { PagedListBase::setIsfilter(filter); }
+    void setFromMainView(bool fromMainView) override { PagedListBase::setFromMainView(fromMainView); }
+    void setSnippetFilterCount(int count) override { setNoOfTopicSnippetFilters(count); }
+    void reloadFilteredList() override { refreshStraight(); }
 
     // The stored author ids; a value that is missing or not a list of integers is no selection.
     QList<qint64> passSelectedUser() const;

@@ -3,8 +3,11 @@
 
 #include "TestMain.h"
 
+#include "event/EventViewmodel.h"
 #include "filter/FilterPages.h"
 #include "shell/ScreenRegistry.h"
+#include "snippet/SnippetViewModel.h"
+#include "topic/TopicLandingViewModels.h"
 
 #include <QtTest>
 
@@ -52,6 +55,44 @@ private slots:
                      .isEmpty());
         QVERIFY(!faultsOf(FilterPages::eventFilterMainArguments(),
                           FilterPages::openEventFilterMain(nullptr).arguments)
+                     .isEmpty());
+    }
+
+    // The event and snippet sheets: their lists pass, a missing list or another object is refused, and
+    // a topic page's sheet carries no tags.
+    void theEventAndSnippetSheets()
+    {
+        EventViewmodel events;
+        TopicLandingEventViewModel topicEvents;
+        SnippetViewModel snippets;
+        TopicLandingSnippetViewModel topicSnippets;
+        const QVariantList tags{
+            QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("tag"), QStringLiteral("a")}}};
+        const ScreenOpen browseEvents = FilterPages::openEventFilter(&events, false, tags);
+        QCOMPARE(browseEvents.kind, ScreenKind::eventFilter);
+        QCOMPARE(faultsOf(FilterPages::eventFilterArguments(), browseEvents.arguments), QStringList());
+        QCOMPARE(browseEvents.arguments.value(FilterPages::Name::eventTags).toList(), tags);
+        const ScreenOpen topicEventsOpen = FilterPages::openEventFilter(&topicEvents, true, tags);
+        QCOMPARE(faultsOf(FilterPages::eventFilterArguments(), topicEventsOpen.arguments), QStringList());
+        QVERIFY(!topicEventsOpen.arguments.contains(FilterPages::Name::eventTags));
+        const QVariantMap browseSnippets = FilterScreens::snippetFilter(&snippets, tags);
+        QCOMPARE(browseSnippets.value(QStringLiteral("kind")).toInt(), int(ScreenKind::snippetFilter));
+        QCOMPARE(faultsOf(FilterPages::snippetFilterArguments(),
+                          browseSnippets.value(QStringLiteral("arguments")).toMap()),
+                 QStringList());
+        const QVariantMap topicSnippetsOpen = FilterScreens::topicSnippetFilter(&topicSnippets);
+        QCOMPARE(faultsOf(FilterPages::snippetFilterArguments(),
+                          topicSnippetsOpen.value(QStringLiteral("arguments")).toMap()),
+                 QStringList());
+        QVERIFY(!faultsOf(FilterPages::eventFilterArguments(),
+                          FilterPages::openEventFilter(nullptr, false).arguments)
+                     .isEmpty());
+        // An events list is no snippets list, and the other way round.
+        QVERIFY(!faultsOf(FilterPages::snippetFilterArguments(),
+                          FilterPages::openSnippetFilter(&events, false).arguments)
+                     .isEmpty());
+        QVERIFY(!faultsOf(FilterPages::eventFilterArguments(),
+                          FilterPages::openEventFilter(&topicSnippets, true).arguments)
                      .isEmpty());
     }
 

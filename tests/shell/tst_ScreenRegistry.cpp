@@ -49,6 +49,7 @@
 #include "shell/ShellRoutes.h"
 #include "snippet/SnippetPages.h"
 #include "snippet/SnippetRoutes.h"
+#include "snippet/SnippetViewModel.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
@@ -101,6 +102,7 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<EventViewmodel> m_events;
     std::unique_ptr<BrowseLearningPathViewModel> m_learningPaths;
     std::unique_ptr<BrowseBookViewModel> m_books;
+    std::unique_ptr<SnippetViewModel> m_snippets;
 
     // What each registered kind's typed opener writes for sample records, what its owner lends beside
     // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
@@ -322,6 +324,18 @@ class TestScreenRegistry : public QObject {
             FilterScreens::courseFilter(m_books.get(), false, true, false, {})
                 .value(QStringLiteral("arguments"))
                 .toMap());
+        add(FilterPages::openCourseFilterMain(m_books.get(), FilterPages::CourseSheetSource::books), {},
+            FilterScreens::courseFilterMain(m_books.get(), false, true, false)
+                .value(QStringLiteral("arguments"))
+                .toMap());
+        add(FilterPages::openEventFilterMain(m_events.get()), {},
+            FilterScreens::eventFilterMain(m_events.get()).value(QStringLiteral("arguments")).toMap());
+        add(FilterPages::openSnippetFilterMain(m_snippets.get()), {},
+            FilterScreens::snippetFilterMain(m_snippets.get()).value(QStringLiteral("arguments")).toMap());
+        add(FilterPages::openEventFilter(m_events.get(), false), {},
+            FilterScreens::eventFilter(m_events.get(), {}).value(QStringLiteral("arguments")).toMap());
+        add(FilterPages::openSnippetFilter(m_snippets.get(), false), {},
+            FilterScreens::snippetFilter(m_snippets.get(), {}).value(QStringLiteral("arguments")).toMap());
         add(LearningPathRoutes::openData(51, QString(), true));
         add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
@@ -346,6 +360,7 @@ private slots:
         m_events = std::make_unique<EventViewmodel>();
         m_learningPaths = std::make_unique<BrowseLearningPathViewModel>();
         m_books = std::make_unique<BrowseBookViewModel>();
+        m_snippets = std::make_unique<SnippetViewModel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()
