@@ -12,7 +12,7 @@ FocusScope {
     objectName: "dropDownPicker"
 
     property alias selection: picker.selection
-    property alias pickerState: picker.state
+    property alias pickerState: picker.side
     property alias maxWidth: picker.maxWidth
     readonly property DropDownPickerModel picker: picker
     // How far the options are open, 0 to 1, on the spring.
@@ -61,7 +61,7 @@ FocusScope {
         width: picker.maxWidth
         height: 40 + root.optionsHeight
         // Hangs below the box for bottom, rises above it for top.
-        y: picker.state === DropDownPickerState.bottom ? 0 : 38 - column.height
+        y: picker.side === "bottom" ? 0 : 38 - column.height
         color: Theme.base0
         radius: 4
         border.width: 1
@@ -72,7 +72,7 @@ FocusScope {
             id: options
             objectName: "pickerOptions"
             x: 0
-            y: picker.state === DropDownPickerState.bottom ? 40 - (1 - root.openness) * options.height
+            y: picker.side === "bottom" ? 40 - (1 - root.openness) * options.height
                                                            : root.optionsHeight - options.height * root.openness
             width: column.width
             visible: root.openness > 0.001
@@ -133,7 +133,7 @@ FocusScope {
             z: 10
             width: picker.maxWidth
             height: 40
-            y: picker.state === DropDownPickerState.bottom ? 0 : root.optionsHeight
+            y: picker.side === "bottom" ? 0 : root.optionsHeight
             color: Theme.base0
             radius: 4
             RowLayout {

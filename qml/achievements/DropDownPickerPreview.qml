@@ -7,7 +7,7 @@ Rectangle {
     id: root
     objectName: "dropDownPickerPreview"
 
-    property int pickerState: DropDownPickerState.bottom
+    property string pickerState: "bottom"
 
     implicitWidth: 390
     implicitHeight: 420
@@ -26,7 +26,7 @@ Rectangle {
     DropDownPicker {
         objectName: "previewPicker"
         x: root.width - 16 - width
-        y: root.pickerState === DropDownPickerState.bottom ? 70 : root.height - 38 - 40
+        y: root.pickerState === "bottom" ? 70 : root.height - 38 - 40
         width: 120
         height: 38
         maxWidth: 120

@@ -10,7 +10,7 @@ Shape {
     // Kept for the badge's callers; the outline has sharp corners whatever it is.
     property real cornerRadius: 0
 
-    preferredRendererType: Shape.CurveRenderer
+    antialiasing: true
     ShapePath {
         strokeWidth: -1
         fillColor: root.color

@@ -53,10 +53,12 @@ Item {
                 root.refreshRequested()
             }
         }
-        Component.onCompleted: {
-            if (root.startContentY > 0)
-                Qt.callLater(() => { rows.contentY = root.startContentY })
-            root.report()
+        Component.onCompleted: root.report()
+        // Placed once its rows are laid out.
+        Timer {
+            interval: 0
+            running: root.startContentY > 0
+            onTriggered: rows.contentY = root.startContentY
         }
 
         delegate: Rectangle {

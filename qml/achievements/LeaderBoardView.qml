@@ -25,7 +25,7 @@ FocusScope {
     property real startContentY: 0
     property bool pickerOpenAtStart: false
     readonly property LeaderBoardScreenModel screen: screenModel
-    readonly property alias listLoader: listLoader
+    readonly property alias rankListView: rankList
     readonly property alias picker: section.pickerItem
     property string toastText: ""
 
@@ -99,16 +99,14 @@ FocusScope {
                 visible: root.page === "loading"
                 loadingText: ""
             }
-            Loader {
-                id: listLoader
+            // Its records start again whenever the board does (a restart empties the rows).
+            LeaderBoardRankListView {
+                id: rankList
                 anchors.fill: parent
-                // Taken out while the board loads: the list's records start again when it comes back.
-                active: root.page === "list"
-                sourceComponent: LeaderBoardRankListView {
-                    screen: screenModel
-                    startContentY: root.startContentY
-                    onRefreshRequested: screenModel.pullToRefresh()
-                }
+                visible: root.page === "list"
+                screen: screenModel
+                startContentY: root.startContentY
+                onRefreshRequested: screenModel.pullToRefresh()
             }
             ErrorView {
                 objectName: "leaderBoardError"

@@ -38,7 +38,7 @@ Rectangle {
             Layout.preferredWidth: 120
             Layout.preferredHeight: 38
             maxWidth: 120
-            pickerState: DropDownPickerState.bottom
+            pickerState: "bottom"
             selection: root.screen.selectedFilter
             onChosen: selection => root.screen.choosePeriod(selection)
         }

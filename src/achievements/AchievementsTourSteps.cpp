@@ -264,7 +264,9 @@ TourStep::Prepare leaderBoardPage(int place, double contentY, const QString &pag
 TourStep::Prepare pickerPreview(DropDownPickerState::State state)
 {
     return [state](TourScene &scene, std::function<void(const QString &)> ready) {
-        scene.properties = {{QStringLiteral("pickerState"), int(state)}};
+        scene.properties = {{QStringLiteral("pickerState"), state == DropDownPickerState::top
+                                                                ? QStringLiteral("top")
+                                                                : QStringLiteral("bottom")}};
         ready(QString());
     };
 }

@@ -26,7 +26,6 @@ QString svgPath(const QSizeF &size);
 // Which side of the picker's header its options open on.
 class DropDownPickerState {
     Q_GADGET
-    QML_VALUE_TYPE(dropDownPickerState)
 
 public:
     enum State { top, bottom };
@@ -46,6 +45,8 @@ class DropDownPickerModel : public QObject {
     Q_PROPERTY(int selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY selectionChanged)
     Q_PROPERTY(DropDownPickerState::State state READ state WRITE setState NOTIFY stateChanged)
+    // The same as QML names it: "top" or "bottom".
+    Q_PROPERTY(QString side READ side WRITE setSide NOTIFY stateChanged)
     // One map per period: "title", "apiKey", "selected".
     Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
     Q_PROPERTY(double maxWidth READ maxWidth WRITE setMaxWidth NOTIFY maxWidthChanged)
@@ -64,6 +65,14 @@ public:
     QString selectionTitle() const;
     DropDownPickerState::State state() const { return m_state; }
     void setState(DropDownPickerState::State state);
+    QString side() const
+    {
+        return m_state == DropDownPickerState::top ? QStringLiteral("top") : QStringLiteral("bottom");
+    }
+    void setSide(const QString &side)
+    {
+        setState(side == QLatin1String("top") ? DropDownPickerState::top : DropDownPickerState::bottom);
+    }
     QVariantList options() const;
     const QList<LeaderboardFilter> &optionList() const { return m_options; }
     void setOptions(const QList<LeaderboardFilter> &options);

@@ -14,6 +14,7 @@
 #include "TestMain.h"
 
 #include "achievements/AchievementsPages.h"
+#include "achievements/LeaderBoardControls.h"
 #include "achievements/LeaderBoardScreenModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
@@ -94,8 +95,9 @@ class tst_LeaderBoardEndToEnd : public QObject {
     void scrollTo(double contentY) { rows()->setProperty("contentY", contentY); }
     void scrollToEnd()
     {
-        QQuickItem *list = rows();
-        scrollTo(std::max(0.0, list->property("contentHeight").toDouble() - list->height()));
+        LeaderBoardRankList *list = screen()->rankList();
+        const double end = list->itemTop(list->count() - 1) + 70;
+        scrollTo(std::max(0.0, end - rows()->height()));
     }
 
 private slots:
@@ -147,7 +149,8 @@ private slots:
         QVERIFY(find(QStringLiteral("pinnedRow"))->isVisible());
         for (int round = 0; round < 6 && screen()->viewModel()->leaderBoardRows().size() < 57; ++round) {
             scrollToEnd();
-            QTest::qWaitFor([this] { return !screen()->viewModel()->isLoading(); }, endToEndTimeoutMs);
+            QVERIFY(
+                QTest::qWaitFor([this] { return !screen()->viewModel()->isLoading(); }, endToEndTimeoutMs));
         }
         QCOMPARE(screen()->viewModel()->leaderBoardRows().size(), 57);
         QCOMPARE(list->count(), 57);
@@ -292,18 +295,37 @@ private slots:
         QCOMPARE(m_app.server.requestsTo(groupRoute).size(), 1);
     }
 
-    void anUndecodablePageFailsAndNoPayloadIsEmpty()
+    // A page that does not decode (a credit sent as a number) fails; one without payload is the empty
+    // page; a real 402 is a failure, not a sign-out.
+    void everyFailureEndsInOneState_data()
     {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<QString>("shown");
+        DemoFault numberCredit = DemoFault::brokenBody(groupRoute, QStringLiteral("custom"));
+        numberCredit.customBody = R"({"success": true, "message": "ok", "result": {"total": 1,
+            "data": [{"rank": 1, "user_id": 5, "name": "Ana", "credit_score": 12}]}})";
+        numberCredit.contentType = "application/json";
+        QTest::newRow("a credit as a number") << numberCredit << "error";
+        QTest::newRow("malformed") << DemoFault::brokenBody(groupRoute, QStringLiteral("malformed"))
+                                   << "error";
+        DemoFault noPayload = DemoFault::brokenBody(groupRoute, QStringLiteral("custom"));
+        noPayload.customBody = R"({"success": true, "message": "nothing"})";
+        noPayload.contentType = "application/json";
+        QTest::newRow("no payload") << noPayload << "empty";
+        QTest::newRow("a real 402") << DemoFault::forcedStatus(groupRoute, 402) << "error";
+    }
+    void everyFailureEndsInOneState()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(QString, shown);
         QVERIFY(loadProfile(vesna));
-        QVERIFY(m_app.server.addFault(DemoFault::brokenBody(groupRoute, QStringLiteral("malformed"))));
+        QVERIFY(m_app.server.addFault(fault));
         QVERIFY(open(false));
-        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("error"), endToEndTimeoutMs);
-        QVERIFY(Auth::user());
-        QVERIFY(m_app.server.clearFaults());
-        QVERIFY(m_app.server.addFault(DemoFault::brokenBody(groupRoute, QStringLiteral("empty"))));
-        screen()->retry();
-        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("empty"), endToEndTimeoutMs);
-        QVERIFY(find(QStringLiteral("leaderBoardEmpty"))->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page(), shown, endToEndTimeoutMs);
+        QVERIFY(find(shown == QLatin1String("error") ? QStringLiteral("leaderBoardError")
+                                                     : QStringLiteral("leaderBoardEmpty"))
+                    ->isVisible());
+        QVERIFY(!screen()->viewModel()->isLoading());
         QVERIFY(Auth::user());
     }
 

@@ -288,7 +288,8 @@ private slots:
         QTest::newRow("51 is down") << QList<double>{51} << "Down" << 51.0;
         QTest::newRow("-51 is up") << QList<double>{-51} << "Up" << -51.0;
         QTest::newRow("small steps add up from the last change")
-            << QList<double>{-30, -60, -100, -112} << "Up" << -60.0;
+            << QList<double>{-30, -60, -100} << "Up" << -60.0;
+        QTest::newRow("then past 50 from there") << QList<double>{-30, -60, -100, -112} << "Up" << -112.0;
         QTest::newRow("down then up") << QList<double>{80, 20} << "Up" << 20.0;
     }
     void scrollThreshold()
@@ -391,8 +392,8 @@ private slots:
         QCOMPARE(list.slotIndex(), 44);
         QCOMPARE(list.sourceRowOf(45), 45);
         QCOMPARE(list.sourceRowOf(43), 43);
-        // After the first page, only inserts.
-        QCOMPARE(reset.count(), 1);
+        // The restart and the first page reset the list; later pages only insert.
+        QCOMPARE(reset.count(), 2);
         QVERIFY(inserted.count() >= 3);
         QCOMPARE(list.data(list.index(44), Qt::UserRole + 6).toBool(), true);
     }

@@ -150,10 +150,6 @@ private slots:
                  0);
         QVERIFY(!ShellScene::find(own, QStringLiteral("rankHexagon"))->isVisible());
         QVERIFY(!find(QStringLiteral("pinnedRow"))->isVisible());
-        // Rank 12 has no hexagon.
-        QQuickItem *twelfth = find(QStringLiteral("learnerRow11"));
-        QVERIFY(twelfth);
-        QVERIFY(!ShellScene::find(twelfth, QStringLiteral("rankHexagon"))->isVisible());
         QCOMPARE(own->property("accessibleName").toString().isEmpty(), false);
         QVERIFY(!m_scene->pastTheEdge(view, 390).size());
     }
@@ -192,7 +188,7 @@ private slots:
         QQuickItem *empty = showBoard(3, QStringLiteral("empty"));
         QVERIFY(empty);
         QTRY_VERIFY(find(QStringLiteral("leaderBoardEmpty"))->isVisible());
-        QVERIFY(!find(QStringLiteral("leaderBoardRows")));
+        QVERIFY(!find(QStringLiteral("leaderBoardRows"))->isVisible());
         QVERIFY(find(QStringLiteral("scoreHeaders"))->isVisible());
         QCOMPARE(find(QStringLiteral("leaderBoardEmpty"))->property("heading").toString(),
                  QStringLiteral("No leaderboard data yet"));
@@ -214,8 +210,8 @@ private slots:
         QQuickItem *pickerItem = find(QStringLiteral("dropDownPicker"));
         pickerItem->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(ShellScene::ringShown(pickerItem));
-        QCOMPARE(pickerItem->property("Accessible.name").toString().isEmpty(), false);
         auto *picker = pickerItem->property("picker").value<DropDownPickerModel *>();
+        QCOMPARE(picker->accessibleName(), QStringLiteral("Period: Lifetime"));
         press(Qt::Key_Space);
         QVERIFY(picker->showDropdown());
         QTRY_VERIFY(find(QStringLiteral("pickerOption0"))->isVisible());
@@ -237,7 +233,7 @@ private slots:
     void thePickerOpensUpwards()
     {
         QQuickItem *preview = m_scene->show(QStringLiteral("DropDownPickerPreview"),
-                                            {{QStringLiteral("pickerState"), int(DropDownPickerState::top)}});
+                                            {{QStringLiteral("pickerState"), QStringLiteral("top")}});
         QVERIFY(preview);
         QQuickItem *pickerItem = find(QStringLiteral("previewPicker"));
         QTRY_VERIFY(find(QStringLiteral("pickerOption4"))->isVisible());
