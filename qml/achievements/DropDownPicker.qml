@@ -17,10 +17,18 @@ FocusScope {
     readonly property DropDownPickerModel picker: picker
     // How far the options are open, 0 to 1, on the spring.
     property real openness: picker.showDropdown ? 1 : 0
+    // Still springing (the tour waits).
+    readonly property bool settling: spring.running
 
     signal chosen(int selection)
 
-    implicitWidth: picker.maxWidth
+    // The box is `maxWidth` wide, wider where a translated title would not fit (up to 180 points).
+    readonly property real boxWidth: picker.options.length >= 0
+                                     ? Math.min(180, Math.max(picker.maxWidth,
+                                                              Math.ceil(picker.widestTitle(TextStyle.buttonSmall)) + 30 + 23))
+                                     : picker.maxWidth
+
+    implicitWidth: root.boxWidth
     implicitHeight: 38
     z: picker.zindex
     activeFocusOnTab: true
@@ -58,7 +66,7 @@ FocusScope {
     Rectangle {
         id: column
         objectName: "pickerColumn"
-        width: picker.maxWidth
+        width: root.boxWidth
         height: 40 + root.optionsHeight
         // Hangs below the box for bottom, rises above it for top.
         y: picker.side === "bottom" ? 0 : 38 - column.height
@@ -73,7 +81,7 @@ FocusScope {
             objectName: "pickerOptions"
             x: 0
             y: picker.side === "bottom" ? 40 - (1 - root.openness) * options.height
-                                                           : root.optionsHeight - options.height * root.openness
+                                                           : root.optionsHeight - options.height
             width: column.width
             visible: root.openness > 0.001
             z: 1
@@ -131,7 +139,7 @@ FocusScope {
             id: header
             objectName: "pickerHeader"
             z: 10
-            width: picker.maxWidth
+            width: root.boxWidth
             height: 40
             y: picker.side === "bottom" ? 0 : root.optionsHeight
             color: Theme.base0

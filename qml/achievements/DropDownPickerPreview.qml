@@ -27,7 +27,7 @@ Rectangle {
         objectName: "previewPicker"
         x: root.width - 16 - width
         y: root.pickerState === "bottom" ? 70 : root.height - 38 - 40
-        width: 120
+        width: boxWidth
         height: 38
         maxWidth: 120
         pickerState: root.pickerState

@@ -35,7 +35,7 @@ Rectangle {
         }
         DropDownPicker {
             id: picker
-            Layout.preferredWidth: 120
+            Layout.preferredWidth: picker.boxWidth
             Layout.preferredHeight: 38
             maxWidth: 120
             pickerState: "bottom"

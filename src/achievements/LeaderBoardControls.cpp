@@ -1,5 +1,6 @@
 #include "achievements/LeaderBoardControls.h"
 
+#include <QFontMetricsF>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -88,6 +89,15 @@ QString DropDownPickerModel::accessibleName() const
 {
     //% "Period: %1"
     return qtTrId("leaderboardPeriodPicker").arg(selectionTitle());
+}
+
+double DropDownPickerModel::widestTitle(const QFont &font) const
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (LeaderboardFilter option : m_options)
+        widest = std::max(widest, metrics.horizontalAdvance(LeaderboardFilters::localizedTitle(option)));
+    return widest;
 }
 
 QString DropDownPickerModel::optionAccessibleName(int index) const

@@ -2,6 +2,7 @@
 
 #include "achievements/LeaderBoardRecords.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -93,6 +94,8 @@ public:
     // The list closes without a choice (the screen goes).
     Q_INVOKABLE void close();
 
+    // The width of the widest option's title in `font`.
+    Q_INVOKABLE double widestTitle(const QFont &font) const;
     // An option's title for screen readers.
     Q_INVOKABLE QString optionAccessibleName(int index) const;
 
