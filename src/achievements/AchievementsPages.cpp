@@ -45,9 +45,10 @@ ScreenArguments AchievementsPages::allAchievementsArguments()
 ScreenArguments AchievementsPages::leaderBoardArguments()
 {
     using namespace LeaderBoardName;
-    // The period the opener had is taken and not used: every opening starts on lifetime.
+    // The period the opener had is taken and not used: every opening starts on lifetime. (Through QML
+    // the period arrives as its number.)
     return {ScreenArgument::of<ProfileViewmodel *>(profileViewmodel),
-            ScreenArgument::of<LeaderboardFilter>(selectedFilter, ScreenArgument::Need::optional),
+            ScreenArgument::anyValue(selectedFilter),
             ScreenArgument::of<LeaderBoardRankModel>(leaderBoardRankModel),
             ScreenArgument::of<bool>(fromParentGroup)};
 }
