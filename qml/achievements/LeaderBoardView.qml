@@ -33,6 +33,7 @@ FocusScope {
 
     implicitWidth: 390
     implicitHeight: 760
+    focus: true
 
     LeaderBoardScreenModel {
         id: screenModel
@@ -131,8 +132,9 @@ FocusScope {
         objectName: "leaderBoardToast"
         visible: root.toastText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
+        // Below the column titles, clear of the tab bar the screen may sit over.
+        anchors.top: parent.top
+        anchors.topMargin: 200
         width: Math.min(parent.width - 32, toast.implicitWidth + 32)
         height: toast.implicitHeight + 20
         radius: 8
@@ -149,7 +151,7 @@ FocusScope {
         }
         Timer {
             id: toastTimer
-            interval: 2500
+            interval: 4000
             onTriggered: root.toastText = ""
         }
     }

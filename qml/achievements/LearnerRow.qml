@@ -78,7 +78,6 @@ Item {
             Text {
                 objectName: "learnerName"
                 Layout.fillWidth: !you.visible
-                Layout.maximumWidth: root.width - 60 - 50 - 50 - 16 - 24 - (you.visible ? you.implicitWidth + 4 : 0)
                 textFormat: Text.PlainText
                 text: root.name
                 elide: Text.ElideRight
@@ -98,7 +97,8 @@ Item {
         }
         Text {
             objectName: "learnerCredit"
-            Layout.preferredWidth: 50
+            // 50 points, wider for a credit that would not fit ("168.50", a score beyond 64 bits).
+            Layout.preferredWidth: Math.min(130, Math.max(50, implicitWidth))
             textFormat: Text.PlainText
             text: root.credit
             elide: Text.ElideRight
