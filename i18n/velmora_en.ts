@@ -2888,5 +2888,41 @@ Content Hidden</translation>
         <source>%1, not chosen</source>
         <translation>%1, not chosen</translation>
     </message>
+    <message id="Rank">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="learning">
+        <source>Learning</source>
+        <translation>Learning</translation>
+    </message>
+    <message id="credits">
+        <source>credits</source>
+        <translation>credits</translation>
+    </message>
+    <message id="you">
+        <source>you</source>
+        <translation>you</translation>
+    </message>
+    <message id="No Leaderboard Data">
+        <source>No leaderboard data yet</source>
+        <translation>No leaderboard data yet</translation>
+    </message>
+    <message id="No Leaders board added yet!!">
+        <source>No leaderboard added yet</source>
+        <translation>No leaderboard added yet</translation>
+    </message>
+    <message id="leaderboardRowName">
+        <source>Rank %1, %2, %3 learning credits</source>
+        <translation>Rank %1, %2, %3 learning credits</translation>
+    </message>
+    <message id="leaderboardPeriodPicker">
+        <source>Period: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message id="leaderboardPeriodFailed">
+        <source>The leaderboard for this period could not be loaded. Please try again.</source>
+        <translation>The leaderboard for this period could not be loaded. Please try again.</translation>
+    </message>
 </context>
 </TS>

@@ -2888,5 +2888,41 @@ Contenido oculto</translation>
         <source>%1, not chosen</source>
         <translation>%1, no elegido</translation>
     </message>
+    <message id="Rank">
+        <source>Rank</source>
+        <translation>Rango</translation>
+    </message>
+    <message id="learning">
+        <source>Learning</source>
+        <translation>Créditos de</translation>
+    </message>
+    <message id="credits">
+        <source>credits</source>
+        <translation>aprendizaje</translation>
+    </message>
+    <message id="you">
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message id="No Leaderboard Data">
+        <source>No leaderboard data yet</source>
+        <translation>Aún no hay datos de clasificación</translation>
+    </message>
+    <message id="No Leaders board added yet!!">
+        <source>No leaderboard added yet</source>
+        <translation>Aún no se ha añadido ninguna clasificación</translation>
+    </message>
+    <message id="leaderboardRowName">
+        <source>Rank %1, %2, %3 learning credits</source>
+        <translation>Puesto %1, %2, %3 créditos de aprendizaje</translation>
+    </message>
+    <message id="leaderboardPeriodPicker">
+        <source>Period: %1</source>
+        <translation>Periodo: %1</translation>
+    </message>
+    <message id="leaderboardPeriodFailed">
+        <source>The leaderboard for this period could not be loaded. Please try again.</source>
+        <translation>No se pudo cargar la clasificación de este periodo. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

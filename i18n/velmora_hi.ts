@@ -2888,5 +2888,41 @@ Content Hidden</source>
         <source>%1, not chosen</source>
         <translation>%1, नहीं चुना गया</translation>
     </message>
+    <message id="Rank">
+        <source>Rank</source>
+        <translation>रैंक</translation>
+    </message>
+    <message id="learning">
+        <source>Learning</source>
+        <translation>लर्निंग</translation>
+    </message>
+    <message id="credits">
+        <source>credits</source>
+        <translation>क्रेडिट</translation>
+    </message>
+    <message id="you">
+        <source>you</source>
+        <translation>आप</translation>
+    </message>
+    <message id="No Leaderboard Data">
+        <source>No leaderboard data yet</source>
+        <translation>अभी लीडरबोर्ड का कोई डेटा नहीं है</translation>
+    </message>
+    <message id="No Leaders board added yet!!">
+        <source>No leaderboard added yet</source>
+        <translation>अभी कोई लीडरबोर्ड नहीं जोड़ा गया है</translation>
+    </message>
+    <message id="leaderboardRowName">
+        <source>Rank %1, %2, %3 learning credits</source>
+        <translation>रैंक %1, %2, %3 लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="leaderboardPeriodPicker">
+        <source>Period: %1</source>
+        <translation>अवधि: %1</translation>
+    </message>
+    <message id="leaderboardPeriodFailed">
+        <source>The leaderboard for this period could not be loaded. Please try again.</source>
+        <translation>इस अवधि का लीडरबोर्ड लोड नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

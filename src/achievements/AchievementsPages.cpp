@@ -4,6 +4,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "player/ContainerViewModel.h"
+#include "profile/ProfileViewmodel.h"
 
 #include <QUrl>
 
@@ -41,8 +42,21 @@ ScreenArguments AchievementsPages::allAchievementsArguments()
                                                        ScreenArgument::Need::optional)};
 }
 
+ScreenArguments AchievementsPages::leaderBoardArguments()
+{
+    using namespace LeaderBoardName;
+    // The period the opener had is taken and not used: every opening starts on lifetime. (Through QML
+    // the period arrives as its number.)
+    return {ScreenArgument::of<ProfileViewmodel *>(profileViewmodel),
+            ScreenArgument::anyValue(selectedFilter),
+            ScreenArgument::of<LeaderBoardRankModel>(leaderBoardRankModel),
+            ScreenArgument::of<bool>(fromParentGroup)};
+}
+
 void AchievementsPages::registerAchievementScreens(ScreenRegistry &registry)
 {
+    registry.registerKind(ScreenKind::leaderBoard, QUrl(QStringLiteral("qrc:/Velmora/LeaderBoardView.qml")),
+                          leaderBoardArguments());
     registry.registerKind(ScreenKind::courseCompletion,
                           QUrl(QStringLiteral("qrc:/Velmora/CourseCompletionView.qml")),
                           courseCompletionArguments());

@@ -21,9 +21,12 @@ ScreenArguments linkedInLoginArguments();
 ScreenArguments achievementsArguments();
 // The arguments of the `allAchievements` kind: an optional "achievementsVM".
 ScreenArguments allAchievementsArguments();
+// The arguments of the `leaderBoard` kind: the profile's "profileViewmodel", the learner's
+// "leaderBoardRankModel" and "fromParentGroup", all required, and the opener's "selectedFilter".
+ScreenArguments leaderBoardArguments();
 // Registers the completion page (`courseCompletion`), the download choice (`downloadAlert`) and
 // LinkedIn's sign-in sheet (`linkedInLogin`), an enrolled course's achievements tab (`achievements`)
-// and every achievement (`allAchievements`).
+// and every achievement (`allAchievements`), and the leaderboard (`leaderBoard`).
 void registerAchievementScreens(ScreenRegistry &registry);
 
 } // namespace AchievementsPages

@@ -1,4 +1,6 @@
 #include "achievements/AchievementViewModel.h"
+#include "achievements/LeaderBoardControls.h"
+#include "achievements/LeaderBoardRecords.h"
 #include "app/StandardTour.h"
 #include "auth/IdentityClientSettings.h"
 #include "base/Auth.h"
@@ -8,6 +10,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "player/ContainerViewModel.h"
+#include "profile/ProfileViewmodel.h"
 
 #include <QList>
 #include <QUrl>
@@ -194,10 +197,121 @@ TourStep::Prepare allAchievements(AllState state)
     };
 }
 
+// The learner of the leaderboard's pictures and their board: Vesna Thorsrud (user 220) in Harbour
+// Operations, among 30 colleagues; `place` is her index on the board, -1 when the board holds her not.
+LeaderBoardRankModel tourStanding(qint64 groupRank)
+{
+    LeaderBoardRankModel rank;
+    rank.id = 220;
+    rank.name = QStringLiteral("Vesna Thorsrud");
+    rank.creditScore = QStringLiteral("31.75");
+    rank.organization = LeaderBoardGroup{1, QStringLiteral("Fjordline Logistics"), 64};
+    rank.group = LeaderBoardGroup{6, QStringLiteral("Harbour Operations"), groupRank};
+    return rank;
+}
+
+QList<LeaderBoardData> tourBoard(int place)
+{
+    static const char *const names[] = {"Aksel Bakken",   "Britt Dahle",  "Cecilie Engen", "Dag Fosse",
+                                        "Eirik Haugen",   "Frida Lunde",  "Geir Moen",     "Hedda Nygård",
+                                        "Ingrid Rønning", "Jakob Sæther", "Kari Tangen",   "Leif Vik"};
+    QList<LeaderBoardData> rows;
+    for (int at = 0; at < 30; ++at) {
+        LeaderBoardData row;
+        row.rank = at + 1;
+        row.userId = 220001 + at;
+        row.name = QString::fromUtf8(names[at % 12]);
+        row.creditScore =
+            at % 4 == 1 ? QStringLiteral("%1.5").arg(90 - at * 2) : QString::number(90 - at * 2);
+        if (at == place) {
+            row = LeaderBoardData::fromRank(tourStanding(at + 1), false);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QStringList tourBoardNames()
+{
+    return {QStringLiteral("Harbour Operations"), QStringLiteral("Vesna Thorsrud"),
+            QStringLiteral("Aksel Bakken"),       QStringLiteral("Britt Dahle"),
+            QStringLiteral("Cecilie Engen"),      QStringLiteral("Dag Fosse"),
+            QStringLiteral("Eirik Haugen"),       QStringLiteral("Frida Lunde"),
+            QStringLiteral("Geir Moen"),          QStringLiteral("Hedda Nygård"),
+            QStringLiteral("Ingrid Rønning"),     QStringLiteral("Jakob Sæther"),
+            QStringLiteral("Kari Tangen"),        QStringLiteral("Leif Vik")};
+}
+
+// The board with Vesna at `place` (-1: not loaded), scrolled to `contentY`, in `page`.
+TourStep::Prepare leaderBoardPage(int place, double contentY, const QString &page = QStringLiteral("list"),
+                                  bool pickerOpen = false)
+{
+    return [place, contentY, page, pickerOpen](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *profile = new ProfileViewmodel(scene.owner());
+        const LeaderBoardRankModel standing = tourStanding(place >= 0 ? place + 1 : 47);
+        scene.properties = {{QStringLiteral("profileViewmodel"), QVariant::fromValue(profile)},
+                            {QStringLiteral("leaderBoardRankModel"), QVariant::fromValue(standing)},
+                            {QStringLiteral("fromParentGroup"), false},
+                            {QStringLiteral("loadsOnAppearing"), false},
+                            {QStringLiteral("previewRows"), QVariant::fromValue(tourBoard(place))},
+                            {QStringLiteral("previewPage"), page},
+                            {QStringLiteral("startContentY"), contentY},
+                            {QStringLiteral("pickerOpenAtStart"), pickerOpen}};
+        ready(QString());
+    };
+}
+
+TourStep::Prepare pickerPreview(DropDownPickerState::State state)
+{
+    return [state](TourScene &scene, std::function<void(const QString &)> ready) {
+        scene.properties = {{QStringLiteral("pickerState"), state == DropDownPickerState::top
+                                                                ? QStringLiteral("top")
+                                                                : QStringLiteral("bottom")}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addAchievementsTourSteps(TourRegistry &registry)
 {
+    const QStringList boardNames = tourBoardNames();
+    registry.add(
+        {QStringLiteral("leaderboard-own-row-in-place.png"), QStringLiteral("LeaderBoardView"),
+         QStringLiteral("The group board with the learner's row in its place (ranks 1, 2, 3 on hexagons)"),
+         QStringLiteral("screens"), leaderBoardPage(3, 0)},
+        boardNames);
+    registry.add({QStringLiteral("leaderboard-pinned-top.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("The learner's row pinned at the top, scrolled past it"),
+                  QStringLiteral("screens"), leaderBoardPage(3, 700)},
+                 boardNames);
+    registry.add({QStringLiteral("leaderboard-pinned-bottom.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("The learner's row (rank 12) pinned at the bottom until it is scrolled to"),
+                  QStringLiteral("screens"), leaderBoardPage(11, 0)},
+                 boardNames);
+    registry.add({QStringLiteral("leaderboard-not-loaded.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("The learner's row pinned below a board whose loaded pages do not hold it"),
+                  QStringLiteral("screens"), leaderBoardPage(-1, 0)},
+                 boardNames);
+    registry.add({QStringLiteral("leaderboard-picker-open.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("The period picker open below its header, over the board"),
+                  QStringLiteral("screens"), leaderBoardPage(3, 0, QStringLiteral("list"), true)},
+                 boardNames);
+    registry.add({QStringLiteral("leaderboard-picker-down.png"), QStringLiteral("DropDownPickerPreview"),
+                  QStringLiteral("The period picker opening downwards"), QStringLiteral("screens"),
+                  pickerPreview(DropDownPickerState::bottom)});
+    registry.add({QStringLiteral("leaderboard-picker-up.png"), QStringLiteral("DropDownPickerPreview"),
+                  QStringLiteral("The period picker opening upwards"), QStringLiteral("screens"),
+                  pickerPreview(DropDownPickerState::top)});
+    registry.add({QStringLiteral("leaderboard-empty.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("A board without rows"), QStringLiteral("screens"),
+                  leaderBoardPage(3, 0, QStringLiteral("empty"))},
+                 {QStringLiteral("Harbour Operations")});
+    registry.add({QStringLiteral("leaderboard-failed.png"), QStringLiteral("LeaderBoardView"),
+                  QStringLiteral("A board that failed to load, with its retry"), QStringLiteral("screens"),
+                  leaderBoardPage(3, 0, QStringLiteral("error"))},
+                 {QStringLiteral("Harbour Operations")});
+
     const QString screens = QStringLiteral("screens");
     const QStringList cardTexts = courseAchievementTexts();
     registry.add({QStringLiteral("achievements-course-tab.png"), QStringLiteral("AchievementsView"),

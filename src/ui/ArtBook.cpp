@@ -728,6 +728,9 @@ QHash<QString, Art> makeBook()
                   stroke("M 12 7 A 3.2 3.2 0 1 1 11.99 7 Z M 6 18.5 Q 12 12.5 18 18.5", "primary", 1.6)}});
     book.insert(QStringLiteral("arrow_down"),
                 {{20, 20}, {stroke("M 5 8 L 10 13 L 15 8", "neutralsBase1", 1.8)}});
+    // The leaderboard's period picker.
+    book.insert(QStringLiteral("downArrow"),
+                {{18, 18}, {stroke("M 4.5 7 L 9 11.5 L 13.5 7", "neutralsBase1", 1.6)}});
     book.insert(QStringLiteral("arrow_up"),
                 {{20, 20}, {stroke("M 5 12 L 10 7 L 15 12", "neutralsBase1", 1.8)}});
     // Names the screens give to pictures the book already draws: the instructor-led cards' author,

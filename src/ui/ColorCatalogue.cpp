@@ -128,6 +128,10 @@ QList<PaletteEntry> makeEntries()
         catalogue("lock", 0xC2410C, 0xF59E6B),
         catalogue("lockBackground", 0xFFEDD5, 0x3B2414),
         catalogue("searchBackground", 0xF1F3F6, 0x2A2C31),
+        // The leaderboard's first three ranks: gold, silver and bronze.
+        catalogue("leaderFirstRank", 0xF2C94C, 0xD9B441),
+        catalogue("leaderSecondRank", 0xC9CED6, 0xA7ADB7),
+        catalogue("leaderThirdRank", 0xD39A5E, 0xB7834F),
         catalogueAs("shadow", "Shadow", rgba(0x000000, 0.16), rgba(0x000000, 0.5)),
         // Named by the content-unavailable pages: the title of their home button on the brand fill.
         catalogue("feedColor", 0xFFFFFF, 0xFFFFFF),

@@ -51,6 +51,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor neutrals001 READ neutrals001 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutralsBase0 READ neutralsBase0 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutralsBase1 READ neutralsBase1 NOTIFY darkChanged)
+    // The leaderboard's ranks 1, 2 and 3: gold, silver and bronze.
+    Q_PROPERTY(QColor leaderFirstRank READ leaderFirstRank NOTIFY darkChanged)
+    Q_PROPERTY(QColor leaderSecondRank READ leaderSecondRank NOTIFY darkChanged)
+    Q_PROPERTY(QColor leaderThirdRank READ leaderThirdRank NOTIFY darkChanged)
     Q_PROPERTY(QColor success READ success NOTIFY darkChanged)
     Q_PROPERTY(QColor success100 READ success100 NOTIFY darkChanged)
     Q_PROPERTY(QColor success200 READ success200 NOTIFY darkChanged)
@@ -187,6 +191,9 @@ public:
     QColor neutrals001() const { return color(QStringLiteral("neutrals001")); }
     QColor neutralsBase0() const { return color(QStringLiteral("neutralsBase0")); }
     QColor neutralsBase1() const { return color(QStringLiteral("neutralsBase1")); }
+    QColor leaderFirstRank() const { return color(QStringLiteral("leaderFirstRank")); }
+    QColor leaderSecondRank() const { return color(QStringLiteral("leaderSecondRank")); }
+    QColor leaderThirdRank() const { return color(QStringLiteral("leaderThirdRank")); }
     QColor success() const { return color(QStringLiteral("success")); }
     QColor success100() const { return color(QStringLiteral("success100")); }
     QColor success200() const { return color(QStringLiteral("success200")); }

@@ -209,11 +209,10 @@ private slots:
         press(Qt::Key_Return);
         QTRY_VERIFY(find(QStringLiteral("profileDetailView")));
 
-        // A rank row opens the board (not built yet: the registry's plain page) on the profile's stack.
+        // A rank row opens the board on the profile's stack.
         QVERIFY(enterOn(QStringLiteral("rankKeys")));
-        QTRY_VERIFY(find(QStringLiteral("unregisteredScreen")));
-        QVERIFY(text(QStringLiteral("unregisteredScreen"), QStringLiteral("unregisteredKind"))
-                    .contains(QStringLiteral("leaderBoard")));
+        QTRY_VERIFY(find(QStringLiteral("leaderBoardView")));
+        QVERIFY(!find(QStringLiteral("unregisteredScreen")));
     }
 
     void aSparseLearnerGetsNoRankOrBadgeCard()

@@ -203,6 +203,9 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openAchievements(m_courseViewModel.get(), nullptr), {},
             AchievementsScreens::achievements(m_courseViewModel.get(), nullptr));
         add(AchievementsRoutes::openAllAchievements(), {}, AchievementsScreens::allAchievements(nullptr));
+        const LeaderBoardRankModel standing = LeaderBoardRankModel::sample();
+        add(AchievementsRoutes::openLeaderBoard(nullptr, LeaderboardFilter::lifetime, standing, true), {},
+            AchievementsScreens::leaderBoard(nullptr, QVariant::fromValue(standing), true));
         add(ProfileRoutes::openProfileContent(), {}, ProfileScreens::profileContent());
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
