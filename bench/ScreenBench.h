@@ -74,6 +74,15 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000
     return true;
 }
 
+// Destroys what the views have let go: a list deletes the rows it releases later, which the app's
+// running event loop does on its next pass, but a bench that turns the loop itself (processEvents,
+// outside any exec) never reaches them, and the rows pile up alive.
+inline void disposeReleased()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // Waits for the first frame in which `shown` holds: the milliseconds since `clock` started, or -1 when
 // no such frame comes within 10 s.
 inline double frameWhen(QQuickWindow &window, const QElapsedTimer &clock, const std::function<bool()> &shown)

@@ -7,8 +7,8 @@
 //   its own. Bound 2.00: a page of cards costs at most twice a window that shows nothing.
 // - Scrolling through 200 items, 40 points a frame as a finger drags, the feed asking for each next
 //   page at its last card (each page answered on the next turn of the event loop, decoded then): each
-//   frame's time from the move to its drawing. The worst frame must stay within 4 times the median
-//   frame of the same scroll.
+//   frame's time from the move to its drawing and the destruction of the cards it scrolled away. The
+//   worst frame must stay within 4 times the median frame of the same scroll.
 //
 // The rounds run interleaved (the floor's run, then the reply's, then a scroll); the bench prints the
 // minimum, median and maximum of each figure, each verdict from the median ratio, and exits 1 past a
@@ -177,7 +177,11 @@ struct Scene {
         rules->reload();
         const bool asked = held.has_value();
         scrollTotal = total > pageSize ? total : 0;
-        return asked && phone.nextFrame() && !cardsShown();
+        if (!asked || !phone.nextFrame() || cardsShown())
+            return false;
+        // The cards the reload let go are destroyed before the clock starts.
+        bench::disposeReleased();
+        return phone.nextFrame();
     }
 
     // Hands page 1 over, decoding it, and waits for the frame that shows its cards: the milliseconds,
@@ -214,6 +218,9 @@ struct Scene {
             phone.window.update();
             if (!bench::waitFor([&] { return phone.frames > before; }, 10000))
                 return {};
+            // The cards the frame scrolled away are destroyed before the next move, as the app's event
+            // loop does (left alive, they grew the script heap until each collection took 25-30 ms).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             frames.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
         return {};

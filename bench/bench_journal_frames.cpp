@@ -83,14 +83,6 @@ struct Scene {
         return screen && phone.nextFrame();
     }
 
-    // Destroys what the list has released (its cards and their web views are deleted later, which a
-    // running event loop does at once).
-    static void disposeReleased()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
     QQuickItem *timeline() const { return bench::findItem(screen.get(), QStringLiteral("journalTimeline")); }
 
     // The block of entry `index`, when the list has made it.
@@ -125,7 +117,7 @@ struct Scene {
             return false;
         // What the last scroll left to destroy goes before the clock starts: the bench's own loop runs
         // no event loop of its own between frames, so it would otherwise be left for the next one.
-        disposeReleased();
+        bench::disposeReleased();
         return phone.nextFrame();
     }
 

@@ -49,12 +49,20 @@ Rectangle {
         root.hostState.showJournalSheet = !root.hostState.showJournalSheet
     }
 
-    // Set after the first frame drawn since the card was made.
+    // Set at the start of the frame after the first one drawn since the card was made, which the card
+    // asks for: what waits for it is made in that next frame, not in the one that first drew the card.
     property bool drawn: false
+    property bool swappedOnce: false
     Connections {
         target: root.Window.window
         enabled: !root.drawn
-        function onFrameSwapped() { root.drawn = true }
+        function onFrameSwapped() {
+            if (root.swappedOnce)
+                return
+            root.swappedOnce = true
+            root.Window.window.update()
+        }
+        function onAfterAnimating() { if (root.swappedOnce) root.drawn = true }
     }
 
     color: Theme.base0
@@ -117,6 +125,9 @@ Rectangle {
         Item {
             id: entryText
             objectName: "entryText"
+            // A shown card's text is on its way until its web view is made (the frame after the card's
+            // first): a picture of the screen waits for it.
+            readonly property bool settling: root.visible && !textLoader.item
             Layout.fillWidth: true
             Layout.preferredHeight: cardModel.frameHeight
             clip: true
@@ -152,13 +163,14 @@ Rectangle {
             objectName: "tagsAtOnce"
             Layout.fillWidth: true
             visible: cardModel.showsTagsAtOnce
-            journalTags: (root.values?.tagNames ?? [])
+            // Only the shown one of the two places makes its capsules.
+            journalTags: cardModel.showsTagsAtOnce ? (root.values?.tagNames ?? []) : []
         }
         JournalCapsuleView {
             objectName: "tagsExpanded"
             Layout.fillWidth: true
             visible: cardModel.showsTagsExpanded
-            journalTags: (root.values?.tagNames ?? [])
+            journalTags: cardModel.showsTagsExpanded ? (root.values?.tagNames ?? []) : []
         }
 
         PlainButton {
