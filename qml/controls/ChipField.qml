@@ -18,6 +18,9 @@ Rectangle {
     // Whether Tab stops at the text input, and its accessible name (the hosts that make it a stop).
     property bool inputTabStop: false
     property string accessibleName
+    // Items that see the text input's keys first (a host's suggestion keys); one that accepts a key
+    // keeps it from the input.
+    property var inputKeyTargets: []
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
@@ -95,6 +98,7 @@ Rectangle {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.accessibleName
                 onTextEdited: if (root.model) root.model.userTyped(text)
+                Keys.forwardTo: root.inputKeyTargets
                 Keys.onReturnPressed: input.focus = false
                 Keys.onEnterPressed: input.focus = false
             }

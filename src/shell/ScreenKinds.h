@@ -139,6 +139,8 @@ enum class ScreenKind {
     announcementHomeCard,
     homePlusButton,
     globalSearchMain,
+    // The older profile screen with its tabs, which no screen of the app opens (the tour and tests do).
+    profile,
 };
 Q_ENUM_NS(ScreenKind)
 
