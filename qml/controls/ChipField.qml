@@ -20,7 +20,7 @@ Rectangle {
     property string accessibleName
     // Items that see the text input's keys first (a host's suggestion keys); one that accepts a key
     // keeps it from the input.
-    property var inputKeyTargets: []
+    property list<Item> inputKeyTargets
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]

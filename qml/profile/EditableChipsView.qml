@@ -130,18 +130,22 @@ Column {
                     }
                 }
             }
-            Text {
-                objectName: "noResults"
-                textFormat: Text.PlainText
-                visible: root.editor.noResults
-                x: 8
-                width: rows.width - 16
-                height: visible ? implicitHeight + 16 : 0
-                verticalAlignment: Text.AlignVCenter
-                text: qsTrId("noRresultsFound")
-                font: TextStyle.contentRegular16
-                color: Theme.neutralsBase1
-                wrapMode: Text.Wrap
+            Item {
+                width: rows.width
+                height: noResults.visible ? noResults.implicitHeight + 16 : 0
+                Text {
+                    id: noResults
+                    objectName: "noResults"
+                    textFormat: Text.PlainText
+                    visible: root.editor.noResults
+                    x: 8
+                    width: parent.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("noRresultsFound")
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase1
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }
