@@ -2864,5 +2864,21 @@ Content Hidden</translation>
         <source>Announcement tabs</source>
         <translation>Announcement tabs</translation>
     </message>
+    <message id="expertiseTagsField">
+        <source>Expertise tags: type to find a tag</source>
+        <translation>Expertise tags: type to find a tag</translation>
+    </message>
+    <message id="addExpertiseTag">
+        <source>Add the tag %1</source>
+        <translation>Add the tag %1</translation>
+    </message>
+    <message id="UpdateChanges">
+        <source>Update changes</source>
+        <translation>Update changes</translation>
+    </message>
+    <message id="updateBtn">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
 </context>
 </TS>

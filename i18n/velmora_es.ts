@@ -2864,5 +2864,21 @@ Contenido oculto</translation>
         <source>Announcement tabs</source>
         <translation>Pestañas de anuncios</translation>
     </message>
+    <message id="expertiseTagsField">
+        <source>Expertise tags: type to find a tag</source>
+        <translation>Etiquetas de especialidad: escribe para buscar una etiqueta</translation>
+    </message>
+    <message id="addExpertiseTag">
+        <source>Add the tag %1</source>
+        <translation>Añadir la etiqueta %1</translation>
+    </message>
+    <message id="UpdateChanges">
+        <source>Update changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message id="updateBtn">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
 </context>
 </TS>
