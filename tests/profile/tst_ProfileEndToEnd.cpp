@@ -23,7 +23,9 @@
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "kit/Console.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfilePages.h"
+#include "profile/ProfileRoutes.h"
 #include "profile/ProfileViewmodel.h"
 #include "shell/CourseListNavigationBarModel.h"
 #include "shell/ScreenRegistry.h"
@@ -204,6 +206,29 @@ class tst_ProfileEndToEnd : public QObject {
         QQuickItem *editor = find(QStringLiteral("editableChipsView"));
         QObject *tags = editor ? editor->property("editor").value<QObject *>() : nullptr;
         return tags ? tags->property("suggestions").toStringList() : QStringList();
+    }
+
+    // The older profile screen, opened as its kind, loaded.
+    QQuickItem *openOlderScreen()
+    {
+        const ScreenOpen open = ProfileRoutes::openOlderProfile();
+        QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
+                                           {{QStringLiteral("kind"), int(open.kind)},
+                                            {QStringLiteral("arguments"), open.arguments}});
+        if (!loader)
+            return nullptr;
+        loader->setHeight(844);
+        loader->setWidth(390);
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("olderProfileColumn")) &&
+                                             find(QStringLiteral("olderProfileColumn"))->isVisible(); },
+                             endToEndTimeoutMs))
+            return nullptr;
+        return find(QStringLiteral("profileView"));
+    }
+    ProfileViewModel *olderViewModel() const
+    {
+        QQuickItem *screen = find(QStringLiteral("profileView"));
+        return screen ? screen->property("profileVM").value<ProfileViewModel *>() : nullptr;
     }
 
 private slots:
@@ -552,6 +577,44 @@ private slots:
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("editProfileView")), endToEndTimeoutMs);
         QCOMPARE(idsOf(updatesSent().value(0)), (QList<qint64>{309, 310, 312}));
+    }
+
+    // The older screen: Update in the information tab saves and raises the banner; Cancel leaves the
+    // record as it was; the settings tab's sign-out, confirmed, signs out.
+    void theOlderScreenSavesCancelsAndSignsOut()
+    {
+        QVERIFY(m_app.signInByLogin());
+        QQuickItem *screen = openOlderScreen();
+        QVERIFY(screen);
+        QCOMPARE(olderViewModel()->profileInfo().name, QStringLiteral("Ana Lindqvist"));
+        QMetaObject::invokeMethod(screen, "rightAction");
+        QTRY_VERIFY(find(QStringLiteral("editableTextView")));
+        QTRY_VERIFY(summaryView() && !summaryView()->property("text").toString().isEmpty());
+        typeSummary(QStringLiteral("Cancelled text"));
+        QVERIFY(enterOn(QStringLiteral("cancelButton")));
+        QTRY_VERIFY(!screen->property("isEdit").toBool());
+        QVERIFY(updatesSent().isEmpty());
+        QVERIFY(olderViewModel()->profileInfo().description->startsWith(QStringLiteral("Helps new customers")));
+
+        QMetaObject::invokeMethod(screen, "rightAction");
+        QTRY_VERIFY(summaryView() && summaryView()->property("text").toString().startsWith(
+                                         QStringLiteral("Helps new customers")));
+        typeSummary(QStringLiteral("Saved from the older tab"));
+        QVERIFY(enterOn(QStringLiteral("updateButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("savedBanner"))->isVisible(), endToEndTimeoutMs);
+        QVERIFY(!screen->property("isEdit").toBool());
+        QCOMPARE(updatesSent().size(), 1);
+        QCOMPARE(updatesSent().first().value(QLatin1String("description")).toString(),
+                 QStringLiteral("Saved from the older tab"));
+        QCOMPARE(idsOf(updatesSent().first()), (QList<qint64>{1, 2, 7}));
+
+        olderViewModel()->setSelectedUserProfileCategory(UserProfileCategory::settings);
+        QTRY_VERIFY(find(QStringLiteral("settingsPane"))->isVisible());
+        QVERIFY(enterOn(QStringLiteral("logoutKeys")));
+        QTRY_VERIFY(alertShown());
+        QVERIFY(enterOn(QStringLiteral("alertYes")));
+        QTRY_VERIFY_WITH_TIMEOUT(!Auth::user(), endToEndTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("logout")).size(), 1, endToEndTimeoutMs);
     }
 
     void theKeyboardReachesEveryControl()
