@@ -21,6 +21,8 @@ FocusScope {
     // The summary being edited.
     property string tempText
     property bool failureShown: false
+    // Typed into the tag field from the start (the tour).
+    property string tagInputAtStart
 
     signal dismissRequested()
 
@@ -120,4 +122,8 @@ FocusScope {
         onDismissed: root.failureShown = false
     }
 
+    Component.onCompleted: {
+        if (root.tagEditor && root.tagInputAtStart !== "")
+            root.tagEditor.editor.chips.userTyped(root.tagInputAtStart)
+    }
 }

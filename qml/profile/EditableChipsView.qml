@@ -84,7 +84,7 @@ Column {
         visible: root.editor.suggestionsShown
         height: visible ? rows.implicitHeight : 0
         radius: 8
-        color: Theme.named("background")
+        color: Theme.base0
         border.width: 1
         border.color: Theme.neutrals100
 

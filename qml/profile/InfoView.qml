@@ -57,7 +57,7 @@ Flickable {
     Rectangle {
         width: root.width
         height: Math.max(root.height, column.implicitHeight)
-        color: Theme.named("background")
+        color: Theme.named("backgroundNew")
     }
 
     Column {

@@ -24,6 +24,8 @@ FocusScope {
     property int editProfilePermissionAlert: 0
     property bool seeInfo: true
     property bool issetting: true
+    // The saved banner up from the start (the tour).
+    property bool savedBannerAtStart: false
     // An AppType for the strip; this build's edition unless the tour shows another.
     property alias edition: strip.edition
     // The app's language when the screen was made, and the file-upload address (a setting).
@@ -196,7 +198,9 @@ FocusScope {
                     width: panes.width
                     height: panes.height
                     x: OlderProfileScreens.offset(0, root.selectedTab) * panes.width
-                    visible: root.seeInfo || root.selectedTab === 0 || (root.selectedTab === 1 && root.isEdit)
+                    // Shown while in view or sliding (a pane at rest beside the area is out of sight).
+                    visible: Math.abs(x) < panes.width
+                             && (root.seeInfo || root.selectedTab === 0 || (root.selectedTab === 1 && root.isEdit))
                     Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
                     InfoView {
                         id: info
@@ -204,6 +208,7 @@ FocusScope {
                         height: parent.height - (version.visible ? version.height : 0)
                         profileVM: root.profileVM
                         isEdit: root.isEdit
+                        showingToast: root.savedBannerAtStart
                         onCancelRequested: root.isEdit = false
                     }
                     VersionView {
@@ -234,7 +239,7 @@ FocusScope {
                     width: panes.width
                     height: panes.height
                     x: OlderProfileScreens.offset(2, root.selectedTab) * panes.width
-                    visible: root.issetting && root.selectedTab === 2
+                    visible: Math.abs(x) < panes.width && root.issetting
                     Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
                     onLogoutTapped: {
                         root.showAlert = !root.showAlert

@@ -31,7 +31,7 @@ Rectangle {
                 AssetImage {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
-                    name: "logout"
+                    name: "logout_Green"
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
