@@ -45,6 +45,7 @@ void ExpertiseTagEditor::setProfileValue(const QVariant &value)
 void ExpertiseTagEditor::setProfile(const ProfileInfo &profile)
 {
     m_profile = profile;
+    m_lastTyped.clear();
     m_chips->setAllTags(profile.expertiseTagsAll);
     // The working list starts as the learner's current tags, so a save keeps the tags not touched.
     m_chips->setTempTags(profile.expertiseTags);
@@ -74,7 +75,11 @@ void ExpertiseTagEditor::setHighlighted(int row)
 
 void ExpertiseTagEditor::refresh()
 {
-    m_suggestions = ProfileEditorRules::suggestions(m_profile.expertiseTagsAll, m_chips->inputText());
+    const QString typed = m_chips->inputText();
+    // A text that extends the last one can only narrow its suggestions: only those are looked at.
+    const bool narrows = !m_lastTyped.isEmpty() && typed.startsWith(m_lastTyped);
+    m_suggestions = ProfileEditorRules::suggestions(narrows ? m_suggestions : m_profile.expertiseTagsAll, typed);
+    m_lastTyped = typed;
     emit suggestionsChanged();
     m_highlighted = -2;
     setHighlighted(0);

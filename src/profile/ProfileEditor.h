@@ -83,6 +83,8 @@ private:
     ChipViewModel *m_chips;
     ProfileInfo m_profile;
     QList<Department> m_suggestions;
+    // The text the suggestions were found for.
+    QString m_lastTyped;
     bool m_closed = false;
     int m_highlighted = -1;
 };
