@@ -25,13 +25,12 @@ namespace {
 // reads (no name repeated with a number after it); the first 50 of every catalogue are the same.
 ProfileInfo catalogueOf(int count)
 {
-    const QStringList syllables{QStringLiteral("ka"),  QStringLiteral("lo"), QStringLiteral("mer"),
-                                QStringLiteral("dun"), QStringLiteral("si"), QStringLiteral("tra"),
-                                QStringLiteral("vel"), QStringLiteral("no"), QStringLiteral("pia"),
-                                QStringLiteral("rum"), QStringLiteral("gel"), QStringLiteral("ost"),
-                                QStringLiteral("fa"),  QStringLiteral("bri"), QStringLiteral("chu"),
-                                QStringLiteral("hen"), QStringLiteral("jo"), QStringLiteral("wex"),
-                                QStringLiteral("yar"), QStringLiteral("zi")};
+    const QStringList syllables{
+        QStringLiteral("ka"),  QStringLiteral("lo"),  QStringLiteral("mer"), QStringLiteral("dun"),
+        QStringLiteral("si"),  QStringLiteral("tra"), QStringLiteral("vel"), QStringLiteral("no"),
+        QStringLiteral("pia"), QStringLiteral("rum"), QStringLiteral("gel"), QStringLiteral("ost"),
+        QStringLiteral("fa"),  QStringLiteral("bri"), QStringLiteral("chu"), QStringLiteral("hen"),
+        QStringLiteral("jo"),  QStringLiteral("wex"), QStringLiteral("yar"), QStringLiteral("zi")};
     ProfileInfo profile;
     for (int i = 0; i < count; ++i) {
         // A different mix of three syllables for each tag.

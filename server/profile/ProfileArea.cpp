@@ -60,7 +60,8 @@ bool ProfileArea::seed(Database &database, const QJsonObject &seed, QString *err
             return false;
         // A learner with a tag list of their own chooses from it instead of the organisation's.
         if (learner.contains(QLatin1String("expertise_tags_all")) &&
-            !insert(user, "catalogue", QStringLiteral(""), learner.value(QLatin1String("expertise_tags_all"))))
+            !insert(user, "catalogue", QStringLiteral(""),
+                    learner.value(QLatin1String("expertise_tags_all"))))
             return false;
     }
     return true;
@@ -96,7 +97,8 @@ QJsonArray ProfileArea::catalogueOf(qint64 userId)
     if (const std::optional<QJsonValue> own = stored(userId, QStringLiteral("catalogue"), QStringLiteral("")))
         return own->toArray();
     QJsonArray all;
-    if (std::optional<Database::Rows> rows = m_database.run(text("SELECT payload FROM profile_tags ORDER BY id")))
+    if (std::optional<Database::Rows> rows =
+            m_database.run(text("SELECT payload FROM profile_tags ORDER BY id")))
         while (rows->next())
             all.append(parsed(rows->value(0).toString()).toObject());
     return all;

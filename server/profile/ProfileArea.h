@@ -10,8 +10,8 @@ class Database;
 // The learner's own profile. GET user-profile is the seeded profile (a learner the seed does not
 // describe gets one made from their account: name, e-mail, job title, nothing else), with the summary
 // and tags the learner last saved. PATCH user-profile/update stores the summary and the expertise
-// tags; it answers `false` for a tag outside the learner's list (their own or the organisation's), and 403 without
-// "edit_profile_own". GET leaderboard/me is the learner's standing for the asked timeline ("lifetime"
+// tags; it answers `false` for a tag outside the learner's list (their own or the organisation's), and 403
+// without "edit_profile_own". GET leaderboard/me is the learner's standing for the asked timeline ("lifetime"
 // and four others); GET profile/badges the badges earned most recently. Seeded paths are sent whole.
 class ProfileArea : public Area {
 public:

@@ -1,9 +1,9 @@
 #include "profile/OlderProfileScreens.h"
 
 #include "base/LocalizationManager.h"
-#include "browse/CategorySelectorModel.h"
 #include "base/SelectedLanguage.h"
 #include "base/ZvUserDefault.h"
+#include "browse/CategorySelectorModel.h"
 #include "profile/OlderProfileViewModel.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfilePages.h"
@@ -146,7 +146,8 @@ QVariantMap OlderProfileScreens::information(const QVariant &value)
     return rows;
 }
 
-bool OlderProfileScreens::saveEdits(ProfileViewModel *viewModel, ExpertiseTagEditor *tags, const QString &tempText)
+bool OlderProfileScreens::saveEdits(ProfileViewModel *viewModel, ExpertiseTagEditor *tags,
+                                    const QString &tempText)
 {
     if (!viewModel || viewModel->isLoading())
         return false;
@@ -179,14 +180,16 @@ OlderInfoKeyboardPadding::OlderInfoKeyboardPadding(QObject *parent)
     });
 }
 
-OlderProfileTabs::OlderProfileTabs(QObject *parent) : QObject(parent), m_categories(new CategorySelectorModel(this))
+OlderProfileTabs::OlderProfileTabs(QObject *parent)
+    : QObject(parent), m_categories(new CategorySelectorModel(this))
 {
     rebuild();
 }
 
 void OlderProfileTabs::setEdition(int edition)
 {
-    if (edition < int(AppType::quorvex) || edition > int(AppType::velmoraRelease) || edition == int(m_edition))
+    if (edition < int(AppType::quorvex) || edition > int(AppType::velmoraRelease) ||
+        edition == int(m_edition))
         return;
     m_edition = AppType(edition);
     rebuild();

@@ -110,7 +110,8 @@ void ProfileViewModel::getUserProfile()
                 self->setProfileInfo(result.value());
                 return;
             }
-            if (std::optional<ViewState<ProfileInfo>> state = failedState<ProfileInfo>(result.error(), status))
+            if (std::optional<ViewState<ProfileInfo>> state =
+                    failedState<ProfileInfo>(result.error(), status))
                 self->setViewState(std::move(*state));
             else
                 signOut(status);
@@ -141,9 +142,8 @@ void ProfileViewModel::updateProfile()
                 signOut(status);
                 return;
             }
-            const ServiceError error = result.isFailure()
-                                           ? result.error()
-                                           : ServiceError::serverError(AnyError(), QString());
+            const ServiceError error =
+                result.isFailure() ? result.error() : ServiceError::serverError(AnyError(), QString());
             self->setUpdateFailure(ProfileViewmodel::refusalText(result.isFailure() ? &error : nullptr));
             self->setViewState1(ViewState<bool>::failure(error));
             emit self->isEdit(true);

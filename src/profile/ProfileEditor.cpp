@@ -78,7 +78,8 @@ void ExpertiseTagEditor::refresh()
     const QString typed = m_chips->inputText();
     // A text that extends the last one can only narrow its suggestions: only those are looked at.
     const bool narrows = !m_lastTyped.isEmpty() && typed.startsWith(m_lastTyped);
-    m_suggestions = ProfileEditorRules::suggestions(narrows ? m_suggestions : m_profile.expertiseTagsAll, typed);
+    m_suggestions =
+        ProfileEditorRules::suggestions(narrows ? m_suggestions : m_profile.expertiseTagsAll, typed);
     m_lastTyped = typed;
     emit suggestionsChanged();
     m_highlighted = -2;

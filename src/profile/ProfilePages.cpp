@@ -167,7 +167,8 @@ QVariantMap ProfileScreens::editProfile(QObject *profileViewmodel, const QVarian
 
 bool ProfileScreens::showsTagEditor(const QVariant &profile)
 {
-    return profile.canConvert<ProfileInfo>() && ProfileEditorRules::showsTagEditor(profile.value<ProfileInfo>());
+    return profile.canConvert<ProfileInfo>() &&
+           ProfileEditorRules::showsTagEditor(profile.value<ProfileInfo>());
 }
 
 bool ProfileScreens::saveEdits(ProfileViewmodel *viewModel, ExpertiseTagEditor *tags, const QString &tempText)

@@ -122,15 +122,15 @@ TourStep::Prepare profileScreen(State state, bool expanded = false, int alert = 
     };
 }
 
-
 // The learner whose tags are edited here, over a list with two tags of one name and two that differ
 // only in case.
 ProfileInfo taggedProfile()
 {
     ProfileInfo profile = fullProfile();
     profile.kekaEnabled = false;
-    const QStringList names{QStringLiteral("Android"), QStringLiteral("Design"), QStringLiteral("Kanban"),
-                            QStringLiteral("Kanban"), QStringLiteral("Scrum"), QStringLiteral("SCRUM"),
+    const QStringList names{QStringLiteral("Android"),    QStringLiteral("Design"),
+                            QStringLiteral("Kanban"),     QStringLiteral("Kanban"),
+                            QStringLiteral("Scrum"),      QStringLiteral("SCRUM"),
                             QStringLiteral("Onboarding"), QStringLiteral("Mentoring")};
     profile.expertiseTagsAll.clear();
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -248,22 +248,25 @@ void addProfileTourSteps(TourRegistry &registry)
                 {"settings", UserProfileCategory::settings}};
     for (const auto &edition : editions)
         for (const auto &tab : tabs)
-            registry.add({QStringLiteral("older-profile-%1-%2.png")
-                              .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
-                          older,
-                          QStringLiteral("The older profile screen, %1 edition, %2 tab, with the credit badge")
-                              .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
-                          QStringLiteral("screens"), olderScreen(tab.tab, edition.edition)},
-                         olderTexts);
+            registry.add(
+                {QStringLiteral("older-profile-%1-%2.png")
+                     .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
+                 older,
+                 QStringLiteral("The older profile screen, %1 edition, %2 tab, with the credit badge")
+                     .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
+                 QStringLiteral("screens"), olderScreen(tab.tab, edition.edition)},
+                olderTexts);
     registry.add({QStringLiteral("older-profile-editing.png"), older,
-                  QStringLiteral("The older profile's information tab in edit mode"), QStringLiteral("screens"),
+                  QStringLiteral("The older profile's information tab in edit mode"),
+                  QStringLiteral("screens"),
                   olderScreen(UserProfileCategory::profileInfo, AppType::quorvex, OlderState::editing)},
                  olderTexts);
     registry.add({QStringLiteral("older-profile-saved.png"), older,
                   QStringLiteral("The older profile's saved banner"), QStringLiteral("screens"),
                   olderScreen(UserProfileCategory::profileInfo, AppType::quorvex, OlderState::savedBanner)},
                  olderTexts);
-    registry.add({QStringLiteral("older-profile-failed.png"), older,
-                  QStringLiteral("The older profile after a failed load"), QStringLiteral("screens"),
-                  olderScreen(UserProfileCategory::profileInfo, AppType::velmoraRelease, OlderState::failed)});
+    registry.add(
+        {QStringLiteral("older-profile-failed.png"), older,
+         QStringLiteral("The older profile after a failed load"), QStringLiteral("screens"),
+         olderScreen(UserProfileCategory::profileInfo, AppType::velmoraRelease, OlderState::failed)});
 }

@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<QStringList>("all");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        const QStringList three{QStringLiteral("Android"), QStringLiteral("Design"), QStringLiteral("Kanban")};
+        const QStringList three{QStringLiteral("Android"), QStringLiteral("Design"),
+                                QStringLiteral("Kanban")};
         QTest::newRow("two letters") << three << QStringLiteral("an")
                                      << QStringList{QStringLiteral("Android"), QStringLiteral("Kanban")};
         QTest::newRow("in capitals") << three << QStringLiteral("AN")
@@ -88,12 +89,12 @@ private slots:
         QTest::addColumn<bool>("boxShown");
         // Catalogue: 1 Android, 2 Design, 3 Kanban, 4 Kanban, 5 Scrum; the learner has Scrum.
         QTest::newRow("nothing") << QStringList() << QList<qint64>{5} << false;
-        QTest::newRow("a name in other case only filters") << QStringList{QStringLiteral("design")}
-                                                           << QList<qint64>{5} << true;
-        QTest::newRow("an exact name adds it at once") << QStringList{QStringLiteral("Design")}
-                                                       << QList<qint64>{5, 2} << false;
-        QTest::newRow("a picked suggestion") << QStringList{QStringLiteral("an"), QStringLiteral("#0")}
-                                             << QList<qint64>{5, 1} << false;
+        QTest::newRow("a name in other case only filters")
+            << QStringList{QStringLiteral("design")} << QList<qint64>{5} << true;
+        QTest::newRow("an exact name adds it at once")
+            << QStringList{QStringLiteral("Design")} << QList<qint64>{5, 2} << false;
+        QTest::newRow("a picked suggestion")
+            << QStringList{QStringLiteral("an"), QStringLiteral("#0")} << QList<qint64>{5, 1} << false;
         QTest::newRow("the second of two of one name adds the first")
             << QStringList{QStringLiteral("kan"), QStringLiteral("#1")} << QList<qint64>{5, 3} << false;
         QTest::newRow("a tag chosen again adds nothing")
@@ -101,8 +102,8 @@ private slots:
         QTest::newRow("enter picks the highlighted one")
             << QStringList{QStringLiteral("an"), QStringLiteral("down"), QStringLiteral("enter")}
             << QList<qint64>{5, 3} << false;
-        QTest::newRow("escape closes the box") << QStringList{QStringLiteral("an"), QStringLiteral("escape")}
-                                               << QList<qint64>{5} << false;
+        QTest::newRow("escape closes the box")
+            << QStringList{QStringLiteral("an"), QStringLiteral("escape")} << QList<qint64>{5} << false;
     }
     void picks()
     {
@@ -110,9 +111,10 @@ private slots:
         QFETCH(QList<qint64>, tempTags);
         QFETCH(bool, boxShown);
         ExpertiseTagEditor editor;
-        editor.setProfile(editedProfileWith({QStringLiteral("Android"), QStringLiteral("Design"), QStringLiteral("Kanban"),
-                                       QStringLiteral("Kanban"), QStringLiteral("Scrum")},
-                                      {4}));
+        editor.setProfile(
+            editedProfileWith({QStringLiteral("Android"), QStringLiteral("Design"), QStringLiteral("Kanban"),
+                               QStringLiteral("Kanban"), QStringLiteral("Scrum")},
+                              {4}));
         for (const QString &step : typedThenPicked) {
             if (step.startsWith(QLatin1Char('#')))
                 editor.choose(step.mid(1).toInt());
@@ -164,7 +166,8 @@ private slots:
     {
         QFETCH(bool, tagEditorShown);
         QFETCH(QList<qint64>, sent);
-        const ProfileInfo profile = editedProfileWith({QStringLiteral("Android"), QStringLiteral("Design")}, {0, 1});
+        const ProfileInfo profile =
+            editedProfileWith({QStringLiteral("Android"), QStringLiteral("Design")}, {0, 1});
         const std::optional<QList<Department>> picked =
             tagEditorShown ? std::optional<QList<Department>>(QList<Department>{profile.expertiseTags.at(1)})
                            : std::nullopt;
@@ -195,7 +198,8 @@ private slots:
         QTest::addColumn<AppType>("edition");
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QList<UserProfileCategory>>("tabs");
-        const QList<UserProfileCategory> two{UserProfileCategory::profileInfo, UserProfileCategory::achievements};
+        const QList<UserProfileCategory> two{UserProfileCategory::profileInfo,
+                                             UserProfileCategory::achievements};
         const QList<UserProfileCategory> info{UserProfileCategory::profileInfo};
         for (AppType edition : {AppType::quorvex, AppType::release}) {
             const QByteArray name = jsonRawValue(edition).toLatin1();
@@ -204,7 +208,8 @@ private slots:
         }
         for (AppType edition : {AppType::velmoraDemo, AppType::velmoraDev, AppType::velmoraRelease}) {
             const QByteArray name = jsonRawValue(edition).toLatin1();
-            QTest::newRow((name + " viewing").constData()) << edition << false << QList<UserProfileCategory>();
+            QTest::newRow((name + " viewing").constData())
+                << edition << false << QList<UserProfileCategory>();
             QTest::newRow((name + " editing").constData()) << edition << true << info;
         }
     }
@@ -233,18 +238,20 @@ private slots:
         QTest::addColumn<int>("rightAction");
         QTest::newRow("information") << UserProfileCategory::profileInfo << false << "profile" << true << true
                                      << int(LeftAction::closeOrCancel) << int(RightAction::editInformation);
-        QTest::newRow("information editing") << UserProfileCategory::profileInfo << true << "editProfile" << false
-                                             << false << int(LeftAction::closeOrCancel)
-                                             << int(RightAction::editInformation);
-        QTest::newRow("achievements") << UserProfileCategory::achievements << false << "profile" << true << true
-                                      << int(LeftAction::closeOrCancel) << int(RightAction::editAchievements);
-        QTest::newRow("achievements editing") << UserProfileCategory::achievements << true << "editProfile" << false
-                                              << true << int(LeftAction::closeOrCancel)
-                                              << int(RightAction::editAchievements);
+        QTest::newRow("information editing")
+            << UserProfileCategory::profileInfo << true << "editProfile" << false << false
+            << int(LeftAction::closeOrCancel) << int(RightAction::editInformation);
+        QTest::newRow("achievements")
+            << UserProfileCategory::achievements << false << "profile" << true << true
+            << int(LeftAction::closeOrCancel) << int(RightAction::editAchievements);
+        QTest::newRow("achievements editing")
+            << UserProfileCategory::achievements << true << "editProfile" << false << true
+            << int(LeftAction::closeOrCancel) << int(RightAction::editAchievements);
         QTest::newRow("settings") << UserProfileCategory::settings << false << "profile" << false << true
                                   << int(LeftAction::closeFromSettings) << int(RightAction::none);
-        QTest::newRow("settings editing") << UserProfileCategory::settings << true << "profile" << false << true
-                                          << int(LeftAction::closeFromSettings) << int(RightAction::none);
+        QTest::newRow("settings editing")
+            << UserProfileCategory::settings << true << "profile" << false << true
+            << int(LeftAction::closeFromSettings) << int(RightAction::none);
     }
     void theBarByTabAndEditMode()
     {
@@ -271,7 +278,8 @@ private slots:
         QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << std::optional<float>();
         QTest::newRow("abc") << std::optional<QString>(QStringLiteral("abc")) << std::optional<float>();
         QTest::newRow("absent") << std::optional<QString>() << std::optional<float>();
-        QTest::newRow("12.5") << std::optional<QString>(QStringLiteral("12.5")) << std::optional<float>(12.5f);
+        QTest::newRow("12.5") << std::optional<QString>(QStringLiteral("12.5"))
+                              << std::optional<float>(12.5f);
     }
     void theCreditBadge()
     {
@@ -303,7 +311,8 @@ private slots:
     void theUploadAddressIsASetting()
     {
         QVERIFY(OlderProfileRules::defaultUploadUrl().startsWith(QStringLiteral("https://")));
-        QVERIFY(OlderProfileRules::defaultUploadUrl().endsWith(QStringLiteral("/api/FileUpload/UploadFiles")));
+        QVERIFY(
+            OlderProfileRules::defaultUploadUrl().endsWith(QStringLiteral("/api/FileUpload/UploadFiles")));
         QCOMPARE(OlderProfileRules::uploadUrl(), OlderProfileRules::defaultUploadUrl());
     }
 };

@@ -191,7 +191,8 @@ class tst_ProfileEndToEnd : public QObject {
     QQuickItem *suggestionNamed(const QString &name) const
     {
         const std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->objectName() == QLatin1String("suggestion") && item->property("modelData").toString() == name)
+            if (item->objectName() == QLatin1String("suggestion") &&
+                item->property("modelData").toString() == name)
                 return item;
             for (QQuickItem *child : item->childItems())
                 if (QQuickItem *found = search(child))
@@ -212,16 +213,19 @@ class tst_ProfileEndToEnd : public QObject {
     QQuickItem *openOlderScreen()
     {
         const ScreenOpen open = ProfileRoutes::openOlderProfile();
-        QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
-                                           {{QStringLiteral("kind"), int(open.kind)},
-                                            {QStringLiteral("arguments"), open.arguments}});
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"), {{QStringLiteral("kind"), int(open.kind)},
+                                                           {QStringLiteral("arguments"), open.arguments}});
         if (!loader)
             return nullptr;
         loader->setHeight(844);
         loader->setWidth(390);
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("olderProfileColumn")) &&
-                                             find(QStringLiteral("olderProfileColumn"))->isVisible(); },
-                             endToEndTimeoutMs))
+        if (!QTest::qWaitFor(
+                [this] {
+                    return find(QStringLiteral("olderProfileColumn")) &&
+                           find(QStringLiteral("olderProfileColumn"))->isVisible();
+                },
+                endToEndTimeoutMs))
             return nullptr;
         return find(QStringLiteral("profileView"));
     }
@@ -461,12 +465,13 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("editableChipsView")));
         tagInput()->forceActiveFocus(Qt::TabFocusReason);
         typeText(QStringLiteral("an"));
-        QTRY_COMPARE(suggestionsShown(),
-                     (QStringList{QStringLiteral("Android"), QStringLiteral("Kanban"), QStringLiteral("Kanban"),
-                                  QStringLiteral("Translation"), QStringLiteral("Workshop planning")}));
+        QTRY_COMPARE(suggestionsShown(), (QStringList{QStringLiteral("Android"), QStringLiteral("Kanban"),
+                                                      QStringLiteral("Kanban"), QStringLiteral("Translation"),
+                                                      QStringLiteral("Workshop planning")}));
         QTRY_VERIFY(find(QStringLiteral("suggestion")) && find(QStringLiteral("suggestion"))->isVisible());
         // Tapped once the rows are laid out.
-        QTRY_VERIFY(suggestionNamed(QStringLiteral("Kanban")) && suggestionNamed(QStringLiteral("Kanban"))->y() > 0);
+        QTRY_VERIFY(suggestionNamed(QStringLiteral("Kanban")) &&
+                    suggestionNamed(QStringLiteral("Kanban"))->y() > 0);
         SceneInput::tapCentre(&m_scene->window(), suggestionNamed(QStringLiteral("Android")));
         QTRY_VERIFY(suggestionsShown().isEmpty());
         // The first chip is Onboarding: its remove button takes it away.
@@ -556,7 +561,8 @@ private slots:
         QCOMPARE(find(QStringLiteral("tagField"))->property("accessibleName").toString(),
                  qtTrId("expertiseTagsField"));
         typeText(QStringLiteral("desi"));
-        QTRY_COMPARE(suggestionsShown(), (QStringList{QStringLiteral("Design"), QStringLiteral("Course design")}));
+        QTRY_COMPARE(suggestionsShown(),
+                     (QStringList{QStringLiteral("Design"), QStringLiteral("Course design")}));
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QTRY_VERIFY(suggestionsShown().isEmpty());
@@ -594,7 +600,8 @@ private slots:
         QVERIFY(enterOn(QStringLiteral("cancelButton")));
         QTRY_VERIFY(!screen->property("isEdit").toBool());
         QVERIFY(updatesSent().isEmpty());
-        QVERIFY(olderViewModel()->profileInfo().description->startsWith(QStringLiteral("Helps new customers")));
+        QVERIFY(
+            olderViewModel()->profileInfo().description->startsWith(QStringLiteral("Helps new customers")));
 
         QMetaObject::invokeMethod(screen, "rightAction");
         QTRY_VERIFY(summaryView() && summaryView()->property("text").toString().startsWith(
@@ -614,7 +621,8 @@ private slots:
         QTRY_VERIFY(alertShown());
         QVERIFY(enterOn(QStringLiteral("alertYes")));
         QTRY_VERIFY_WITH_TIMEOUT(!Auth::user(), endToEndTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("logout")).size(), 1, endToEndTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("logout")).size(), 1,
+                                  endToEndTimeoutMs);
     }
 
     void theKeyboardReachesEveryControl()

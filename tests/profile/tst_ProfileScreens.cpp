@@ -371,9 +371,10 @@ private slots:
         profile.description = QStringLiteral("Stored summary");
         profile.expertiseTagsAll = profile.expertiseTags;
         m_model->showLoaded(profile, rankWith(true), {});
-        QQuickItem *editor = m_scene->show(QStringLiteral("EditProfileView"),
-                                           {{QStringLiteral("profileViewmodel"), QVariant::fromValue(m_model.get())},
-                                            {QStringLiteral("profileInfo"), QVariant::fromValue(profile)}});
+        QQuickItem *editor =
+            m_scene->show(QStringLiteral("EditProfileView"),
+                          {{QStringLiteral("profileViewmodel"), QVariant::fromValue(m_model.get())},
+                           {QStringLiteral("profileInfo"), QVariant::fromValue(profile)}});
         QVERIFY(editor);
         QCOMPARE(shown(QStringLiteral("editableChipsView")), tagEditor);
         QVERIFY(shown(QStringLiteral("editableTextView")));
@@ -391,9 +392,12 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("shownPart");
-        QTest::newRow("loading") << "loading" << "olderProfileLoading";
-        QTest::newRow("loaded") << "loaded" << "olderProfileColumn";
-        QTest::newRow("failed") << "failed" << "olderProfileError";
+        QTest::newRow("loading") << "loading"
+                                 << "olderProfileLoading";
+        QTest::newRow("loaded") << "loaded"
+                                << "olderProfileColumn";
+        QTest::newRow("failed") << "failed"
+                                << "olderProfileError";
     }
     void theOlderScreenInEachState()
     {
@@ -413,7 +417,8 @@ private slots:
             QCOMPARE(shown(QString::fromLatin1(part)), shownPart == QLatin1String(part));
         if (state == QLatin1String("loaded")) {
             QCOMPARE(ShellScene::find(find(QStringLiteral("basicDetail")), QStringLiteral("name"))
-                         ->property("text").toString(),
+                         ->property("text")
+                         .toString(),
                      QStringLiteral("Ana Lindqvist"));
             QVERIFY(shown(QStringLiteral("profileLearningCredit")));
             // This build's edition offers no tab.
@@ -438,11 +443,17 @@ private slots:
         QVERIFY(screen);
         screen->setHeight(844);
         QCOMPARE(ShellScene::find(find(QStringLiteral("managerRow")), QStringLiteral("value"))
-                     ->property("text").toString(), QStringLiteral("Jonas"));
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Jonas"));
         QCOMPARE(ShellScene::find(find(QStringLiteral("groupRow")), QStringLiteral("value"))
-                     ->property("text").toString(), QStringLiteral("First group"));
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("First group"));
         QCOMPARE(ShellScene::find(find(QStringLiteral("mentorsRow")), QStringLiteral("value"))
-                     ->property("text").toString(), QStringLiteral("-"));
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("-"));
         QVERIFY(shown(QStringLiteral("versionView")));
         QVERIFY(!shown(QStringLiteral("editButtons")));
         screen->setProperty("isEdit", true);
@@ -455,7 +466,8 @@ private slots:
         QTRY_VERIFY(!screen->property("isEdit").toBool());
         QCOMPARE(older.profileInfo(), profile);
 
-        auto *keyboard = find(QStringLiteral("infoView"))->property("keyboard").value<OlderInfoKeyboardPadding *>();
+        auto *keyboard =
+            find(QStringLiteral("infoView"))->property("keyboard").value<OlderInfoKeyboardPadding *>();
         QVERIFY(keyboard);
         QCOMPARE(keyboard->padding(), 20.0);
         keyboard->publisher()->keyboardWillShow(QRectF(0, 544, 390, 300));

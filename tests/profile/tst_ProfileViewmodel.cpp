@@ -388,9 +388,12 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("signsOut");
         QTest::newRow("200") << DemoFault() << int(ViewStateCase::success) << false;
-        QTest::newRow("401") << DemoFault::forcedStatus(profileRoute, 401) << int(ViewStateCase::loading) << true;
-        QTest::newRow("402") << DemoFault::forcedStatus(profileRoute, 402) << int(ViewStateCase::failure) << false;
-        QTest::newRow("500") << DemoFault::forcedStatus(profileRoute, 500) << int(ViewStateCase::failure) << false;
+        QTest::newRow("401") << DemoFault::forcedStatus(profileRoute, 401) << int(ViewStateCase::loading)
+                             << true;
+        QTest::newRow("402") << DemoFault::forcedStatus(profileRoute, 402) << int(ViewStateCase::failure)
+                             << false;
+        QTest::newRow("500") << DemoFault::forcedStatus(profileRoute, 500) << int(ViewStateCase::failure)
+                             << false;
         QTest::newRow("malformed") << DemoFault::brokenBody(profileRoute, QStringLiteral("malformed"))
                                    << int(ViewStateCase::failure) << false;
     }
@@ -406,8 +409,10 @@ private slots:
         QCOMPARE(model.selectedUserProfileCategory(), UserProfileCategory::profileInfo);
         QCOMPARE(model.selectedUserProfileCategoryNoLogout(), UserProfileCategoryNoLogout::profileInfo);
         QList<QString> order;
-        connect(&model, &ProfileViewModel::viewStateChanged, this, [&] { order.append(QStringLiteral("state")); });
-        connect(&model, &ProfileViewModel::profileInfoChanged, this, [&] { order.append(QStringLiteral("record")); });
+        connect(&model, &ProfileViewModel::viewStateChanged, this,
+                [&] { order.append(QStringLiteral("state")); });
+        connect(&model, &ProfileViewModel::profileInfoChanged, this,
+                [&] { order.append(QStringLiteral("record")); });
         model.getUserProfile();
         if (signsOut)
             QTRY_VERIFY_WITH_TIMEOUT(signedOut(), viewModelTimeoutMs);
@@ -462,14 +467,17 @@ private slots:
         QVERIFY(!model.isLoading());
         QCOMPARE(edits.first().first().toBool(), !accepted);
         QCOMPARE(shows.size(), accepted ? 1 : 0);
-        QCOMPARE(model.viewState1Case(), accepted ? int(ViewStateCase::success) : int(ViewStateCase::failure));
+        QCOMPARE(model.viewState1Case(),
+                 accepted ? int(ViewStateCase::success) : int(ViewStateCase::failure));
         QCOMPARE(model.updateFailure().isEmpty(), accepted);
         const QList<LoggedRequest> sent = m_server.requestsTo(updateRoute);
         QCOMPARE(sent.size(), 1);
         const QJsonObject body = QJsonDocument::fromJson(sent.first().body.toUtf8()).object();
-        QCOMPARE(body.value(QLatin1String("description")).toString(), QStringLiteral("Edited in the older tab"));
+        QCOMPARE(body.value(QLatin1String("description")).toString(),
+                 QStringLiteral("Edited in the older tab"));
         // The record keeps the edits either way.
-        QCOMPARE(model.profileInfo().description, std::optional<QString>(QStringLiteral("Edited in the older tab")));
+        QCOMPARE(model.profileInfo().description,
+                 std::optional<QString>(QStringLiteral("Edited in the older tab")));
     }
 
     void anOlderReplyAfterTheViewModelWentChangesNothing()

@@ -208,7 +208,8 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openAllAchievements(), {}, AchievementsScreens::allAchievements(nullptr));
         add(ProfileRoutes::openProfileContent(), {}, ProfileScreens::profileContent());
         add(ProfileRoutes::openEditProfile(m_profileViewmodel.get(), ProfileInfo::sample()), {},
-            ProfileScreens::editProfile(m_profileViewmodel.get(), QVariant::fromValue(ProfileInfo::sample())));
+            ProfileScreens::editProfile(m_profileViewmodel.get(),
+                                        QVariant::fromValue(ProfileInfo::sample())));
         add(ProfileRoutes::openOlderProfile(m_olderProfile.get()), {},
             OlderProfileScreens::olderProfile(m_olderProfile.get()));
 
