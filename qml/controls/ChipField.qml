@@ -18,9 +18,10 @@ Rectangle {
     // Whether Tab stops at the text input, and its accessible name (the hosts that make it a stop).
     property bool inputTabStop: false
     property string accessibleName
-    // Items that see the text input's keys first (a host's suggestion keys); one that accepts a key
-    // keeps it from the input.
-    property list<Item> inputKeyTargets
+    // Return, Enter, Up, Down and Escape in the text input, offered to the host first (its suggestion
+    // keys): a host that takes one accepts the event. A key it leaves does what the input does
+    // without a host (Return and Enter end editing; the others go on to the items above).
+    signal inputKeyPressed(var event)
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
@@ -98,9 +99,24 @@ Rectangle {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.accessibleName
                 onTextEdited: if (root.model) root.model.userTyped(text)
-                Keys.forwardTo: root.inputKeyTargets
-                Keys.onReturnPressed: input.focus = false
-                Keys.onEnterPressed: input.focus = false
+                function filtered(event) {
+                    event.accepted = false
+                    root.inputKeyPressed(event)
+                    return event.accepted
+                }
+                Keys.onReturnPressed: event => {
+                    if (!input.filtered(event))
+                        input.focus = false
+                    event.accepted = true
+                }
+                Keys.onEnterPressed: event => {
+                    if (!input.filtered(event))
+                        input.focus = false
+                    event.accepted = true
+                }
+                Keys.onUpPressed: event => { event.accepted = input.filtered(event) }
+                Keys.onDownPressed: event => { event.accepted = input.filtered(event) }
+                Keys.onEscapePressed: event => { event.accepted = input.filtered(event) }
             }
             Text {
                 id: placeholder

@@ -87,7 +87,7 @@ FocusScope {
                 width: parent.width
                 title: qsTrId("profileSummary")
                 description: root.identity.hasDescription ? root.identity.description : undefined
-                onTempTextChanged: root.tempText = tempText
+                onTempTextChanged: root.tempText = summary.tempText
             }
             AuthButton {
                 objectName: "saveButton"

@@ -51,31 +51,32 @@ Column {
             inputTabStop: true
             //% "Expertise tags: type to find a tag"
             accessibleName: qsTrId("expertiseTagsField")
-            inputKeyTargets: [keys]
+            // Enter picks, Up and Down highlight, Escape closes the box.
+            onInputKeyPressed: event => {
+                switch (event.key) {
+                case Qt.Key_Return:
+                case Qt.Key_Enter:
+                    event.accepted = root.editor.chooseHighlighted()
+                    break
+                case Qt.Key_Up:
+                    event.accepted = root.editor.suggestionsShown
+                    root.editor.moveHighlight(-1)
+                    break
+                case Qt.Key_Down:
+                    event.accepted = root.editor.suggestionsShown
+                    root.editor.moveHighlight(1)
+                    break
+                case Qt.Key_Escape:
+                    event.accepted = root.editor.closeSuggestions()
+                    break
+                }
+            }
             onImplicitHeightChanged: root.fieldHeight = Math.max(44, implicitHeight)
         }
         FocusRing {
             shown: field.input.activeFocus
             cornerRadius: 4
         }
-    }
-
-    // The tag field's own keys: Enter picks, Up and Down highlight, Escape closes the box.
-    Item {
-        id: keys
-        width: 0
-        height: 0
-        Keys.onReturnPressed: event => { event.accepted = root.editor.chooseHighlighted() }
-        Keys.onEnterPressed: event => { event.accepted = root.editor.chooseHighlighted() }
-        Keys.onUpPressed: event => {
-            event.accepted = root.editor.suggestionsShown
-            root.editor.moveHighlight(-1)
-        }
-        Keys.onDownPressed: event => {
-            event.accepted = root.editor.suggestionsShown
-            root.editor.moveHighlight(1)
-        }
-        Keys.onEscapePressed: event => { event.accepted = root.editor.closeSuggestions() }
     }
 
     Rectangle {

@@ -20,10 +20,10 @@ Flickable {
     // The app's language when the tab was made.
     readonly property string language: OlderProfileScreens.currentLanguage()
     readonly property var info: OlderProfileScreens.information(root.profileVM.profileInfo)
-    readonly property EditableChipsView tagEditor: editors.item ? editors.item.tags : null
+    readonly property EditableChipsView tagEditor: tagEditorLoader.item as EditableChipsView
     readonly property alias keyboard: keyboard
     // Made with edit mode, so the summary editor starts from the stored summary each time.
-    readonly property Item summaryEditor: editors.item ? editors.item.summary : null
+    readonly property EditableTextView summaryEditor: summaryLoader.item as EditableTextView
 
     signal cancelRequested()
 
@@ -103,28 +103,26 @@ Flickable {
             }
         }
         Loader {
-            id: editors
+            id: tagEditorLoader
             objectName: "editors"
             width: parent.width
             active: root.isEdit
             visible: active
-            sourceComponent: Column {
-                readonly property alias tags: tags
-                readonly property alias summary: summary
-                spacing: 5
-                EditableChipsView {
-                    id: tags
-                    width: parent.width
-                    title: qsTrId("expertiseTags")
-                    profileInfo: root.profileVM.profileInfo
-                }
-                EditableTextView {
-                    id: summary
-                    width: parent.width
-                    title: qsTrId("profileSummary")
-                    description: root.info.hasDescription ? root.info.description : undefined
-                    onTempTextChanged: root.tempText = tempText
-                }
+            sourceComponent: EditableChipsView {
+                title: qsTrId("expertiseTags")
+                profileInfo: root.profileVM.profileInfo
+            }
+        }
+        Loader {
+            id: summaryLoader
+            width: parent.width
+            active: root.isEdit
+            visible: active
+            sourceComponent: EditableTextView {
+                id: summary
+                title: qsTrId("profileSummary")
+                description: root.info.hasDescription ? root.info.description : undefined
+                onTempTextChanged: root.tempText = summary.tempText
             }
         }
         Row {
