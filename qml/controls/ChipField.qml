@@ -28,6 +28,11 @@ Rectangle {
     color: look.fieldBackground ? Theme.named(look.fieldBackground) : Theme.neutralsBase0
     radius: look.cornerRadius || 0
 
+    // A tap anywhere on the field (but a chip's remove button) starts typing.
+    TapHandler {
+        onTapped: input.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
     Flow {
         id: flow
         objectName: "chips"

@@ -463,7 +463,11 @@ private slots:
     {
         QVERIFY(openEditor(tagLearner));
         QTRY_VERIFY(find(QStringLiteral("editableChipsView")));
-        tagInput()->forceActiveFocus(Qt::TabFocusReason);
+        // A tap on the field beside the chips and the input gives the input the keys.
+        QQuickItem *field = find(QStringLiteral("tagField"));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() - 4, field->height() - 4)).toPoint());
+        QTRY_VERIFY(tagInput()->hasActiveFocus());
         typeText(QStringLiteral("an"));
         QTRY_COMPARE(suggestionsShown(), (QStringList{QStringLiteral("Android"), QStringLiteral("Kanban"),
                                                       QStringLiteral("Kanban"), QStringLiteral("Translation"),
