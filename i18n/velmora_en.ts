@@ -2924,5 +2924,21 @@ Content Hidden</translation>
         <source>The leaderboard for this period could not be loaded. Please try again.</source>
         <translation>The leaderboard for this period could not be loaded. Please try again.</translation>
     </message>
+    <message id="expertiseTagsField">
+        <source>Expertise tags: type to find a tag</source>
+        <translation>Expertise tags: type to find a tag</translation>
+    </message>
+    <message id="addExpertiseTag">
+        <source>Add the tag %1</source>
+        <translation>Add the tag %1</translation>
+    </message>
+    <message id="UpdateChanges">
+        <source>Update changes</source>
+        <translation>Update changes</translation>
+    </message>
+    <message id="updateBtn">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
 </context>
 </TS>

@@ -2924,5 +2924,21 @@ Contenido oculto</translation>
         <source>The leaderboard for this period could not be loaded. Please try again.</source>
         <translation>No se pudo cargar la clasificación de este periodo. Inténtalo de nuevo.</translation>
     </message>
+    <message id="expertiseTagsField">
+        <source>Expertise tags: type to find a tag</source>
+        <translation>Etiquetas de especialidad: escribe para buscar una etiqueta</translation>
+    </message>
+    <message id="addExpertiseTag">
+        <source>Add the tag %1</source>
+        <translation>Añadir la etiqueta %1</translation>
+    </message>
+    <message id="UpdateChanges">
+        <source>Update changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message id="updateBtn">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
 </context>
 </TS>

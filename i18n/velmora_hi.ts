@@ -2924,5 +2924,21 @@ Content Hidden</source>
         <source>The leaderboard for this period could not be loaded. Please try again.</source>
         <translation>इस अवधि का लीडरबोर्ड लोड नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
     </message>
+    <message id="expertiseTagsField">
+        <source>Expertise tags: type to find a tag</source>
+        <translation>विशेषज्ञता टैग: टैग खोजने के लिए लिखें</translation>
+    </message>
+    <message id="addExpertiseTag">
+        <source>Add the tag %1</source>
+        <translation>टैग %1 जोड़ें</translation>
+    </message>
+    <message id="UpdateChanges">
+        <source>Update changes</source>
+        <translation>बदलाव सहेजें</translation>
+    </message>
+    <message id="updateBtn">
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
 </context>
 </TS>

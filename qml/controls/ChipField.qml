@@ -18,11 +18,20 @@ Rectangle {
     // Whether Tab stops at the text input, and its accessible name (the hosts that make it a stop).
     property bool inputTabStop: false
     property string accessibleName
+    // Return, Enter, Up, Down and Escape in the text input, offered to the host first (its suggestion
+    // keys): a host that takes one accepts the event. A key it leaves does what the input does
+    // without a host (Return and Enter end editing; the others go on to the items above).
+    signal inputKeyPressed(var event)
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
     color: look.fieldBackground ? Theme.named(look.fieldBackground) : Theme.neutralsBase0
     radius: look.cornerRadius || 0
+
+    // A tap anywhere on the field (but a chip's remove button) starts typing.
+    TapHandler {
+        onTapped: input.forceActiveFocus(Qt.MouseFocusReason)
+    }
 
     Flow {
         id: flow
@@ -95,8 +104,24 @@ Rectangle {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.accessibleName
                 onTextEdited: if (root.model) root.model.userTyped(text)
-                Keys.onReturnPressed: input.focus = false
-                Keys.onEnterPressed: input.focus = false
+                function filtered(event) {
+                    event.accepted = false
+                    root.inputKeyPressed(event)
+                    return event.accepted
+                }
+                Keys.onReturnPressed: event => {
+                    if (!input.filtered(event))
+                        input.focus = false
+                    event.accepted = true
+                }
+                Keys.onEnterPressed: event => {
+                    if (!input.filtered(event))
+                        input.focus = false
+                    event.accepted = true
+                }
+                Keys.onUpPressed: event => { event.accepted = input.filtered(event) }
+                Keys.onDownPressed: event => { event.accepted = input.filtered(event) }
+                Keys.onEscapePressed: event => { event.accepted = input.filtered(event) }
             }
             Text {
                 id: placeholder

@@ -17,6 +17,8 @@ Item {
     property real measuredHeight: 0
     //% "Enter here..."
     property string placeholderText: qsTrId("enterHere")
+    // What a screen reader calls the field.
+    property string accessibleName
     readonly property alias textView: view
     // The platform's label and placeholder colours.
     readonly property color labelColor: Theme.dark ? "#ffffff" : "#000000"
@@ -65,6 +67,7 @@ Item {
         leftPadding: 8
         rightPadding: 8
         wrapMode: TextEdit.Wrap
+        Accessible.name: root.accessibleName
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase1
         background: Rectangle {
@@ -98,5 +101,16 @@ Item {
         }
         // The desktop has no keyboard toolbar: Escape is its Done.
         Keys.onEscapePressed: focus = false
+        // Tab moves on through the form rather than typing a tab.
+        Keys.onTabPressed: {
+            const next = view.nextItemInFocusChain(true)
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
+        Keys.onBacktabPressed: {
+            const previous = view.nextItemInFocusChain(false)
+            if (previous)
+                previous.forceActiveFocus(Qt.BacktabFocusReason)
+        }
     }
 }

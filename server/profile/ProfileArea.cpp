@@ -58,6 +58,11 @@ bool ProfileArea::seed(Database &database, const QJsonObject &seed, QString *err
                 return false;
         if (!insert(user, "badges", QStringLiteral(""), learner.value(QLatin1String("badges")).toArray()))
             return false;
+        // A learner with a tag list of their own chooses from it instead of the organisation's.
+        if (learner.contains(QLatin1String("expertise_tags_all")) &&
+            !insert(user, "catalogue", QStringLiteral(""),
+                    learner.value(QLatin1String("expertise_tags_all"))))
+            return false;
     }
     return true;
 }
@@ -87,6 +92,18 @@ std::optional<QJsonValue> ProfileArea::stored(qint64 userId, const QString &kind
     return parsed(rows->value(0).toString());
 }
 
+QJsonArray ProfileArea::catalogueOf(qint64 userId)
+{
+    if (const std::optional<QJsonValue> own = stored(userId, QStringLiteral("catalogue"), QStringLiteral("")))
+        return own->toArray();
+    QJsonArray all;
+    if (std::optional<Database::Rows> rows =
+            m_database.run(text("SELECT payload FROM profile_tags ORDER BY id")))
+        while (rows->next())
+            all.append(parsed(rows->value(0).toString()).toObject());
+    return all;
+}
+
 QJsonObject ProfileArea::profileOf(qint64 userId, const QString &origin)
 {
     QJsonObject profile;
@@ -114,16 +131,10 @@ QJsonObject ProfileArea::profileOf(qint64 userId, const QString &origin)
                    {QStringLiteral("expertise_tags"), QJsonArray()}};
     }
     profile.insert(QStringLiteral("id"), userId);
-    QJsonArray all;
+    const QJsonArray all = catalogueOf(userId);
     QHash<qint64, QJsonObject> tags;
-    if (std::optional<Database::Rows> rows =
-            m_database.run(text("SELECT id, payload FROM profile_tags ORDER BY id"))) {
-        while (rows->next()) {
-            const QJsonObject tag = parsed(rows->value(1).toString()).toObject();
-            tags.insert(rows->value(0).toLongLong(), tag);
-            all.append(tag);
-        }
-    }
+    for (const QJsonValue &tag : all)
+        tags.insert(tag.toObject().value(QLatin1String("id")).toInteger(), tag.toObject());
     profile.insert(QStringLiteral("expertise_tags_all"), all);
     // What the learner saved last.
     std::optional<Database::Rows> edit =
@@ -175,9 +186,8 @@ ServerReply ProfileArea::update(const ServerRequest &request)
         return Envelope::validation(
             QStringLiteral("The description and expertise_tags fields are required."));
     QSet<qint64> known;
-    if (std::optional<Database::Rows> rows = m_database.run(text("SELECT id FROM profile_tags")))
-        while (rows->next())
-            known.insert(rows->value(0).toLongLong());
+    for (const QJsonValue &tag : catalogueOf(*request.userId))
+        known.insert(tag.toObject().value(QLatin1String("id")).toInteger());
     const QJsonArray tags = fields.value(QLatin1String("expertise_tags")).toArray();
     for (const QJsonValue &tag : tags)
         if (!tag.isDouble() || !known.contains(tag.toInteger()))

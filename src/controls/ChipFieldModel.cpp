@@ -8,10 +8,10 @@ QVariantList edges(int top, int left, int bottom, int right)
 }
 
 // Titles match as the learner sees them: letter case, spaces and accents count, the way an accented
-// letter happens to be composed does not.
-bool sameText(const QString &a, const QString &b)
+// letter happens to be composed does not (both sides are compared in one normal form).
+QString matchForm(const QString &text)
 {
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -71,6 +71,7 @@ ChipFieldModel::ChipFieldModel(ChipFieldVariant variant, QObject *parent)
     connect(this, &ChipFieldModel::inputTextChanged, this, &ChipFieldModel::updatePlaceholderVisible);
     connect(this, &ChipFieldModel::showPlaceholderWithChipsChanged, this,
             &ChipFieldModel::updatePlaceholderVisible);
+    connect(this, &ChipFieldModel::allTagsChanged, this, [this] { m_pickIndexValid = false; });
 }
 
 void ChipFieldModel::setInputText(const QString &text)
@@ -95,11 +96,14 @@ void ChipFieldModel::resolvePick()
     // An empty input picks nothing, not even an element without a title.
     if (m_inputText.isEmpty())
         return;
-    int found = -1;
-    for (int i = 0; i < allTagsCount() && found < 0; ++i) {
-        if (sameText(pickText(i), m_inputText))
-            found = i;
+    if (!m_pickIndexValid) {
+        m_pickIndex.clear();
+        // From the end, so that the first element of a text is the one kept.
+        for (int i = allTagsCount() - 1; i >= 0; --i)
+            m_pickIndex.insert(matchForm(pickText(i)), i);
+        m_pickIndexValid = true;
     }
+    const int found = m_pickIndex.value(matchForm(m_inputText), -1);
     if (found < 0)
         return;
     choose(found, m_traits.usesPickMarker ? m_inputText.chopped(pickMarker().size()) : m_inputText);

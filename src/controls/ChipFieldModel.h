@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -152,4 +153,8 @@ private:
     QStringList m_chipTitles;
     int m_nextChipKey = 1;
     bool m_lastPlaceholderVisible = false;
+    // The first offered element of each pick text (normalised), built when first needed after the
+    // offered list changed, so a keystroke does not walk the whole list.
+    QHash<QString, int> m_pickIndex;
+    bool m_pickIndexValid = false;
 };

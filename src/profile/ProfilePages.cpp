@@ -2,7 +2,9 @@
 
 #include "auth/AuthViewModel.h"
 #include "base/DeliveredNotifications.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfileCards.h"
+#include "profile/ProfileEditor.h"
 #include "profile/ProfileRoutes.h"
 #include "profile/ProfileViewmodel.h"
 #include "ui/SplashPictures.h"
@@ -39,10 +41,27 @@ std::optional<LeaderBoardRankModel> rankOf(const QVariant &value)
 
 } // namespace
 
+ScreenArguments ProfilePages::editProfileArguments()
+{
+    using namespace ProfileRoutes::EditProfileName;
+    return {ScreenArgument::of<ProfileViewmodel *>(profileViewmodel),
+            ScreenArgument::of<ProfileInfo>(profileInfo)};
+}
+
+ScreenArguments ProfilePages::olderProfileArguments()
+{
+    using namespace ProfileRoutes::OlderProfileName;
+    return {ScreenArgument::of<ProfileViewModel *>(profileVM, ScreenArgument::Need::optional)};
+}
+
 void ProfilePages::registerProfileScreens(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::profileContent,
                           QUrl(QStringLiteral("qrc:/Velmora/ProfileContentView.qml")), ScreenArguments());
+    registry.registerKind(ScreenKind::editProfile, QUrl(QStringLiteral("qrc:/Velmora/EditProfileView.qml")),
+                          editProfileArguments());
+    registry.registerKind(ScreenKind::profile, QUrl(QStringLiteral("qrc:/Velmora/ProfileView.qml")),
+                          olderProfileArguments());
 }
 
 QVariantMap ProfileScreens::identity(const QVariant &value)
@@ -144,4 +163,21 @@ QVariantMap ProfileScreens::editProfile(QObject *profileViewmodel, const QVarian
     const ProfileInfo shown =
         profile.canConvert<ProfileInfo>() ? profile.value<ProfileInfo>() : ProfileInfo::sample();
     return ProfileRoutes::openEditProfile(profileViewmodel, shown).arguments;
+}
+
+bool ProfileScreens::showsTagEditor(const QVariant &profile)
+{
+    return profile.canConvert<ProfileInfo>() &&
+           ProfileEditorRules::showsTagEditor(profile.value<ProfileInfo>());
+}
+
+bool ProfileScreens::saveEdits(ProfileViewmodel *viewModel, ExpertiseTagEditor *tags, const QString &tempText)
+{
+    if (!viewModel || viewModel->isUpdating())
+        return false;
+    if (const std::optional<ProfileInfo> &profile = viewModel->profile())
+        viewModel->setProfile(ProfileEditorRules::edited(
+            *profile, tags ? std::optional<QList<Department>>(tags->tempTags()) : std::nullopt, tempText));
+    viewModel->updateProfile();
+    return true;
 }

@@ -9,13 +9,17 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class AuthViewModel;
+class ExpertiseTagEditor;
 class ProfileViewmodel;
 
 // The profile screens this area builds for the screen registry (their openers are ProfileRoutes,
 // with the same argument names).
 namespace ProfilePages {
-// Registers the learner's profile (`profileContent`); it takes no arguments.
+// Registers the learner's profile (`profileContent`, no arguments), its editor (`editProfile`) and the
+// older profile screen (`profile`).
 void registerProfileScreens(ScreenRegistry &registry);
+ScreenArguments editProfileArguments();
+ScreenArguments olderProfileArguments();
 } // namespace ProfilePages
 
 // The profile screen's rules and openers as QML calls them.
@@ -46,6 +50,12 @@ public:
     Q_INVOKABLE static QVariantMap profileContent();
     // The registry's arguments of the editor (ProfileRoutes::openEditProfile).
     Q_INVOKABLE static QVariantMap editProfile(QObject *profileViewmodel, const QVariant &profile);
+    // Whether the editor offers the tag editor for `profile` (a ProfileInfo).
+    Q_INVOKABLE static bool showsTagEditor(const QVariant &profile);
+    // The editor's Save: the summary and, when the tag editor shows (`tags` given), its tags go into
+    // the view model's profile, which is then sent. False, sending nothing, while an update is out.
+    Q_INVOKABLE static bool saveEdits(ProfileViewmodel *viewModel, ExpertiseTagEditor *tags,
+                                      const QString &tempText);
 };
 
 // The profile screen's own sign-in view model and its sign-out: the notifications the app has

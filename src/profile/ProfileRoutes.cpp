@@ -11,3 +11,10 @@ ScreenOpen ProfileRoutes::openEditProfile(QObject *profileViewmodel, const Profi
             {{EditProfileName::profileViewmodel, QVariant::fromValue(profileViewmodel)},
              {EditProfileName::profileInfo, QVariant::fromValue(profile)}}};
 }
+
+ScreenOpen ProfileRoutes::openOlderProfile(QObject *profileVM)
+{
+    if (!profileVM)
+        return {ScreenKind::profile, {}};
+    return {ScreenKind::profile, {{OlderProfileName::profileVM, QVariant::fromValue(profileVM)}}};
+}

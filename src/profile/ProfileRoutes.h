@@ -16,9 +16,17 @@ inline constexpr QLatin1String profileViewmodel("profileViewmodel");
 inline constexpr QLatin1String profileInfo("profileInfo");
 } // namespace EditProfileName
 
+// The name of the older profile screen's argument: its view model (a ProfileViewModel), which the
+// screen makes itself when none is given.
+namespace OlderProfileName {
+inline constexpr QLatin1String profileVM("profileVM");
+} // namespace OlderProfileName
+
 // The learner's profile; it takes no arguments.
 ScreenOpen openProfileContent();
 // The editor over `profileViewmodel` (a ProfileViewmodel), starting from `profile`.
 ScreenOpen openEditProfile(QObject *profileViewmodel, const ProfileInfo &profile);
+// The older profile screen over `profileVM` (a ProfileViewModel), or over one of its own.
+ScreenOpen openOlderProfile(QObject *profileVM = nullptr);
 
 } // namespace ProfileRoutes

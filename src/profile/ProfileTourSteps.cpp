@@ -1,4 +1,6 @@
 #include "app/StandardTour.h"
+#include "base/AppType.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfileViewmodel.h"
 
 #include <QList>
@@ -120,6 +122,65 @@ TourStep::Prepare profileScreen(State state, bool expanded = false, int alert = 
     };
 }
 
+// The learner whose tags are edited here, over a list with two tags of one name and two that differ
+// only in case.
+ProfileInfo taggedProfile()
+{
+    ProfileInfo profile = fullProfile();
+    profile.kekaEnabled = false;
+    const QStringList names{QStringLiteral("Android"),    QStringLiteral("Design"),
+                            QStringLiteral("Kanban"),     QStringLiteral("Kanban"),
+                            QStringLiteral("Scrum"),      QStringLiteral("SCRUM"),
+                            QStringLiteral("Onboarding"), QStringLiteral("Mentoring")};
+    profile.expertiseTagsAll.clear();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        profile.expertiseTagsAll.append(Department{qint64(301 + i), names.at(i), std::nullopt, std::nullopt});
+    profile.expertiseTags = {profile.expertiseTagsAll.at(6), profile.expertiseTagsAll.at(7)};
+    return profile;
+}
+
+QStringList editorTexts(const ProfileInfo &profile)
+{
+    QStringList texts{*profile.description};
+    for (const Department &tag : profile.expertiseTagsAll)
+        texts.append(tag.name);
+    return texts;
+}
+
+// The editor over `profile`, with `typed` in the tag field.
+TourStep::Prepare editorScreen(ProfileInfo profile, const QString &typed = QString())
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *model = new ProfileViewmodel(scene.owner());
+        model->showLoaded(profile, fullRank(), fullBadges());
+        scene.properties = {{QStringLiteral("profileViewmodel"), QVariant::fromValue(model)},
+                            {QStringLiteral("profileInfo"), QVariant::fromValue(profile)},
+                            {QStringLiteral("tagInputAtStart"), typed}};
+        ready(QString());
+    };
+}
+
+enum class OlderState { loaded, editing, savedBanner, failed };
+
+// The older screen on `tab` in `edition`, without a load of its own.
+TourStep::Prepare olderScreen(UserProfileCategory tab, AppType edition, OlderState state = OlderState::loaded)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *model = new ProfileViewModel(scene.owner());
+        if (state == OlderState::failed)
+            model->showFailed(ServiceError::serverError(AnyError(), QString()));
+        else
+            model->showLoaded(fullProfile());
+        model->setSelectedUserProfileCategory(tab);
+        scene.properties = {{QStringLiteral("profileVM"), QVariant::fromValue(model)},
+                            {QStringLiteral("loadsOnAppearing"), false},
+                            {QStringLiteral("edition"), int(edition)},
+                            {QStringLiteral("isEdit"), state == OlderState::editing},
+                            {QStringLiteral("savedBannerAtStart"), state == OlderState::savedBanner}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addProfileTourSteps(TourRegistry &registry)
@@ -154,4 +215,58 @@ void addProfileTourSteps(TourRegistry &registry)
                        QStringLiteral("The language list over the profile"), QStringLiteral("screens"),
                        profileScreen(State::full, false, -1, true)};
     registry.add(languages, fullTexts());
+
+    const QString editor = QStringLiteral("EditProfileView");
+    registry.add({QStringLiteral("profile-editor-tags.png"), editor,
+                  QStringLiteral("The profile editor with the tag editor: the learner's tags as chips"),
+                  QStringLiteral("screens"), editorScreen(taggedProfile())},
+                 editorTexts(taggedProfile()));
+    registry.add({QStringLiteral("profile-editor-summary.png"), editor,
+                  QStringLiteral("The profile editor without the tag editor (the tags are kept elsewhere)"),
+                  QStringLiteral("screens"), editorScreen(fullProfile())},
+                 editorTexts(fullProfile()));
+    registry.add({QStringLiteral("profile-editor-suggestions.png"), editor,
+                  QStringLiteral("The tag editor's suggestions for \"an\""), QStringLiteral("screens"),
+                  editorScreen(taggedProfile(), QStringLiteral("an"))},
+                 editorTexts(taggedProfile()) << QStringLiteral("an"));
+    registry.add({QStringLiteral("profile-editor-no-results.png"), editor,
+                  QStringLiteral("The tag editor's single no-results row"), QStringLiteral("screens"),
+                  editorScreen(taggedProfile(), QStringLiteral("xyz"))},
+                 editorTexts(taggedProfile()) << QStringLiteral("xyz"));
+
+    const QString older = QStringLiteral("ProfileView");
+    const QStringList olderTexts = fullTexts();
+    const struct {
+        const char *name;
+        AppType edition;
+    } editions[] = {{"velmora", AppType::velmoraRelease}, {"quorvex", AppType::quorvex}};
+    const struct {
+        const char *name;
+        UserProfileCategory tab;
+    } tabs[] = {{"information", UserProfileCategory::profileInfo},
+                {"achievements", UserProfileCategory::achievements},
+                {"settings", UserProfileCategory::settings}};
+    for (const auto &edition : editions)
+        for (const auto &tab : tabs)
+            registry.add(
+                {QStringLiteral("older-profile-%1-%2.png")
+                     .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
+                 older,
+                 QStringLiteral("The older profile screen, %1 edition, %2 tab, with the credit badge")
+                     .arg(QLatin1String(edition.name), QLatin1String(tab.name)),
+                 QStringLiteral("screens"), olderScreen(tab.tab, edition.edition)},
+                olderTexts);
+    registry.add({QStringLiteral("older-profile-editing.png"), older,
+                  QStringLiteral("The older profile's information tab in edit mode"),
+                  QStringLiteral("screens"),
+                  olderScreen(UserProfileCategory::profileInfo, AppType::quorvex, OlderState::editing)},
+                 olderTexts);
+    registry.add({QStringLiteral("older-profile-saved.png"), older,
+                  QStringLiteral("The older profile's saved banner"), QStringLiteral("screens"),
+                  olderScreen(UserProfileCategory::profileInfo, AppType::quorvex, OlderState::savedBanner)},
+                 olderTexts);
+    registry.add(
+        {QStringLiteral("older-profile-failed.png"), older,
+         QStringLiteral("The older profile after a failed load"), QStringLiteral("screens"),
+         olderScreen(UserProfileCategory::profileInfo, AppType::velmoraRelease, OlderState::failed)});
 }

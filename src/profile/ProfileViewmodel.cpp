@@ -202,8 +202,26 @@ UpdateProfileQuery ProfileViewmodel::updateQuery(const std::optional<ProfileInfo
     return query;
 }
 
+QString ProfileViewmodel::refusalText(const ServiceError *error)
+{
+    const QString reason = error ? error->serverMessage() : QString();
+    //% "Your profile could not be updated. Please try again."
+    return reason.isEmpty() ? qtTrId("profileNotUpdated") : reason;
+}
+
+void ProfileViewmodel::setUpdating(bool updating)
+{
+    if (m_isUpdating == updating)
+        return;
+    m_isUpdating = updating;
+    emit isUpdatingChanged();
+}
+
 void ProfileViewmodel::updateProfile()
 {
+    if (m_isUpdating)
+        return;
+    setUpdating(true);
     changeInFlight(+1);
     QPointer<ProfileViewmodel> self(this);
     Service::urlResult<std::optional<bool>>(
@@ -211,6 +229,7 @@ void ProfileViewmodel::updateProfile()
         [self](Result<std::optional<bool>, ServiceError> result, std::optional<int> status) {
             if (!self)
                 return;
+            self->setUpdating(false);
             self->changeInFlight(-1);
             // An answer of `false` is the server refusing the change, not a success.
             const bool accepted = result.isSuccess() && result.value().value_or(true);
@@ -230,9 +249,7 @@ void ProfileViewmodel::updateProfile()
                 emit self->isReloadProfile(false);
                 return;
             }
-            const QString reason = result.isFailure() ? result.error().serverMessage() : QString();
-            //% "Your profile could not be updated. Please try again."
-            self->setUpdateFailure(reason.isEmpty() ? qtTrId("profileNotUpdated") : reason);
+            self->setUpdateFailure(refusalText(result.isFailure() ? &result.error() : nullptr));
             emit self->isEdit(true);
             emit self->isReloadProfile(false);
         },

@@ -32,6 +32,8 @@ class ProfileViewmodel : public QObject {
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isApiFailed READ isApiFailed NOTIFY isApiFailedChanged)
+    // An update is out: a second one asked for meanwhile is not sent.
+    Q_PROPERTY(bool isUpdating READ isUpdating NOTIFY isUpdatingChanged)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)
     // The loaded profile, or the placeholder while none has loaded (a ProfileInfo).
     Q_PROPERTY(QVariant shownProfile READ shownProfile NOTIFY profileChanged)
@@ -59,6 +61,7 @@ public:
 
     bool isLoading() const { return m_inFlight > 0; }
     bool isApiFailed() const { return m_isApiFailed; }
+    bool isUpdating() const { return m_isUpdating; }
     bool hasProfile() const { return m_profile.has_value(); }
     const std::optional<ProfileInfo> &profile() const { return m_profile; }
     // The editor writes its edits here before updateProfile().
@@ -80,6 +83,7 @@ public:
     // published. `done` does not run when this view model is gone by then.
     void fetchLeaderBoardRankData(std::optional<LeaderboardFilter> selectedFilter,
                                   std::function<void(const RankAnswer &)> done);
+    // Sends the profile's summary and tag ids; nothing while an update is already out.
     Q_INVOKABLE void updateProfile();
 
     // What a finished load shows, and a load still out, for the tour and previews (no request).
@@ -90,12 +94,15 @@ public:
 
     // The request body of an update from `profile`: its summary (empty without one) and tag ids.
     static UpdateProfileQuery updateQuery(const std::optional<ProfileInfo> &profile);
+    // What a refused update says: the server's reason when it gave one, else "profileNotUpdated".
+    static QString refusalText(const ServiceError *error);
     // The delay between an accepted update and the updated alert.
     static constexpr int alertDelayMs = 500;
 
 signals:
     void isLoadingChanged();
     void isApiFailedChanged();
+    void isUpdatingChanged();
     void profileChanged();
     void leaderBoardRankChanged();
     void recentAchievementsChanged();
@@ -113,11 +120,13 @@ private:
     void changeInFlight(int delta);
     void setApiFailed(bool failed);
     void setUpdateFailure(const QString &text);
+    void setUpdating(bool updating);
 
     std::optional<ProfileInfo> m_profile;
     std::optional<LeaderBoardRankModel> m_leaderBoardRank;
     QList<RecentAchievements> m_recentAchievements;
     bool m_isApiFailed = false;
+    bool m_isUpdating = false;
     LeaderboardFilter m_selectedFilter = LeaderboardFilter::lifetime;
     QString m_updateFailure;
     QString m_failureHeading;

@@ -143,6 +143,8 @@ enum class ScreenKind {
     // and snippets tabs open; each takes the list its Apply drives.
     eventFilter,
     snippetFilter,
+    // The older profile screen with its tabs, which no screen of the app opens (the tour and tests do).
+    profile,
 };
 Q_ENUM_NS(ScreenKind)
 

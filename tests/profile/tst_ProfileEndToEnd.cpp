@@ -8,7 +8,9 @@
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
+#include "SceneInput.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -21,11 +23,16 @@
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "kit/Console.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfilePages.h"
+#include "profile/ProfileRoutes.h"
 #include "profile/ProfileViewmodel.h"
 #include "shell/CourseListNavigationBarModel.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -34,6 +41,9 @@
 namespace {
 
 constexpr int endToEndTimeoutMs = 20000;
+
+// The learner whose tags are edited in the app, over a list of twenty tags of her own.
+const QString tagLearner = QStringLiteral("wilhelmina.strandqvist@fjordline.example");
 
 // Records when the notifications were taken away: how many sign-out requests the server had by then.
 class RecordingNotifications : public DeliveredNotifications {
@@ -69,6 +79,11 @@ class tst_ProfileEndToEnd : public QObject {
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
     void press(Qt::Key key) { QTest::keyClick(&m_scene->window(), key); }
+    void typeText(const QString &typed)
+    {
+        for (const QChar letter : typed)
+            QTest::keyClick(&m_scene->window(), letter.toLatin1());
+    }
     bool enterOn(const QString &name)
     {
         QQuickItem *item = find(name);
@@ -126,6 +141,98 @@ class tst_ProfileEndToEnd : public QObject {
         return QTest::qWaitFor(
             [this] { return find(QStringLiteral("userProfileCard")) && !viewModel()->isLoading(); },
             endToEndTimeoutMs);
+    }
+
+    // The editor, opened from the identity card's edit button.
+    bool openEditor(const QString &email = DemoServerProcess::demoEmail())
+    {
+        if (!m_app.signInByLogin(email) || !openFromTopBar() || !enterOn(QStringLiteral("editKeys")))
+            return false;
+        // Pushed, and the stack's motion over (it takes no taps while it moves).
+        return QTest::qWaitFor(
+            [this] {
+                return find(QStringLiteral("editProfileView")) &&
+                       !find(QStringLiteral("profileStack"))->property("busy").toBool();
+            },
+            endToEndTimeoutMs);
+    }
+    QQuickItem *summaryView() const
+    {
+        QQuickItem *editor = find(QStringLiteral("summaryField"));
+        return editor ? editor->property("textView").value<QQuickItem *>() : nullptr;
+    }
+    void typeSummary(const QString &typed)
+    {
+        QQuickItem *view = summaryView();
+        view->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(typed);
+    }
+    QQuickItem *tagInput() const
+    {
+        QQuickItem *field = find(QStringLiteral("tagField"));
+        return field ? field->property("input").value<QQuickItem *>() : nullptr;
+    }
+    // The summary and tag ids of every update the server received.
+    QList<QJsonObject> updatesSent()
+    {
+        QList<QJsonObject> bodies;
+        for (const LoggedRequest &request : m_app.server.requestsTo(QStringLiteral("updateProfile")))
+            bodies.append(QJsonDocument::fromJson(request.body.toUtf8()).object());
+        return bodies;
+    }
+    static QList<qint64> idsOf(const QJsonObject &body)
+    {
+        QList<qint64> ids;
+        for (const QJsonValue &id : body.value(QLatin1String("expertise_tags")).toArray())
+            ids.append(id.toInteger());
+        return ids;
+    }
+    QQuickItem *suggestionNamed(const QString &name) const
+    {
+        const std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == QLatin1String("suggestion") &&
+                item->property("modelData").toString() == name)
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = search(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem *box = find(QStringLiteral("suggestionBox"));
+        return box ? search(box) : nullptr;
+    }
+    QStringList suggestionsShown() const
+    {
+        QQuickItem *editor = find(QStringLiteral("editableChipsView"));
+        QObject *tags = editor ? editor->property("editor").value<QObject *>() : nullptr;
+        return tags ? tags->property("suggestions").toStringList() : QStringList();
+    }
+
+    // The older profile screen, opened as its kind, loaded.
+    QQuickItem *openOlderScreen()
+    {
+        const ScreenOpen open = ProfileRoutes::openOlderProfile();
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"), {{QStringLiteral("kind"), int(open.kind)},
+                                                           {QStringLiteral("arguments"), open.arguments}});
+        if (!loader)
+            return nullptr;
+        loader->setHeight(844);
+        loader->setWidth(390);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return find(QStringLiteral("olderProfileColumn")) &&
+                           find(QStringLiteral("olderProfileColumn"))->isVisible();
+                },
+                endToEndTimeoutMs))
+            return nullptr;
+        return find(QStringLiteral("profileView"));
+    }
+    ProfileViewModel *olderViewModel() const
+    {
+        QQuickItem *screen = find(QStringLiteral("profileView"));
+        return screen ? screen->property("profileVM").value<ProfileViewModel *>() : nullptr;
     }
 
 private slots:
@@ -261,9 +368,7 @@ private slots:
         QVERIFY(m_app.signInByLogin());
         QVERIFY(openFromTopBar());
         QVERIFY(enterOn(QStringLiteral("editKeys")));
-        QTRY_VERIFY(find(QStringLiteral("unregisteredScreen")));
-        QVERIFY(text(QStringLiteral("unregisteredScreen"), QStringLiteral("unregisteredKind"))
-                    .contains(QStringLiteral("editProfile")));
+        QTRY_VERIFY(find(QStringLiteral("editProfileView")));
         QVERIFY(!alertShown());
     }
 
@@ -328,6 +433,199 @@ private slots:
         } else {
             QCOMPARE(m_app.server.requestsTo(QStringLiteral("logout")).size(), 1);
         }
+    }
+
+    // A learner whose tags are not edited here changes only the summary: the tags she has go out as
+    // they are, and the editor closes with the updated alert.
+    void aSummaryOnlySaveKeepsTheTags()
+    {
+        QVERIFY(openEditor());
+        QVERIFY(!find(QStringLiteral("editableChipsView")));
+        QTRY_VERIFY(summaryView() && summaryView()->property("text").toString().startsWith(
+                                         QStringLiteral("Helps new customers")));
+        typeSummary(QStringLiteral("Runs the complaint desk."));
+        QVERIFY(enterOn(QStringLiteral("saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("editProfileView")), endToEndTimeoutMs);
+        const QList<QJsonObject> sent = updatesSent();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().value(QLatin1String("description")).toString(),
+                 QStringLiteral("Runs the complaint desk."));
+        QCOMPARE(idsOf(sent.first()), (QList<qint64>{1, 2, 7}));
+        QTRY_VERIFY_WITH_TIMEOUT(alertShown(), endToEndTimeoutMs);
+        QCOMPARE(find(QStringLiteral("alertMessage"))->property("text").toString(),
+                 qtTrId("ProfileUpdatedAlert"));
+    }
+
+    // The tag learner adds a tag by a tapped suggestion and removes one of hers: exactly the
+    // resulting ids go out.
+    void aTagAddedBySuggestionAndOneRemoved()
+    {
+        QVERIFY(openEditor(tagLearner));
+        QTRY_VERIFY(find(QStringLiteral("editableChipsView")));
+        // A tap on the field beside the chips and the input gives the input the keys.
+        QQuickItem *field = find(QStringLiteral("tagField"));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() - 4, field->height() - 4)).toPoint());
+        QTRY_VERIFY(tagInput()->hasActiveFocus());
+        typeText(QStringLiteral("an"));
+        QTRY_COMPARE(suggestionsShown(), (QStringList{QStringLiteral("Android"), QStringLiteral("Kanban"),
+                                                      QStringLiteral("Kanban"), QStringLiteral("Translation"),
+                                                      QStringLiteral("Workshop planning")}));
+        QTRY_VERIFY(find(QStringLiteral("suggestion")) && find(QStringLiteral("suggestion"))->isVisible());
+        // Tapped once the rows are laid out.
+        QTRY_VERIFY(suggestionNamed(QStringLiteral("Kanban")) &&
+                    suggestionNamed(QStringLiteral("Kanban"))->y() > 0);
+        SceneInput::tapCentre(&m_scene->window(), suggestionNamed(QStringLiteral("Android")));
+        QTRY_VERIFY(suggestionsShown().isEmpty());
+        // The first chip is Onboarding: its remove button takes it away.
+        QQuickItem *remove = findIn(QStringLiteral("tagField"), QStringLiteral("removeButton"));
+        QVERIFY(remove);
+        SceneInput::tapCentre(&m_scene->window(), remove);
+        QVERIFY(enterOn(QStringLiteral("saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("editProfileView")), endToEndTimeoutMs);
+        const QList<QJsonObject> sent = updatesSent();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(idsOf(sent.first()), (QList<qint64>{310, 301}));
+        QCOMPARE(sent.first().value(QLatin1String("description")).toString(),
+                 QStringLiteral("Plans the onboarding weeks and runs the trainer workshops."));
+    }
+
+    // A `false` answer keeps the editor open with the typed text and says why; Save tried again
+    // goes through and closes it. A second Save while the first is out sends nothing.
+    void aRefusedSaveKeepsTheEditorOpen()
+    {
+        DemoFault refused;
+        refused.route = QStringLiteral("updateProfile");
+        refused.status = 200;
+        refused.body = QStringLiteral("custom");
+        refused.customBody = R"({"success": true, "message": "Not saved", "result": false})";
+        refused.times = 1;
+        QVERIFY(m_app.server.addFault(refused));
+        QVERIFY(openEditor());
+        QTRY_VERIFY(summaryView());
+        typeSummary(QStringLiteral("Keeps the desk calm."));
+        QVERIFY(enterOn(QStringLiteral("saveButton")));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("updateFailedToast"))->isVisible(), endToEndTimeoutMs);
+        QCOMPARE(find(QStringLiteral("updateFailedToast"))->property("text").toString(),
+                 qtTrId("profileNotUpdated"));
+        QCOMPARE(updatesSent().size(), 1);
+        QVERIFY(find(QStringLiteral("editProfileView")));
+        QCOMPARE(summaryView()->property("text").toString(), QStringLiteral("Keeps the desk calm."));
+        QVERIFY(!alertShown());
+        QVERIFY(enterOn(QStringLiteral("saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("editProfileView")), endToEndTimeoutMs);
+        QCOMPARE(updatesSent().size(), 2);
+        QCOMPARE(updatesSent().last().value(QLatin1String("description")).toString(),
+                 QStringLiteral("Keeps the desk calm."));
+    }
+
+    // The back button and Escape close the editor and send nothing.
+    void leavingSendsNothing_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("back button") << false;
+        QTest::newRow("escape") << true;
+    }
+    void leavingSendsNothing()
+    {
+        QFETCH(bool, byEscape);
+        QVERIFY(openEditor(tagLearner));
+        QTRY_VERIFY(summaryView());
+        typeSummary(QStringLiteral("Not meant to be kept."));
+        if (byEscape) {
+            // The first Escape ends the typing, the next one leaves.
+            press(Qt::Key_Escape);
+            press(Qt::Key_Escape);
+        } else {
+            QQuickItem *back = findIn(QStringLiteral("editProfileBar"), QStringLiteral("backButton"));
+            QVERIFY(back);
+            back->forceActiveFocus(Qt::TabFocusReason);
+            press(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!find(QStringLiteral("editProfileView")));
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(updatesSent().isEmpty());
+        QVERIFY(viewModel() && viewModel()->profile());
+        QCOMPARE(viewModel()->profile()->description,
+                 QStringLiteral("Plans the onboarding weeks and runs the trainer workshops."));
+    }
+
+    // Tab and Enter alone: Tab reaches the tag field; typing offers suggestions, Down and Enter pick
+    // one, Escape closes a box with no results (the editor stays); Tab goes on to the summary, Save
+    // and the back button; Enter on Save sends.
+    void theEditorWorksFromTheKeys()
+    {
+        QVERIFY(openEditor(tagLearner));
+        QTRY_VERIFY(find(QStringLiteral("editableChipsView")));
+        find(QStringLiteral("editProfileView"))->forceActiveFocus();
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(tagInput()->hasActiveFocus());
+        QCOMPARE(find(QStringLiteral("tagField"))->property("accessibleName").toString(),
+                 qtTrId("expertiseTagsField"));
+        typeText(QStringLiteral("desi"));
+        QTRY_COMPARE(suggestionsShown(),
+                     (QStringList{QStringLiteral("Design"), QStringLiteral("Course design")}));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(suggestionsShown().isEmpty());
+        typeText(QStringLiteral("zzz"));
+        QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("suggestionBox"))->isVisible());
+        QVERIFY(find(QStringLiteral("editProfileView")));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(summaryView()->hasActiveFocus());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(find(QStringLiteral("saveButton"))->hasActiveFocus());
+        QVERIFY(ShellScene::ringShown(find(QStringLiteral("saveButton"))));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(findIn(QStringLiteral("editProfileBar"), QStringLiteral("backButton"))->hasActiveFocus());
+        press(Qt::Key_Backtab);
+        QTRY_VERIFY(find(QStringLiteral("saveButton"))->hasActiveFocus());
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("editProfileView")), endToEndTimeoutMs);
+        QCOMPARE(idsOf(updatesSent().value(0)), (QList<qint64>{309, 310, 312}));
+    }
+
+    // The older screen: Update in the information tab saves and raises the banner; Cancel leaves the
+    // record as it was; the settings tab's sign-out, confirmed, signs out.
+    void theOlderScreenSavesCancelsAndSignsOut()
+    {
+        QVERIFY(m_app.signInByLogin());
+        QQuickItem *screen = openOlderScreen();
+        QVERIFY(screen);
+        QCOMPARE(olderViewModel()->profileInfo().name, QStringLiteral("Ana Lindqvist"));
+        QMetaObject::invokeMethod(screen, "rightAction");
+        QTRY_VERIFY(find(QStringLiteral("editableTextView")));
+        QTRY_VERIFY(summaryView() && !summaryView()->property("text").toString().isEmpty());
+        typeSummary(QStringLiteral("Cancelled text"));
+        QVERIFY(enterOn(QStringLiteral("cancelButton")));
+        QTRY_VERIFY(!screen->property("isEdit").toBool());
+        QVERIFY(updatesSent().isEmpty());
+        QVERIFY(
+            olderViewModel()->profileInfo().description->startsWith(QStringLiteral("Helps new customers")));
+
+        QMetaObject::invokeMethod(screen, "rightAction");
+        QTRY_VERIFY(summaryView() && summaryView()->property("text").toString().startsWith(
+                                         QStringLiteral("Helps new customers")));
+        typeSummary(QStringLiteral("Saved from the older tab"));
+        QVERIFY(enterOn(QStringLiteral("updateButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("savedBanner"))->isVisible(), endToEndTimeoutMs);
+        QVERIFY(!screen->property("isEdit").toBool());
+        QCOMPARE(updatesSent().size(), 1);
+        QCOMPARE(updatesSent().first().value(QLatin1String("description")).toString(),
+                 QStringLiteral("Saved from the older tab"));
+        QCOMPARE(idsOf(updatesSent().first()), (QList<qint64>{1, 2, 7}));
+
+        olderViewModel()->setSelectedUserProfileCategory(UserProfileCategory::settings);
+        QTRY_VERIFY(find(QStringLiteral("settingsPane"))->isVisible());
+        QVERIFY(enterOn(QStringLiteral("logoutKeys")));
+        QTRY_VERIFY(alertShown());
+        QVERIFY(enterOn(QStringLiteral("alertYes")));
+        QTRY_VERIFY_WITH_TIMEOUT(!Auth::user(), endToEndTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("logout")).size(), 1,
+                                  endToEndTimeoutMs);
     }
 
     void theKeyboardReachesEveryControl()

@@ -10,7 +10,10 @@
 
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "profile/OlderProfileScreens.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfileViewmodel.h"
+#include "ui/KeyboardHandling.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -60,6 +63,7 @@ class tst_ProfileScreens : public QObject {
 
     std::unique_ptr<ShellScene> m_scene;
     std::unique_ptr<ProfileViewmodel> m_model;
+    std::unique_ptr<ProfileViewModel> m_older;
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
     bool shown(const QString &name) const
@@ -88,11 +92,13 @@ private slots:
     {
         m_scene = std::make_unique<ShellScene>();
         m_model = std::make_unique<ProfileViewmodel>();
+        m_older = std::make_unique<ProfileViewModel>();
     }
     void cleanup()
     {
         m_scene.reset();
         m_model.reset();
+        m_older.reset();
     }
 
     void theScreenInEachState_data()
@@ -344,6 +350,130 @@ private slots:
         QQuickItem *screen = find(QStringLiteral("profileContentView"));
         QVERIFY(screen->property("showAlert").toBool());
         QCOMPARE(screen->property("editProfilePermissionAlert").toInt(), 0);
+    }
+
+    // The editor: the tag editor only for kekaEnabled false, the summary copied in, the save button;
+    // every control has a name.
+    void theEditor_data()
+    {
+        QTest::addColumn<std::optional<bool>>("kekaEnabled");
+        QTest::addColumn<bool>("tagEditor");
+        QTest::newRow("tags edited here") << std::optional<bool>(false) << true;
+        QTest::newRow("tags kept elsewhere") << std::optional<bool>(true) << false;
+        QTest::newRow("no say") << std::optional<bool>() << false;
+    }
+    void theEditor()
+    {
+        QFETCH(std::optional<bool>, kekaEnabled);
+        QFETCH(bool, tagEditor);
+        ProfileInfo profile = profileWith(false);
+        profile.kekaEnabled = kekaEnabled;
+        profile.description = QStringLiteral("Stored summary");
+        profile.expertiseTagsAll = profile.expertiseTags;
+        m_model->showLoaded(profile, rankWith(true), {});
+        QQuickItem *editor =
+            m_scene->show(QStringLiteral("EditProfileView"),
+                          {{QStringLiteral("profileViewmodel"), QVariant::fromValue(m_model.get())},
+                           {QStringLiteral("profileInfo"), QVariant::fromValue(profile)}});
+        QVERIFY(editor);
+        QCOMPARE(shown(QStringLiteral("editableChipsView")), tagEditor);
+        QVERIFY(shown(QStringLiteral("editableTextView")));
+        QVERIFY(shown(QStringLiteral("saveButton")));
+        QTRY_COMPARE(editor->property("tempText").toString(), QStringLiteral("Stored summary"));
+        if (tagEditor) {
+            QObject *tags = find(QStringLiteral("editableChipsView"))->property("editor").value<QObject *>();
+            QCOMPARE(tags->property("chips").value<QObject *>()->property("count").toInt(), 2);
+            QVERIFY(!shown(QStringLiteral("suggestionBox")));
+        }
+    }
+
+    // The older screen by load state: the placeholder record never shows as the learner's.
+    void theOlderScreenInEachState_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shownPart");
+        QTest::newRow("loading") << "loading"
+                                 << "olderProfileLoading";
+        QTest::newRow("loaded") << "loaded"
+                                << "olderProfileColumn";
+        QTest::newRow("failed") << "failed"
+                                << "olderProfileError";
+    }
+    void theOlderScreenInEachState()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, shownPart);
+        ProfileViewModel &older = *m_older;
+        if (state == QLatin1String("loaded"))
+            older.showLoaded(profileWith(true));
+        else if (state == QLatin1String("failed"))
+            older.showFailed(ServiceError::serverError(AnyError(), QString()));
+        QQuickItem *screen = m_scene->show(QStringLiteral("ProfileView"),
+                                           {{QStringLiteral("profileVM"), QVariant::fromValue(&older)},
+                                            {QStringLiteral("loadsOnAppearing"), false}});
+        QVERIFY(screen);
+        screen->setHeight(844);
+        for (const char *part : {"olderProfileLoading", "olderProfileColumn", "olderProfileError"})
+            QCOMPARE(shown(QString::fromLatin1(part)), shownPart == QLatin1String(part));
+        if (state == QLatin1String("loaded")) {
+            QCOMPARE(ShellScene::find(find(QStringLiteral("basicDetail")), QStringLiteral("name"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("Ana Lindqvist"));
+            QVERIFY(shown(QStringLiteral("profileLearningCredit")));
+            // This build's edition offers no tab.
+            QVERIFY(!shown(QStringLiteral("olderProfileTabs")));
+            QVERIFY(shown(QStringLiteral("infoView")));
+        }
+    }
+
+    // Edit mode: the editors and Cancel and Update; the version line goes; Cancel leaves the record
+    // as it was. The keyboard padding follows a (simulated) keyboard.
+    void theOlderInformationTab()
+    {
+        ProfileViewModel &older = *m_older;
+        ProfileInfo profile = profileWith(true);
+        profile.description = QStringLiteral("Stored summary");
+        profile.belongsToGroup = QList<Department>{Department::make(1, QStringLiteral("First group")),
+                                                   Department::make(2, QStringLiteral("Second group"))};
+        older.showLoaded(profile);
+        QQuickItem *screen = m_scene->show(QStringLiteral("ProfileView"),
+                                           {{QStringLiteral("profileVM"), QVariant::fromValue(&older)},
+                                            {QStringLiteral("loadsOnAppearing"), false}});
+        QVERIFY(screen);
+        screen->setHeight(844);
+        QCOMPARE(ShellScene::find(find(QStringLiteral("managerRow")), QStringLiteral("value"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Jonas"));
+        QCOMPARE(ShellScene::find(find(QStringLiteral("groupRow")), QStringLiteral("value"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("First group"));
+        QCOMPARE(ShellScene::find(find(QStringLiteral("mentorsRow")), QStringLiteral("value"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("-"));
+        QVERIFY(shown(QStringLiteral("versionView")));
+        QVERIFY(!shown(QStringLiteral("editButtons")));
+        screen->setProperty("isEdit", true);
+        QTRY_VERIFY(shown(QStringLiteral("editableChipsView")));
+        QVERIFY(shown(QStringLiteral("editButtons")));
+        QVERIFY(!shown(QStringLiteral("versionView")));
+        QCOMPARE(screen->property("barConfiguration").toMap().value(QStringLiteral("title")).toString(),
+                 qtTrId("editProfile"));
+        QMetaObject::invokeMethod(find(QStringLiteral("cancelButton")), "action");
+        QTRY_VERIFY(!screen->property("isEdit").toBool());
+        QCOMPARE(older.profileInfo(), profile);
+
+        auto *keyboard =
+            find(QStringLiteral("infoView"))->property("keyboard").value<OlderInfoKeyboardPadding *>();
+        QVERIFY(keyboard);
+        QCOMPARE(keyboard->padding(), 20.0);
+        keyboard->publisher()->keyboardWillShow(QRectF(0, 544, 390, 300));
+        QCOMPARE(keyboard->padding(), 320.0);
+        keyboard->publisher()->keyboardWillHide();
+        QCOMPARE(keyboard->padding(), 0.0);
     }
 };
 

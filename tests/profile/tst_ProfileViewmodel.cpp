@@ -7,6 +7,7 @@
 // 401 take their own roads.
 
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -15,7 +16,9 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfileViewmodel.h"
+#include "ui/ViewState.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -361,6 +364,129 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(m_server.requestsTo(updateRoute).first().body.toUtf8()).object(),
                  QJsonObject({{"description", ""}, {"expertise_tags", QJsonArray()}}));
         QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), viewModelTimeoutMs);
+    }
+
+    // A second update asked for while one is out sends nothing.
+    void aSecondUpdateWhileOneIsOutSendsNothing()
+    {
+        ProfileViewmodel model;
+        QVERIFY(loaded(model));
+        QVERIFY(m_server.addFault(DemoFault::delay(updateRoute, 300)));
+        QSignalSpy edits(&model, &ProfileViewmodel::isEdit);
+        model.updateProfile();
+        QVERIFY(model.isUpdating());
+        model.updateProfile();
+        QTRY_COMPARE_WITH_TIMEOUT(edits.size(), 1, viewModelTimeoutMs);
+        QVERIFY(!model.isUpdating());
+        QCOMPARE(m_server.requestsTo(updateRoute).size(), 1);
+    }
+
+    // The older screen's view model: each load answer and what it shows.
+    void theOlderLoad_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("200") << DemoFault() << int(ViewStateCase::success) << false;
+        QTest::newRow("401") << DemoFault::forcedStatus(profileRoute, 401) << int(ViewStateCase::loading)
+                             << true;
+        QTest::newRow("402") << DemoFault::forcedStatus(profileRoute, 402) << int(ViewStateCase::failure)
+                             << false;
+        QTest::newRow("500") << DemoFault::forcedStatus(profileRoute, 500) << int(ViewStateCase::failure)
+                             << false;
+        QTest::newRow("malformed") << DemoFault::brokenBody(profileRoute, QStringLiteral("malformed"))
+                                   << int(ViewStateCase::failure) << false;
+    }
+    void theOlderLoad()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(int, state);
+        QFETCH(bool, signsOut);
+        if (!fault.route.isEmpty())
+            QVERIFY(m_server.addFault(fault));
+        ProfileViewModel model;
+        QCOMPARE(model.profileInfo(), ProfileInfo::sample());
+        QCOMPARE(model.selectedUserProfileCategory(), UserProfileCategory::profileInfo);
+        QCOMPARE(model.selectedUserProfileCategoryNoLogout(), UserProfileCategoryNoLogout::profileInfo);
+        QList<QString> order;
+        connect(&model, &ProfileViewModel::viewStateChanged, this,
+                [&] { order.append(QStringLiteral("state")); });
+        connect(&model, &ProfileViewModel::profileInfoChanged, this,
+                [&] { order.append(QStringLiteral("record")); });
+        model.getUserProfile();
+        if (signsOut)
+            QTRY_VERIFY_WITH_TIMEOUT(signedOut(), viewModelTimeoutMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!order.isEmpty(), viewModelTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(model.viewStateCase(), state);
+        QCOMPARE(signedOut(), signsOut);
+        if (state == int(ViewStateCase::success)) {
+            QCOMPARE(order, (QList<QString>{QStringLiteral("state"), QStringLiteral("record")}));
+            QCOMPARE(model.profileInfo().name, QStringLiteral("Ana Lindqvist"));
+        } else {
+            // The placeholder stays where no record came; the screen shows the state instead.
+            QVERIFY(!order.contains(QStringLiteral("record")));
+        }
+    }
+
+    // The older update: only an accepted one leaves edit mode and raises the banner.
+    void theOlderUpdate_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("true") << DemoFault() << true;
+        DemoFault refused;
+        refused.route = updateRoute;
+        refused.status = 200;
+        refused.body = QStringLiteral("custom");
+        refused.customBody = R"({"success": true, "message": "Not saved", "result": false})";
+        refused.times = 1;
+        QTest::newRow("false") << refused << false;
+        QTest::newRow("500") << DemoFault::forcedStatus(updateRoute, 500) << false;
+    }
+    void theOlderUpdate()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(bool, accepted);
+        if (!fault.route.isEmpty())
+            QVERIFY(m_server.addFault(fault));
+        ProfileViewModel model;
+        model.getUserProfile();
+        QTRY_COMPARE_WITH_TIMEOUT(model.viewStateCase(), int(ViewStateCase::success), viewModelTimeoutMs);
+        ProfileInfo edited = model.profileInfo();
+        edited.description = QStringLiteral("Edited in the older tab");
+        model.setProfileInfo(edited);
+        QSignalSpy edits(&model, &ProfileViewModel::isEdit);
+        QSignalSpy shows(&model, &ProfileViewModel::show);
+        model.updateProfile();
+        QVERIFY(model.isLoading());
+        // A second Update meanwhile sends nothing.
+        model.updateProfile();
+        QTRY_COMPARE_WITH_TIMEOUT(edits.size(), 1, viewModelTimeoutMs);
+        QVERIFY(!model.isLoading());
+        QCOMPARE(edits.first().first().toBool(), !accepted);
+        QCOMPARE(shows.size(), accepted ? 1 : 0);
+        QCOMPARE(model.viewState1Case(),
+                 accepted ? int(ViewStateCase::success) : int(ViewStateCase::failure));
+        QCOMPARE(model.updateFailure().isEmpty(), accepted);
+        const QList<LoggedRequest> sent = m_server.requestsTo(updateRoute);
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body.toUtf8()).object();
+        QCOMPARE(body.value(QLatin1String("description")).toString(),
+                 QStringLiteral("Edited in the older tab"));
+        // The record keeps the edits either way.
+        QCOMPARE(model.profileInfo().description,
+                 std::optional<QString>(QStringLiteral("Edited in the older tab")));
+    }
+
+    void anOlderReplyAfterTheViewModelWentChangesNothing()
+    {
+        QVERIFY(m_server.addFault(DemoFault::delay(profileRoute, 200)));
+        auto model = std::make_unique<ProfileViewModel>();
+        model->getUserProfile();
+        model.reset();
+        QVERIFY(waitUntilRequestsEnd());
     }
 };
 

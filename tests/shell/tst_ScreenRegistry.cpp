@@ -39,8 +39,11 @@
 #include "player/ContainerViewModel.h"
 #include "player/PlayerPages.h"
 #include "player/PlayerRoutes.h"
+#include "profile/OlderProfileScreens.h"
+#include "profile/OlderProfileViewModel.h"
 #include "profile/ProfilePages.h"
 #include "profile/ProfileRoutes.h"
+#include "profile/ProfileViewmodel.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
@@ -103,6 +106,8 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<BrowseLearningPathViewModel> m_learningPaths;
     std::unique_ptr<BrowseBookViewModel> m_books;
     std::unique_ptr<SnippetViewModel> m_snippets;
+    std::unique_ptr<ProfileViewmodel> m_profileViewmodel;
+    std::unique_ptr<ProfileViewModel> m_olderProfile;
 
     // What each registered kind's typed opener writes for sample records, what its owner lends beside
     // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
@@ -207,6 +212,11 @@ class TestScreenRegistry : public QObject {
         add(AchievementsRoutes::openLeaderBoard(nullptr, LeaderboardFilter::lifetime, standing, true), {},
             AchievementsScreens::leaderBoard(nullptr, QVariant::fromValue(standing), true));
         add(ProfileRoutes::openProfileContent(), {}, ProfileScreens::profileContent());
+        add(ProfileRoutes::openEditProfile(m_profileViewmodel.get(), ProfileInfo::sample()), {},
+            ProfileScreens::editProfile(m_profileViewmodel.get(),
+                                        QVariant::fromValue(ProfileInfo::sample())));
+        add(ProfileRoutes::openOlderProfile(m_olderProfile.get()), {},
+            OlderProfileScreens::olderProfile(m_olderProfile.get()));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
@@ -364,6 +374,8 @@ private slots:
         m_learningPaths = std::make_unique<BrowseLearningPathViewModel>();
         m_books = std::make_unique<BrowseBookViewModel>();
         m_snippets = std::make_unique<SnippetViewModel>();
+        m_profileViewmodel = std::make_unique<ProfileViewmodel>();
+        m_olderProfile = std::make_unique<ProfileViewModel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()
