@@ -2864,5 +2864,13 @@ Content Hidden</translation>
         <source>Announcement tabs</source>
         <translation>Announcement tabs</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Search result kinds</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Course tabs</translation>
+    </message>
 </context>
 </TS>

@@ -2864,5 +2864,13 @@ Contenido oculto</translation>
         <source>Announcement tabs</source>
         <translation>Pestañas de anuncios</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Tipos de resultado de búsqueda</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Pestañas del curso</translation>
+    </message>
 </context>
 </TS>

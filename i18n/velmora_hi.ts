@@ -2864,5 +2864,13 @@ Content Hidden</source>
         <source>Announcement tabs</source>
         <translation>घोषणा टैब</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>खोज परिणाम के प्रकार</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>कोर्स टैब</translation>
+    </message>
 </context>
 </TS>
