@@ -11,7 +11,7 @@ Item {
     objectName: "commonCategorySelector"
 
     required property CategorySelectorModel categories
-    property color bgColor: Theme.named("viewBackground")
+    property color bgColor: Theme.viewBackground
 
     signal selected(int index)
 

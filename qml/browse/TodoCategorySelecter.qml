@@ -59,15 +59,17 @@ FocusScope {
         }
     }
 
+    // The row keeps its own height at the top of whatever room it is given.
     Rectangle {
-        anchors.fill: parent
+        width: parent.width
+        height: root.implicitHeight
         color: Theme.named(look.background)
     }
 
     Row {
         id: strip
         x: root.sidePadding
-        height: root.height
+        height: root.implicitHeight
         spacing: root.spacing
 
         Repeater {
