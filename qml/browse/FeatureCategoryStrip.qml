@@ -20,6 +20,16 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // The widths and the fixed row's measure are taken once after a round of changes.
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: {
+            row.measure()
+            root.reportWidths()
+        }
+    }
+
     function reportWidths() {
         if (!root.look.tracesWidths)
             return
@@ -71,10 +81,7 @@ Item {
             Repeater {
                 id: tabs
                 model: root.categories
-                onCountChanged: {
-                    Qt.callLater(root.reportWidths)
-                    Qt.callLater(row.measure)
-                }
+                onCountChanged: settle.restart()
 
                 Item {
                     id: tab
@@ -86,9 +93,9 @@ Item {
                     objectName: "tab" + index
                     implicitWidth: label.width + 2 * root.look.itemHorizontalPadding
                     width: root.look.scrolls ? implicitWidth : implicitWidth + row.share
-                    onImplicitWidthChanged: Qt.callLater(row.measure)
+                    onImplicitWidthChanged: settle.restart()
                     height: column.implicitHeight + root.look.itemTopPadding
-                    onTitleWidthChanged: Qt.callLater(root.reportWidths)
+                    onTitleWidthChanged: settle.restart()
                     Accessible.role: Accessible.PageTab
                     Accessible.name: tab.title
                     Accessible.selected: tab.current

@@ -31,6 +31,12 @@ FocusScope {
         id: look
         member: CategoryStripLook.Todo
     }
+    // The widths are taken once after a round of changes.
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root.reportWidths()
+    }
     function reportWidths() {
         const widths = []
         for (let i = 0; i < tabs.count; ++i) {
@@ -75,7 +81,7 @@ FocusScope {
         Repeater {
             id: tabs
             model: root.selecter.categories
-            onCountChanged: Qt.callLater(root.reportWidths)
+            onCountChanged: settle.restart()
 
             Item {
                 id: tab
@@ -86,7 +92,7 @@ FocusScope {
                 objectName: "tab" + index
                 width: label.implicitWidth
                 height: strip.height
-                onWidthChanged: Qt.callLater(root.reportWidths)
+                onWidthChanged: settle.restart()
 
                 Text {
                     id: label

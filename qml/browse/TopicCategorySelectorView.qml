@@ -24,7 +24,7 @@ FocusScope {
         anchors.fill: parent
         categories: root.selector ? root.selector.categories : null
         member: CategoryStripLook.Topic
-        onTapped: index => root.selector.categories.tap(index)
+        onTapped: index => root.selector.select(index)
     }
     FocusRing { shown: root.activeFocus }
 }
