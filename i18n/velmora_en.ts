@@ -2940,5 +2940,13 @@ Content Hidden</translation>
         <source>Update</source>
         <translation>Update</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Search result kinds</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Course tabs</translation>
+    </message>
 </context>
 </TS>

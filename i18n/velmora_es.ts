@@ -2940,5 +2940,13 @@ Contenido oculto</translation>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Tipos de resultado de búsqueda</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Pestañas del curso</translation>
+    </message>
 </context>
 </TS>

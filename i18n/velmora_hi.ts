@@ -2940,5 +2940,13 @@ Content Hidden</source>
         <source>Update</source>
         <translation>अपडेट करें</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>खोज परिणाम के प्रकार</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>कोर्स टैब</translation>
+    </message>
 </context>
 </TS>

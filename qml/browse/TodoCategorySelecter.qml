@@ -4,7 +4,8 @@ import Velmora
 
 // The to-do screen's kind strip: the kinds its model offers, the selected one underlined in the
 // primary colour. All kinds stay in view: when their titles are wider than the strip, the titles get
-// smaller together. Tab reaches it; Left and Right move the selection, a tap selects.
+// smaller together. Tab reaches it; Left and Right move the selection, a tap selects. The titles'
+// widths are traced each time they change.
 FocusScope {
     id: root
     objectName: "todoCategorySelecter"
@@ -26,6 +27,26 @@ FocusScope {
     //% "To-do kinds"
     Accessible.name: qsTrId("todoKinds")
 
+    CategoryStripLook {
+        id: look
+        member: CategoryStripLook.Todo
+    }
+    // The widths are taken once after a round of changes.
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root.reportWidths()
+    }
+    function reportWidths() {
+        const widths = []
+        for (let i = 0; i < tabs.count; ++i) {
+            const item = tabs.itemAt(i)
+            if (item)
+                widths.push(item.width)
+        }
+        look.reportWidths(widths)
+    }
+
     Keys.onLeftPressed: root.selecter.move(-1)
     Keys.onRightPressed: root.selecter.move(1)
 
@@ -44,20 +65,23 @@ FocusScope {
         }
     }
 
+    // The row keeps its own height at the top of whatever room it is given.
     Rectangle {
-        anchors.fill: parent
-        color: Theme.base0
+        width: parent.width
+        height: root.implicitHeight
+        color: Theme.named(look.background)
     }
 
     Row {
         id: strip
         x: root.sidePadding
-        height: root.height
+        height: root.implicitHeight
         spacing: root.spacing
 
         Repeater {
             id: tabs
             model: root.selecter.categories
+            onCountChanged: settle.restart()
 
             Item {
                 id: tab
@@ -68,6 +92,7 @@ FocusScope {
                 objectName: "tab" + index
                 width: label.implicitWidth
                 height: strip.height
+                onWidthChanged: settle.restart()
 
                 Text {
                     id: label

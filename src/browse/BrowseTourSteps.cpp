@@ -3,13 +3,20 @@
 #include "auth/Perm.h"
 #include "book/BrowseBookViewModel.h"
 #include "browse/BrowseCourseCategory.h"
+#include "browse/GlobalSearchCategorySelector.h"
 #include "browse/LearningPathCategorySelecterModel.h"
+#include "browse/MyCourseCategorySelector.h"
+#include "browse/TodoCategorySelecterModel.h"
+#include "browse/TopicCategorySelector.h"
+#include "course/CourseDetail.h"
 #include "course/CoursesViewModel.h"
 #include "event/EventViewmodel.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "kit/JSONCoding.h"
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "shell/HostState.h"
 #include "shell/TourScreenDouble.h"
+#include "snippet/SnippetViewModel.h"
 #include "state/AppState.h"
 
 #include <QUrl>
@@ -151,6 +158,25 @@ struct BrowseTourLists {
     int iltFilters = 0;
 };
 
+// The snippets list of the tab's step: its first page answered at once, without snippets (a card's
+// pictures or player would reach past the tour).
+SnippetViewModel *tourSnippets(QObject *owner)
+{
+    auto *snippets = new SnippetViewModel(owner);
+    snippets->setPageSource([](bool, int, SnippetViewModel::PageReply reply) {
+        using PageResult = Result<SnippetResult, ServiceError>;
+        JSONDecoder decoder;
+        decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+        const Result<SnippetResult, AnyError> page =
+            decoder.decode<SnippetResult>(QByteArray(R"({"current_page": 1, "data": [], "total": 0})"));
+        reply(page.isSuccess()
+                  ? PageResult::success(page.value())
+                  : PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+              200);
+    });
+    return snippets;
+}
+
 TourStep::Prepare browseTab(std::optional<QStringList> granted, std::optional<BrowseCourseCategory> chosen,
                             BrowseTourLists values = {})
 {
@@ -177,7 +203,10 @@ TourStep::Prepare browseTab(std::optional<QStringList> granted, std::optional<Br
         paths->joinBrowseList();
         auto *books = new BrowseBookViewModel(scene.owner());
         books->joinBrowseList();
+        SnippetViewModel *snippets = tourSnippets(scene.owner());
+        snippets->joinBrowseList();
         scene.properties = {
+            {QStringLiteral("snippetVM"), QVariant::fromValue(snippets)},
             {QStringLiteral("coursesViewModel"), QVariant::fromValue(courses)},
             {QStringLiteral("instructorLedCourseViewModel"), QVariant::fromValue(ilt)},
             {QStringLiteral("eventVM"), QVariant::fromValue(events)},
@@ -185,6 +214,16 @@ TourStep::Prepare browseTab(std::optional<QStringList> granted, std::optional<Br
             {QStringLiteral("browseBookVm"), QVariant::fromValue(books)},
             {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
             {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))}};
+        ready(QString());
+    };
+}
+
+// A feature strip over its element kind, on the selection's property.
+template <class Selection>
+TourStep::Prepare featureStrip(const char *property, std::function<Selection *(QObject *owner)> make)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        scene.properties = {{QString::fromLatin1(property), QVariant::fromValue(make(scene.owner()))}};
         ready(QString());
     };
 }
@@ -273,8 +312,6 @@ void addBrowseTourSteps(TourRegistry &registry)
     // text, and each filter control with and without a badge.
     const QString tab = QStringLiteral("AllCoursesView");
     for (const BrowseCourseCategory category : allCases(BrowseCourseCategory::courses)) {
-        if (category == BrowseCourseCategory::snippets)
-            continue;
         registry.add({QStringLiteral("browse-tab-%1.png").arg(rawName(category)), tab,
                       category == BrowseCourseCategory::book
                           ? QStringLiteral("The Browse tab with books chosen elsewhere: it starts on courses")
@@ -317,4 +354,49 @@ void addBrowseTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("strip-learning-path.png"), QStringLiteral("LearningPathCategorySelecter"),
                   QStringLiteral("The learning path strip: never a badge"), QStringLiteral("screens"),
                   announcementsStrip(false, 12)});
+
+    // Every feature strip over its element kind, a tab past the first selected.
+    registry.add({QStringLiteral("strip-todo.png"), QStringLiteral("TodoCategorySelecter"),
+                  QStringLiteral("The to-do kinds' strip on course"), QStringLiteral("screens"),
+                  featureStrip<TodoCategorySelecterModel>("selecter", [](QObject *owner) {
+                      auto *strip = new TodoCategorySelecterModel(owner);
+                      strip->setSelectedCategory(QStringLiteral("course"));
+                      return strip;
+                  })});
+    registry.add({QStringLiteral("strip-topic.png"), QStringLiteral("TopicCategorySelectorView"),
+                  QStringLiteral("The topic page's strip on events"), QStringLiteral("screens"),
+                  featureStrip<TopicCategorySelector>("selector", [](QObject *owner) {
+                      auto *strip = new TopicCategorySelector(owner);
+                      strip->setSelectedCategory(QStringLiteral("event"));
+                      return strip;
+                  })});
+    registry.add({QStringLiteral("strip-global-search.png"),
+                  QStringLiteral("GlobalSearchCategorySelectorView"),
+                  QStringLiteral("The global search strip on courses"), QStringLiteral("screens"),
+                  featureStrip<GlobalSearchCategorySelector>("selector", [](QObject *owner) {
+                      auto *strip = new GlobalSearchCategorySelector(owner);
+                      strip->setSelectedCategory(QStringLiteral("course"));
+                      return strip;
+                  })});
+    registry.add({QStringLiteral("strip-my-course.png"), QStringLiteral("MyCourseCategorySelectorView"),
+                  QStringLiteral("The fixed row of tabs over three course detail tabs, on about"),
+                  QStringLiteral("screens"),
+                  featureStrip<MyCourseCategorySelector>("selector", [](QObject *owner) {
+                      auto *strip = MyCourseCategorySelector::of(MyCourseDetailCategory::learn, owner);
+                      using Selector = MyCourseCategorySelector;
+                      strip->setCategoryList({Selector::rawOf(MyCourseDetailCategory::learn),
+                                              Selector::rawOf(MyCourseDetailCategory::about),
+                                              Selector::rawOf(MyCourseDetailCategory::myAchievements)});
+                      strip->setSelectedCategory(Selector::rawOf(MyCourseDetailCategory::about));
+                      return strip;
+                  })});
+    registry.add(
+        {QStringLiteral("strip-plain.png"), QStringLiteral("CommonCategorySelector"),
+         QStringLiteral("The plain strip over the course detail tabs: the selection by colour alone"),
+         QStringLiteral("screens"), featureStrip<CategorySelectorModel>("categories", [](QObject *owner) {
+             auto *strip = new CategorySelectorModel(owner);
+             strip->setCategories(MyCourseDetailCategory::learn);
+             strip->setCurrentIndex(1);
+             return strip;
+         })});
 }

@@ -1,34 +1,39 @@
 #include "browse/TopicCategorySelector.h"
 
-#include "base/LocalizationManager.h"
 #include "ui/Theme.h"
 
-TopicCategorySelector::TopicCategorySelector(QObject *parent)
-    : QObject(parent), m_bgColor(Theme().viewBackground())
+namespace {
+
+QStringList topicTabs()
 {
-    m_categories.setCategories(TopicLandingSelector::all);
-    connect(&m_categories, &CategorySelectorModel::currentIndexChanged, this,
-            &TopicCategorySelector::selectedChanged);
-    connect(&LocalizationManager::shared(), &LocalizationManager::retranslate, this,
-            &TopicCategorySelector::retranslate);
+    QStringList raw;
+    for (const TopicLandingSelector tab : allCases(TopicLandingSelector::all))
+        raw.append(rawValue(tab));
+    return raw;
+}
+
+} // namespace
+
+TopicCategorySelector::TopicCategorySelector(QObject *parent)
+    : FeatureStripSelection(
+          topicTabs(),
+          [](const QString &raw) {
+              const std::optional<TopicLandingSelector> tab = topicLandingSelectorFromRaw(raw);
+              return tab ? title(*tab) : raw;
+          },
+          true, parent),
+      m_bgColor(Theme().viewBackground())
+{
 }
 
 TopicLandingSelector TopicCategorySelector::selected() const
 {
-    const QList<TopicLandingSelector> tabs = allCases(TopicLandingSelector::all);
-    const int index = selectedIndex();
-    return index >= 0 && index < tabs.size() ? tabs.at(index) : TopicLandingSelector::all;
-}
-
-void TopicCategorySelector::setSelectedCategory(const QString &raw)
-{
-    if (const std::optional<TopicLandingSelector> tab = topicLandingSelectorFromRaw(raw))
-        setSelected(*tab);
+    return topicLandingSelectorFromRaw(selectedCategory()).value_or(TopicLandingSelector::all);
 }
 
 void TopicCategorySelector::setSelected(TopicLandingSelector tab)
 {
-    select(int(allCases(TopicLandingSelector::all).indexOf(tab)));
+    setSelectedCategory(rawValue(tab));
 }
 
 void TopicCategorySelector::setBgColor(const QColor &color)
@@ -37,21 +42,4 @@ void TopicCategorySelector::setBgColor(const QColor &color)
         return;
     m_bgColor = color;
     emit bgColorChanged();
-}
-
-void TopicCategorySelector::select(int index)
-{
-    m_categories.setCurrentIndex(index);
-}
-
-void TopicCategorySelector::move(int step)
-{
-    select(qBound(0, selectedIndex() + step, m_categories.count() - 1));
-}
-
-void TopicCategorySelector::retranslate()
-{
-    const int index = selectedIndex();
-    m_categories.setCategories(TopicLandingSelector::all);
-    select(index);
 }

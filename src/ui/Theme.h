@@ -89,6 +89,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor searchBackground READ searchBackground NOTIFY darkChanged)
     Q_PROPERTY(QColor shadow READ shadow NOTIFY darkChanged)
     Q_PROPERTY(QColor feedColor READ feedColor NOTIFY darkChanged)
+    Q_PROPERTY(QColor textSelected READ textSelected NOTIFY darkChanged)
+    Q_PROPERTY(QColor unselectedColor READ unselectedColor NOTIFY darkChanged)
     Q_PROPERTY(QColor loginStart READ loginStart NOTIFY darkChanged)
     Q_PROPERTY(QColor loginEnd READ loginEnd NOTIFY darkChanged)
     Q_PROPERTY(QColor selfPacedStart READ selfPacedStart NOTIFY darkChanged)
@@ -228,6 +230,8 @@ public:
     QColor searchBackground() const { return color(QStringLiteral("searchBackground")); }
     QColor shadow() const { return color(QStringLiteral("shadow")); }
     QColor feedColor() const { return color(QStringLiteral("feedColor")); }
+    QColor textSelected() const { return color(QStringLiteral("textSelected")); }
+    QColor unselectedColor() const { return color(QStringLiteral("unselectedColor")); }
     QColor loginStart() const { return color(QStringLiteral("loginStart")); }
     QColor loginEnd() const { return color(QStringLiteral("loginEnd")); }
     QColor selfPacedStart() const { return color(QStringLiteral("selfPacedStart")); }

@@ -23,6 +23,7 @@
 #include "browse/NewSearchViewRules.h"
 #include "course/CoursesViewModel.h"
 #include "event/EventViewmodel.h"
+#include "filter/FilterKeys.h"
 #include "filter/FilterPages.h"
 #include "kit/Console.h"
 #include "shell/HostState.h"
@@ -48,6 +49,23 @@ void collectNamed(QQuickItem *under, const QString &name, QList<QQuickItem *> &f
 QString searchOf(const LoggedRequest &request)
 {
     return QUrlQuery(request.query).queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
+}
+
+QString browseQueryValue(const LoggedRequest &request, const QString &key)
+{
+    for (const auto &[name, value] : QUrlQuery(request.query).queryItems(QUrl::FullyDecoded)) {
+        if (name == key)
+            return value;
+    }
+    return QString();
+}
+
+QSet<qint64> browseCourseIds(const CoursesViewModel &list)
+{
+    QSet<qint64> ids;
+    for (const Course &course : list.courses())
+        ids.insert(course.id);
+    return ids;
 }
 
 } // namespace
@@ -398,6 +416,46 @@ private slots:
         SettingsStore::standard().setValue(StoredProtection::preventScreenshotScreenrecordKey(), false);
         tapCategory(QStringLiteral("snippets"));
         QVERIFY(!wrapper->property("monitor").value<QObject *>());
+    }
+
+    // The course filter applied and saved (two categories, a level and the tag "C&C++", as Apply
+    // leaves them) while the learner is on Home: Browse opens with the course list asking for that
+    // choice and listing the one course that matches. Another main tab clears the saved choice, so
+    // the list comes back plain.
+    void aSavedCourseFilterOpensBrowseFiltered()
+    {
+        QVERIFY(launch(QStringLiteral("ottilie.brandvik@fjordline.example")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tab_browse")), replyTimeoutMs);
+        FilterSelections::storeIds(FilterKeys::selectedCourseCategory(), {2, 5});
+        FilterSelections::storeIds(FilterKeys::selectedCourselevel(), {3});
+        FilterSelections::storeTexts(FilterKeys::selectedCourseTags(), {QStringLiteral("C&C++")});
+        SettingsStore::standard().setValue(FilterKeys::isBrowseCourseFilterApplied(), true);
+        QVERIFY(m_server.clearRequests());
+        QVERIFY(openBrowse());
+        CoursesViewModel *list = root()->coursesViewModel();
+        const auto filtered = [&]() -> std::optional<LoggedRequest> {
+            for (const LoggedRequest &request : m_server.requestsTo(QStringLiteral("getCourses"))) {
+                if (browseQueryValue(request, QStringLiteral("filters[category][0]")) == QStringLiteral("2"))
+                    return request;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(filtered().has_value(), replyTimeoutMs);
+        const LoggedRequest sent = *filtered();
+        QCOMPARE(browseQueryValue(sent, QStringLiteral("filters[category][1]")), QStringLiteral("5"));
+        QCOMPARE(browseQueryValue(sent, QStringLiteral("filters[level][0]")), QStringLiteral("3"));
+        QCOMPARE(browseQueryValue(sent, QStringLiteral("filters[tags][0]")), QStringLiteral("C&C++"));
+        QTRY_VERIFY_WITH_TIMEOUT(browseCourseIds(*list) == QSet<qint64>{132}, replyTimeoutMs);
+        QVERIFY(list->isfilter());
+
+        // The To-dos tab clears the saved choice; Browse lists every course again.
+        root()->mainViewModel()->setSelectedMainTabBarItem(MainTabBarItem::mytodos);
+        QTRY_VERIFY_WITH_TIMEOUT(!SettingsStore::standard().contains(FilterKeys::selectedCourseCategory()),
+                                 replyTimeoutMs);
+        QVERIFY(m_server.clearRequests());
+        QVERIFY(openBrowse());
+        QTRY_VERIFY_WITH_TIMEOUT(browseCourseIds(*list).size() > 1, replyTimeoutMs);
+        QVERIFY(!filtered().has_value());
     }
 
     void theAppWideCategoryLeavesTheTabAlone()
