@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/User.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -31,8 +33,7 @@ inline QString rawName(BrowseCourseCategory category)
 
 // The strip's element (Categorizable): the raw value as the id, the title looked up by it on every read
 // (so it follows the language; a key missing from the catalogue reads as the raw value), and every case
-// in the strip's order. Whether the learner may see a category is the strip's permission rule
-// (BrowseCourseCategorySelecterModel::shouldShow).
+// in the strip's order. Whether the learner may see a category is shouldShow() below.
 inline QString id(BrowseCourseCategory category)
 {
     return rawName(category);
@@ -58,4 +59,40 @@ inline std::optional<BrowseCourseCategory> browseCourseCategoryFromRaw(const QSt
             return category;
     }
     return std::nullopt;
+}
+
+// The permission that lets the learner browse `category`.
+inline QString permissionName(BrowseCourseCategory category)
+{
+    switch (category) {
+    case BrowseCourseCategory::courses:
+        return QStringLiteral("browse_courses_all");
+    case BrowseCourseCategory::instructorLedCourses:
+        return QStringLiteral("view_trainings");
+    case BrowseCourseCategory::snippets:
+        return QStringLiteral("view_snippets");
+    case BrowseCourseCategory::events:
+        return QStringLiteral("browse_events");
+    case BrowseCourseCategory::learningPath:
+        return QStringLiteral("browse_learning_paths");
+    case BrowseCourseCategory::book:
+        return QStringLiteral("browse_books");
+    }
+    return {};
+}
+
+// The one permission rule of the Browse categories, by the current permission list `permissions`:
+// courses are offered unless a list refuses them; the other lists only when a list grants them (whole
+// names, exact).
+inline bool shouldShow(BrowseCourseCategory category, const std::optional<QStringList> &permissions)
+{
+    return Permission::names(permissions, permissionName(category),
+                             category == BrowseCourseCategory::courses);
+}
+
+// The same from what is stored now (Permission::currentList(), read at every call): the strip element's
+// own answer, in place of the Categorizable default.
+inline bool shouldShow(BrowseCourseCategory category)
+{
+    return shouldShow(category, Permission::currentList());
 }

@@ -1,9 +1,8 @@
 #include "browse/BrowseCourseCategorySelecterModel.h"
 
-#include "base/StoredKeys.h"
 #include "base/StoredProtection.h"
 #include "base/User.h"
-#include "base/ZvUserDefault.h"
+#include "browse/CategoryStrips.h"
 #include "shell/BrowseLists.h"
 #include "state/AppState.h"
 
@@ -27,25 +26,6 @@ namespace {
     QT_TRID_NOOP("book"),
 };
 
-QString permissionOf(BrowseCourseCategory category)
-{
-    switch (category) {
-    case BrowseCourseCategory::courses:
-        return QStringLiteral("browse_courses_all");
-    case BrowseCourseCategory::instructorLedCourses:
-        return QStringLiteral("view_trainings");
-    case BrowseCourseCategory::snippets:
-        return QStringLiteral("view_snippets");
-    case BrowseCourseCategory::events:
-        return QStringLiteral("browse_events");
-    case BrowseCourseCategory::learningPath:
-        return QStringLiteral("browse_learning_paths");
-    case BrowseCourseCategory::book:
-        return QStringLiteral("browse_books");
-    }
-    return {};
-}
-
 constexpr BrowseCourseCategory everyCategory[] = {
     BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses, BrowseCourseCategory::snippets,
     BrowseCourseCategory::events,  BrowseCourseCategory::learningPath,         BrowseCourseCategory::book};
@@ -68,8 +48,7 @@ QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,
                                                    const std::optional<QStringList> &permissions)
 {
-    // Courses are offered unless a list refuses them; the other lists only when a list grants them.
-    return Permission::names(permissions, permissionOf(category), category == BrowseCourseCategory::courses);
+    return ::shouldShow(category, permissions);
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(
@@ -165,7 +144,7 @@ void BrowseCourseCategorySelecterModel::select(int index)
 {
     if (index < 0 || index >= m_offered.size())
         return;
-    ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).setWrappedValue(false);
+    CategoryStrips::tapped();
     setSelectedCategory(int(m_offered.at(index)));
 }
 
