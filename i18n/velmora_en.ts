@@ -2868,5 +2868,13 @@ Content Hidden</translation>
         <source>Search courses, events and more</source>
         <translation>Search courses, events and more</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Search result kinds</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Course tabs</translation>
+    </message>
 </context>
 </TS>

@@ -2868,5 +2868,13 @@ Contenido oculto</translation>
         <source>Search courses, events and more</source>
         <translation>Buscar cursos, eventos y más</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>Tipos de resultado de búsqueda</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>Pestañas del curso</translation>
+    </message>
 </context>
 </TS>

@@ -2868,5 +2868,13 @@ Content Hidden</source>
         <source>Search courses, events and more</source>
         <translation>पाठ्यक्रम, कार्यक्रम और बहुत कुछ खोजें</translation>
     </message>
+    <message id="globalSearchTabs">
+        <source>Search result kinds</source>
+        <translation>खोज परिणाम के प्रकार</translation>
+    </message>
+    <message id="myCourseTabs">
+        <source>Course tabs</source>
+        <translation>कोर्स टैब</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
-// A strip of tabs over the cases of a category kind: each tab its title, the selected one underlined
-// in the primary colour. A tap selects the tab; so do Space, Enter and Return on the tab that has the
-// keys, each tab being a stop of the Tab key.
+// The plain strip over the cases of a category kind: the selected title marked by its colour alone
+// ("neutralsBase1", the others "neutrals500"), with no bar, on the strip's background. A tap selects
+// the tab (and lets the main screen reload its lists again); so do Space, Enter and Return on the tab
+// that has the keys, each tab being a stop of the Tab key.
 Item {
     id: root
     objectName: "commonCategorySelector"
@@ -16,7 +16,7 @@ Item {
     signal selected(int index)
 
     implicitWidth: strip.implicitWidth
-    implicitHeight: 44
+    implicitHeight: strip.implicitHeight
 
     Rectangle {
         anchors.fill: parent
@@ -27,32 +27,34 @@ Item {
         anchors.fill: parent
         contentWidth: strip.implicitWidth
         flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Row {
             id: strip
-            height: root.height
             spacing: 20
-            leftPadding: 16
-            rightPadding: 16
+            padding: 16
 
             Repeater {
                 model: root.categories
 
-                Item {
+                Text {
                     id: tab
                     required property int index
                     required property string title
 
                     readonly property bool current: root.categories.currentIndex === index
                     objectName: "tab" + index
-                    width: label.implicitWidth
-                    height: strip.height
 
                     function choose() {
-                        root.categories.currentIndex = tab.index
+                        root.categories.tap(tab.index)
                         root.selected(tab.index)
                     }
+
+                    textFormat: Text.PlainText
+                    text: tab.title
+                    font: TextStyle.contentSemiBold16
+                    color: tab.current ? Theme.named("neutralsBase1") : Theme.named("neutrals500")
 
                     // A tab stop of its own: Space, Enter or Return selects it.
                     activeFocusOnTab: true
@@ -65,27 +67,11 @@ Item {
                     Keys.onReturnPressed: tab.choose()
                     Keys.onEnterPressed: tab.choose()
 
-                    Text {
-                        id: label
-                        textFormat: Text.PlainText
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: tab.title
-                        font: tab.current ? TextStyle.captionBold : TextStyle.captionRegular
-                        color: tab.current ? Theme.primary : Theme.named("neutrals500")
-                    }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 2
-                        visible: tab.current
-                        color: Theme.primary
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: tab.choose()
+                    TapHandler {
+                        onTapped: tab.choose()
                     }
                     FocusRing {
-                        anchors.fill: label
+                        anchors.fill: parent
                         anchors.margins: -4
                         cornerRadius: 4
                         shown: tab.activeFocus

@@ -102,7 +102,7 @@ FocusScope {
                         color: tab.current ? Theme.primary : Theme.base0
                     }
                     TapHandler {
-                        onTapped: root.selecter.select(tab.index)
+                        onTapped: root.selecter.categories.tap(tab.index)
                     }
                 }
             }

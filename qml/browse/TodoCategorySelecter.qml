@@ -4,7 +4,8 @@ import Velmora
 
 // The to-do screen's kind strip: the kinds its model offers, the selected one underlined in the
 // primary colour. All kinds stay in view: when their titles are wider than the strip, the titles get
-// smaller together. Tab reaches it; Left and Right move the selection, a tap selects.
+// smaller together. Tab reaches it; Left and Right move the selection, a tap selects. The titles'
+// widths are traced each time they change.
 FocusScope {
     id: root
     objectName: "todoCategorySelecter"
@@ -26,6 +27,20 @@ FocusScope {
     //% "To-do kinds"
     Accessible.name: qsTrId("todoKinds")
 
+    CategoryStripLook {
+        id: look
+        member: CategoryStripLook.Todo
+    }
+    function reportWidths() {
+        const widths = []
+        for (let i = 0; i < tabs.count; ++i) {
+            const item = tabs.itemAt(i)
+            if (item)
+                widths.push(item.width)
+        }
+        look.reportWidths(widths)
+    }
+
     Keys.onLeftPressed: root.selecter.move(-1)
     Keys.onRightPressed: root.selecter.move(1)
 
@@ -46,7 +61,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.base0
+        color: Theme.named(look.background)
     }
 
     Row {
@@ -58,6 +73,7 @@ FocusScope {
         Repeater {
             id: tabs
             model: root.selecter.categories
+            onCountChanged: Qt.callLater(root.reportWidths)
 
             Item {
                 id: tab
@@ -68,6 +84,7 @@ FocusScope {
                 objectName: "tab" + index
                 width: label.implicitWidth
                 height: strip.height
+                onWidthChanged: Qt.callLater(root.reportWidths)
 
                 Text {
                     id: label

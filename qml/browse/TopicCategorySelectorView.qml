@@ -1,9 +1,8 @@
 import QtQuick
 import Velmora
 
-// The topic page's tab strip over the page's tab model: each tab its title, the selected one
-// underlined, on the strip's background. Tab reaches it; Left and Right move the selection, a tap
-// selects.
+// The topic page's tab strip over the page's tab model: each tab its title over a bar, the selected one
+// in the primary colour. Tab reaches it; Left and Right move the selection, a tap selects.
 FocusScope {
     id: root
     objectName: "topicCategorySelector"
@@ -11,7 +10,7 @@ FocusScope {
     required property TopicCategorySelector selector
 
     implicitWidth: strip.implicitWidth
-    implicitHeight: 44
+    implicitHeight: Math.max(44, strip.implicitHeight)
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
     //% "Topic tabs"
@@ -20,11 +19,12 @@ FocusScope {
     Keys.onLeftPressed: root.selector.move(-1)
     Keys.onRightPressed: root.selector.move(1)
 
-    CommonCategorySelector {
+    FeatureCategoryStrip {
         id: strip
         anchors.fill: parent
-        categories: root.selector.categories
-        bgColor: root.selector.bgColor
+        categories: root.selector ? root.selector.categories : null
+        member: CategoryStripLook.Topic
+        onTapped: index => root.selector.categories.tap(index)
     }
     FocusRing { shown: root.activeFocus }
 }

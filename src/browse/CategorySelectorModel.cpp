@@ -1,5 +1,7 @@
 #include "browse/CategorySelectorModel.h"
 
+#include "browse/CategoryStrips.h"
+
 CategorySelectorModel::CategorySelectorModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int CategorySelectorModel::rowCount(const QModelIndex &parent) const
@@ -45,4 +47,12 @@ void CategorySelectorModel::setCurrentIndex(int index)
         return;
     m_currentIndex = index;
     emit currentIndexChanged();
+}
+
+void CategorySelectorModel::tap(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return;
+    CategoryStrips::tapped();
+    setCurrentIndex(index);
 }

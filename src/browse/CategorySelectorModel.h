@@ -47,6 +47,9 @@ public:
     int currentIndex() const { return m_currentIndex; }
     // An index outside the tabs is ignored.
     void setCurrentIndex(int index);
+    // A tap on the tab at `index` of a strip that keeps its own selection: selects it and lets the main
+    // screen reload its lists again (also when it was selected).
+    Q_INVOKABLE void tap(int index);
 
 signals:
     void currentIndexChanged();

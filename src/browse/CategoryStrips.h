@@ -2,6 +2,7 @@
 
 #include "browse/Categorizable.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,5 +42,34 @@ qreal badgeLeadingPadding(bool badgeShown);
 
 // The trace line of the titles' widths of a strip ("Text widths: [..]").
 QString widthTrace(const QList<qreal> &widths);
+
+// A tap on any strip's title, also on the selected one: the main screen may reload its lists again
+// (false under "disableCourseListReload").
+void tapped();
+
+// The strips built on one look, each with its own values (the table below, in look()).
+enum class StripMember { learningPath, todo, topic, globalSearch, myCourse };
+
+// One member's values. Colours are catalogue names; an empty background paints none. A top padding
+// of `defaultTopPadding` is the kit's default spacing.
+struct StripLook {
+    bool scrolls = true;
+    qreal rowSpacing = 0;
+    qreal rowPadding = 0;
+    qreal itemSpacing = 5;
+    qreal itemHorizontalPadding = 0;
+    qreal itemTopPadding = 0;
+    QFont titleFont;
+    QString selectedColour;
+    QString otherColour;
+    qreal titleHorizontalPadding = 10;
+    qreal titleTopPadding = 0;
+    QString barSelectedColour;
+    QString barOtherColour;
+    QString background;
+    bool tracesWidths = false;
+};
+inline constexpr qreal defaultTopPadding = 8;
+StripLook look(StripMember member);
 
 } // namespace CategoryStrips

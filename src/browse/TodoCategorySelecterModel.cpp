@@ -59,6 +59,7 @@ void TodoCategorySelecterModel::select(int index)
 {
     if (index < 0 || index >= m_kinds.size())
         return;
+    CategoryStrips::tapped();
     setSelectedCategory(id(m_kinds.at(index)));
 }
 

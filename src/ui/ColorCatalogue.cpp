@@ -131,6 +131,9 @@ QList<PaletteEntry> makeEntries()
         catalogueAs("shadow", "Shadow", rgba(0x000000, 0.16), rgba(0x000000, 0.5)),
         // Named by the content-unavailable pages: the title of their home button on the brand fill.
         catalogue("feedColor", 0xFFFFFF, 0xFFFFFF),
+        // The fixed tab row's selected title and bar, and its other titles.
+        catalogue("textSelected", 0x00A17F, 0x1DB894),
+        catalogue("unselectedColor", 0x7A7F8A, 0xA3A8B2),
 
         // fixed
         fixed("loginStart", 0x14D0A7),

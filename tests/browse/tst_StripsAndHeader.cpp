@@ -9,11 +9,16 @@
 #include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/User.h"
+#include "base/ZvUserDefault.h"
 #include "browse/BrowseCourseCategorySelecterModel.h"
+#include "browse/CategoryStripLook.h"
 #include "browse/CategoryStrips.h"
+#include "browse/GlobalSearchCategorySelector.h"
 #include "browse/LearningPathCategorySelecterModel.h"
+#include "browse/MyCourseCategorySelector.h"
 #include "browse/NewSearchViewRules.h"
 #include "browse/TodoCategorySelecterModel.h"
+#include "browse/TopicCategorySelector.h"
 #include "filter/FilterPages.h"
 #include "kit/Console.h"
 #include "search/GlobalSearchSelector.h"
@@ -21,6 +26,8 @@
 #include "state/AppState.h"
 #include "todo/MyToDoTypeSelecter.h"
 #include "topic/TopicLandingSelector.h"
+#include "ui/ColorCatalogue.h"
+#include "ui/TextStyle.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -146,6 +153,20 @@ private slots:
         for (const CategorySelectorModel::Entry &entry : strip.categories()->entries())
             shown.append(entry.id.toString());
         QCOMPARE(shown, offered);
+        // The element's own answer reads the same stored records, and a strip over the kind asks it.
+        QStringList own;
+        QStringList asked;
+        for (const BrowseCourseCategory category : allCases(BrowseCourseCategory::courses)) {
+            if (shouldShow(category))
+                own.append(rawName(category));
+        }
+        for (const CategorySelectorModel::Entry &entry :
+             CategorySelectorModel::entries(BrowseCourseCategory::courses)) {
+            if (entry.shouldShow)
+                asked.append(entry.id.toString());
+        }
+        QCOMPARE(own, offered);
+        QCOMPARE(asked, offered);
     }
 
     void singlePermissionsShowTheirCategory()
@@ -341,6 +362,223 @@ private slots:
     void theWidthTrace()
     {
         QCOMPARE(CategoryStrips::widthTrace({42, 57.5}), QStringLiteral("Text widths: [42, 57.5]"));
+    }
+
+    // The to-do, topic and global search strips write the line each time the widths change; the others
+    // never.
+    void theWidthTraceIsWrittenWhenTheWidthsChange_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<bool>("traces");
+        QTest::newRow("to-do") << int(CategoryStripLook::Todo) << true;
+        QTest::newRow("topic") << int(CategoryStripLook::Topic) << true;
+        QTest::newRow("global search") << int(CategoryStripLook::GlobalSearch) << true;
+        QTest::newRow("learning path") << int(CategoryStripLook::LearningPath) << false;
+        QTest::newRow("my course") << int(CategoryStripLook::MyCourse) << false;
+    }
+    void theWidthTraceIsWrittenWhenTheWidthsChange()
+    {
+        QFETCH(int, member);
+        QFETCH(bool, traces);
+        QStringList lines;
+        Console::setSink([&](const QString &line) { lines.append(line); });
+        CategoryStripLook look;
+        look.setMember(CategoryStripLook::Member(member));
+        look.reportWidths({52, 70});
+        look.reportWidths({52, 70});
+        look.reportWidths({52, 74.5});
+        look.reportWidths({});
+        Console::setSink({});
+        const QStringList expected =
+            traces ? QStringList{QStringLiteral("Text widths: [52, 70]"),
+                                 QStringLiteral("Text widths: [52, 74.5]"), QStringLiteral("Text widths: []")}
+                   : QStringList();
+        QCOMPARE(lines.filter(QStringLiteral("Text widths")), expected);
+    }
+
+    // Each member's values, as its screen draws them.
+    void theMemberTable_data()
+    {
+        using M = CategoryStrips::StripMember;
+        QTest::addColumn<int>("member");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<QList<qreal>>(
+            "spacings"); // row spacing, row padding, item spacing, item padding, top
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QStringList>("colours"); // selected, other, bar selected, bar other, background
+        QTest::addColumn<QList<qreal>>("titlePaddings"); // horizontal, top
+        QTest::addColumn<bool>("traces");
+        const qreal top = CategoryStrips::defaultTopPadding;
+        QTest::newRow("learning path")
+            << int(M::learningPath) << true << QList<qreal>{0, 0, 5, 16, top}
+            << TextStyle::contentSemiBold16() << QStringList{"primary", "neutrals700", "primary", "base0", ""}
+            << QList<qreal>{10, 0} << false;
+        QTest::newRow("to-do") << int(M::todo) << true << QList<qreal>{0, 14, 15, 5, 10}
+                               << TextStyle::contentSemiBold16()
+                               << QStringList{"primary", "neutrals700", "primary", "base0", "base0"}
+                               << QList<qreal>{10, 0} << true;
+        QTest::newRow("topic") << int(M::topic) << true << QList<qreal>{15, 16, 5, 5, top}
+                               << TextStyle::contentRegular16()
+                               << QStringList{"primary", "neutrals500", "primary", "base0", "base0"}
+                               << QList<qreal>{10, 0} << true;
+        QTest::newRow("global search")
+            << int(M::globalSearch) << true << QList<qreal>{0, 16, 5, 5, top} << TextStyle::contentRegular16()
+            << QStringList{"primary", "neutrals500", "primary", "base0", "base0"} << QList<qreal>{10, 0}
+            << true;
+        QTest::newRow("my course") << int(M::myCourse) << false << QList<qreal>{0, 6, 15, 16, top}
+                                   << TextStyle::contentRegular16()
+                                   << QStringList{"textSelected", "unselectedColor", "textSelected",
+                                                  "feedColor", "feedColor"}
+                                   << QList<qreal>{0, 5} << false;
+    }
+    void theMemberTable()
+    {
+        QFETCH(int, member);
+        QFETCH(bool, scrolls);
+        QFETCH(QList<qreal>, spacings);
+        QFETCH(QFont, font);
+        QFETCH(QStringList, colours);
+        QFETCH(QList<qreal>, titlePaddings);
+        QFETCH(bool, traces);
+        const CategoryStrips::StripLook look = CategoryStrips::look(CategoryStrips::StripMember(member));
+        QCOMPARE(look.scrolls, scrolls);
+        QCOMPARE((QList<qreal>{look.rowSpacing, look.rowPadding, look.itemSpacing, look.itemHorizontalPadding,
+                               look.itemTopPadding}),
+                 spacings);
+        QCOMPARE(look.titleFont, font);
+        QCOMPARE((QStringList{look.selectedColour, look.otherColour, look.barSelectedColour,
+                              look.barOtherColour, look.background}),
+                 colours);
+        QCOMPARE((QList<qreal>{look.titleHorizontalPadding, look.titleTopPadding}), titlePaddings);
+        QCOMPARE(look.tracesWidths, traces);
+        // The screens read the same values.
+        CategoryStripLook shown;
+        shown.setMember(CategoryStripLook::Member(member));
+        QCOMPARE(shown.rowPadding(), look.rowPadding);
+        QCOMPARE(shown.background(), look.background);
+        // Every colour is one of the catalogue's.
+        for (const QString &colour : std::as_const(colours)) {
+            if (!colour.isEmpty())
+                QVERIFY2(ColorCatalogue::asset(colour, ColorScheme::light), qPrintable(colour));
+        }
+    }
+
+    // The global search strip: every tab in order (the narrowing keeps them all), a given list
+    // unchanged; the selection starts on "all" and names only its own tabs.
+    void theGlobalSearchStrip_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<Lists>("permissions");
+        QTest::addColumn<QStringList>("offered");
+        const QStringList every = GlobalSearchSelector::textKeys();
+        const Lists lacking(QStringList{QStringLiteral("browse_courses_all")});
+        QTest::newRow("every tab, lacking browse_events") << QStringList() << lacking << every;
+        QTest::newRow("every tab, no list") << QStringList() << Lists() << every;
+        QTest::newRow("given") << QStringList{"book", "all"} << lacking << QStringList{"book", "all"};
+    }
+    void theGlobalSearchStrip()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(Lists, permissions);
+        QFETCH(QStringList, offered);
+        User user;
+        user.firstName = QStringLiteral("Mei");
+        user.permissions = permissions;
+        Auth::setUser(user);
+        GlobalSearchCategorySelector strip;
+        strip.setCategoryList(given);
+        QCOMPARE(strip.offered(), offered);
+        QCOMPARE(strip.categories()->count(), offered.size());
+        QCOMPARE(strip.categories()->entries().first().title,
+                 GlobalSearchSelector::title(*GlobalSearchSelector::fromRawValue(offered.first())));
+        QCOMPARE(strip.selectedCategory(), QStringLiteral("all"));
+        strip.setSelectedCategory(QStringLiteral("courses"));
+        QCOMPARE(strip.selectedCategory(), QStringLiteral("all"));
+        strip.select(int(offered.size()) - 1);
+        QCOMPARE(strip.selectedCategory(), offered.last());
+        QCOMPARE(strip.categories()->currentIndex(), int(offered.size()) - 1);
+        strip.move(1);
+        QCOMPARE(strip.selectedCategory(), offered.last());
+    }
+
+    void theStripTitlesFollowTheLanguage()
+    {
+        GlobalSearchCategorySelector strip;
+        const QString english = strip.categories()->entries().at(2).title;
+        LocalizationManager::shared().setLanguage(SelectedLanguage::hindi);
+        QCOMPARE(strip.categories()->entries().at(2).title,
+                 GlobalSearchSelector::title(GlobalSearchSelector::event));
+        QVERIFY(strip.categories()->entries().at(2).title != english);
+    }
+
+    // The fixed row offers the given list or every case of its kind, with no narrowing.
+    void theMyCourseStrip()
+    {
+        User user;
+        user.firstName = QStringLiteral("Mei");
+        user.permissions = QStringList{QStringLiteral("browse_courses_all")};
+        Auth::setUser(user);
+        std::unique_ptr<MyCourseCategorySelector> strip(MyCourseCategorySelector::of(MyToDoTypeSelecter{}));
+        QStringList every;
+        for (const MyToDoTypeSelecter kind : allCases(MyToDoTypeSelecter{}))
+            every.append(MyCourseCategorySelector::rawOf(kind));
+        QCOMPARE(every.first(), QStringLiteral("0"));
+        QCOMPARE(strip->offered(), every);
+        QCOMPARE(strip->categories()->entries().at(1).title, title(allCases(MyToDoTypeSelecter{}).at(1)));
+        strip->setCategoryList({every.at(3), every.at(0)});
+        QCOMPARE(strip->offered(), (QStringList{every.at(3), every.at(0)}));
+        QCOMPARE(strip->selectedCategory(), every.at(0));
+        QCOMPARE(strip->categories()->currentIndex(), 1);
+    }
+
+    // A tap on any strip, also on the selected title, lets the main screen reload its lists again.
+    void everyTapLetsTheListsReload_data()
+    {
+        QTest::addColumn<QString>("strip");
+        for (const char *name :
+             {"browse", "to-do", "learning path", "topic", "global search", "my course", "plain"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyTapLetsTheListsReload()
+    {
+        QFETCH(QString, strip);
+        store(recordOf(everyPermission));
+        ZvUserDefault<bool> reloadOff(false, StoredKeys::disableCourseListReload());
+        reloadOff.setWrappedValue(true);
+        int selected = -1;
+        if (strip == QLatin1String("browse")) {
+            BrowseCourseCategorySelecterModel model;
+            model.select(0);
+            selected = model.categories()->currentIndex();
+        } else if (strip == QLatin1String("to-do")) {
+            TodoCategorySelecterModel model;
+            model.select(0);
+            selected = model.categories()->currentIndex();
+        } else if (strip == QLatin1String("learning path")) {
+            LearningPathCategorySelecterModel model;
+            model.categories()->tap(0);
+            selected = model.selectedIndex();
+        } else if (strip == QLatin1String("topic")) {
+            TopicCategorySelector model;
+            model.categories()->tap(0);
+            selected = model.selectedIndex();
+        } else if (strip == QLatin1String("global search")) {
+            GlobalSearchCategorySelector model;
+            model.select(0);
+            selected = model.selectedIndex();
+        } else if (strip == QLatin1String("my course")) {
+            std::unique_ptr<MyCourseCategorySelector> model(
+                MyCourseCategorySelector::of(MyToDoTypeSelecter{}));
+            model->select(0);
+            selected = model->selectedIndex();
+        } else {
+            CategorySelectorModel model;
+            model.setCategories(MyToDoTypeSelecter{});
+            model.tap(0);
+            selected = model.currentIndex();
+        }
+        QCOMPARE(selected, 0);
+        QCOMPARE(reloadOff.wrappedValue(), false);
     }
 
     // --- The header ---
