@@ -66,7 +66,7 @@ FocusScope {
     DragHandler {
         target: null
         dragThreshold: 10
-        onTranslationChanged: if (active) GlobalSearchMainModel.hideKeyboard()
+        onTranslationChanged: if (active) model.hideKeyboard()
     }
 
     HideWithScreenshot {
@@ -134,12 +134,20 @@ FocusScope {
                     globalSearchViewModel: root.globalSearchViewModel
                     onChosen: text => root.runSearch(text)
                 }
-                Loader {
-                    id: page
-                    objectName: "globalSearchPage"
+                // The topics page: it loads each time it comes on screen.
+                GlobalSearchTopicsMianView {
                     anchors.fill: parent
-                    active: root.resultsShown
-                    sourceComponent: model.selectedTab === "topics" ? topicsPage : emptyPage
+                    visible: root.resultsShown && model.selectedTab === "topics"
+                    topicsViewModel: model.globalSearchTopicsVM
+                    maxWidth: root.topicMaxWidth
+                    type: ""
+                }
+                // The tabs whose pages are not built yet show an empty page.
+                Rectangle {
+                    objectName: "globalSearchEmptyPage"
+                    anchors.fill: parent
+                    visible: root.resultsShown && model.selectedTab !== "topics"
+                    color: Theme.backgroundNew
                 }
             }
         }
@@ -150,23 +158,6 @@ FocusScope {
         id: tabs
         selectedCategory: model.selectedTab
         onSelectedChanged: model.selectedTab = tabs.selectedCategory
-    }
-
-    Component {
-        id: topicsPage
-        GlobalSearchTopicsMianView {
-            topicsViewModel: model.globalSearchTopicsVM
-            maxWidth: root.topicMaxWidth
-            type: ""
-        }
-    }
-    // The tabs whose pages are not built yet show an empty page.
-    Component {
-        id: emptyPage
-        Rectangle {
-            objectName: "globalSearchEmptyPage"
-            color: Theme.backgroundNew
-        }
     }
 
     CopyLinkAction {

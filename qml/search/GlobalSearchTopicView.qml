@@ -87,8 +87,10 @@ Rectangle {
         closePolicy: Popup.NoAutoClose
         padding: 0
         background: null
-        contentItem: Loader {
+
+        Loader {
             id: topicLoader
+            anchors.fill: parent
             focus: true
         }
         onClosed: {

@@ -33,10 +33,14 @@ Item {
         anchors.topMargin: 16
         active: root.page === "list"
         sourceComponent: GlobalSearchTopicView {
-            topicData: root.topicsViewModel
-            maxWidth: root.maxWidth
-            // As the tab comes on screen again: the first page again.
-            onReturned: root.appear()
+        }
+        // Qt 6.4's Loader refuses a bound component: the chips take the tab's values here.
+        onLoaded: {
+            const chips = item as GlobalSearchTopicView
+            chips.topicData = root.topicsViewModel
+            chips.maxWidth = root.maxWidth
+            // Back from a topic page, as the tab comes on screen again: the first page again.
+            chips.returned.connect(root.appear)
         }
     }
     ErrorView {
