@@ -17,19 +17,21 @@ FocusScope {
     // The chip area's width (the screen's less 20), fixed as the screen is made; tests may set it.
     property real topicMaxWidth: Screen.width > 0 ? Screen.width - 20 : 370
 
-    readonly property GlobalSearchMainModel model: model
-    readonly property TopicOptionState optionState: model.optionState
+    // The screen's rules and the view models it owns, made once with the screen (the tour and tests
+    // may hand in one of their own).
+    property GlobalSearchMainModel model: ownModel
+    readonly property TopicOptionState optionState: root.model.optionState
     readonly property bool resultsShown: root.globalSearchViewModel !== null && root.globalSearchViewModel.showResultView
     readonly property alias bar: bar
 
     signal dismissRequested()
 
     GlobalSearchMainModel {
-        id: model
-        globalSearchViewModel: root.globalSearchViewModel
-        mainViewModel: root.mainViewModel
-        snippetReviewViewModel: root.snippetReviewViewModel
+        id: ownModel
     }
+    Binding { target: root.model; property: "globalSearchViewModel"; value: root.globalSearchViewModel }
+    Binding { target: root.model; property: "mainViewModel"; value: root.mainViewModel }
+    Binding { target: root.model; property: "snippetReviewViewModel"; value: root.snippetReviewViewModel }
 
     focus: true
     // The chip width is taken once, as the screen is made: a later change of the screen keeps it.
@@ -51,7 +53,7 @@ FocusScope {
     }
     // A recent search or the suggestion: the results show and the field lets the keys go.
     function runSearch(text: string) {
-        model.runSearch(text)
+        root.model.runSearch(text)
         bar.keyboardFocused = false
         if (bar.field.activeFocus)
             root.forceActiveFocus(Qt.OtherFocusReason)
@@ -66,14 +68,14 @@ FocusScope {
     DragHandler {
         target: null
         dragThreshold: 10
-        onTranslationChanged: if (active) model.hideKeyboard()
+        onTranslationChanged: if (active) root.model.hideKeyboard()
     }
 
     HideWithScreenshot {
         id: guard
         objectName: "globalSearchCaptureGuard"
         anchors.fill: parent
-        protect: model.guardedTab && MediaRules.preventScreenshotScreenrecord()
+        protect: root.model.guardedTab && MediaRules.preventScreenshotScreenrecord()
         isAlertNeeded: true
 
         Column {
@@ -99,12 +101,12 @@ FocusScope {
                         color: root.resultsShown ? Theme.base0 : Qt.alpha(Theme.named("Shadow"), 0.2)
                         mainViewModel: root.mainViewModel
                         globalSearchViewModel: root.globalSearchViewModel
-                        globalSearchSnippetVM: model.globalSearchSnippetVM
-                        globalSearchCourseVM: model.globalSearchCourseVM
-                        globalSearchLPVM: model.globalSearchLPVM
-                        globalSearchBookVM: model.globalSearchBookVM
-                        globalSearchEventVM: model.globalSearchEventVM
-                        globalSearchTopicVM: model.globalSearchTopicsVM
+                        globalSearchSnippetVM: root.model.globalSearchSnippetVM
+                        globalSearchCourseVM: root.model.globalSearchCourseVM
+                        globalSearchLPVM: root.model.globalSearchLPVM
+                        globalSearchBookVM: root.model.globalSearchBookVM
+                        globalSearchEventVM: root.model.globalSearchEventVM
+                        globalSearchTopicVM: root.model.globalSearchTopicsVM
                         onCloseRequested: root.dismissRequested()
                     }
                     GlobalSearchSuggestion {
@@ -137,8 +139,8 @@ FocusScope {
                 // The topics page: it loads each time it comes on screen.
                 GlobalSearchTopicsMianView {
                     anchors.fill: parent
-                    visible: root.resultsShown && model.selectedTab === "topics"
-                    topicsViewModel: model.globalSearchTopicsVM
+                    visible: root.resultsShown && root.model.selectedTab === "topics"
+                    topicsViewModel: root.model.globalSearchTopicsVM
                     maxWidth: root.topicMaxWidth
                     type: ""
                 }
@@ -146,7 +148,7 @@ FocusScope {
                 Rectangle {
                     objectName: "globalSearchEmptyPage"
                     anchors.fill: parent
-                    visible: root.resultsShown && model.selectedTab !== "topics"
+                    visible: root.resultsShown && root.model.selectedTab !== "topics"
                     color: Theme.backgroundNew
                 }
             }
@@ -156,13 +158,13 @@ FocusScope {
     // The strip's selection follows the view model's tab both ways; a tap lets the lists reload.
     GlobalSearchCategorySelector {
         id: tabs
-        selectedCategory: model.selectedTab
-        onSelectedChanged: model.selectedTab = tabs.selectedCategory
+        selectedCategory: root.model.selectedTab
+        onSelectedChanged: root.model.selectedTab = tabs.selectedCategory
     }
 
     CopyLinkAction {
         id: copyLink
-        kinds: model.copyLinkKinds
+        kinds: root.model.copyLinkKinds
         toastFlag: FlagBinding { target: root.optionState; name: "showCopyToast" }
     }
     FlagBinding {
@@ -238,10 +240,10 @@ FocusScope {
     Connections {
         target: optionPanel.item
         ignoreUnknownSignals: true
-        function onReportTapped() { model.reportTapped() }
+        function onReportTapped() { root.model.reportTapped() }
         function onCopyLinkTapped() { copyLink.copyLinkTapped(root.optionState.snippetID, root.optionState.type) }
         function onShowCopyToast() { copyLink.showCopyToast() }
-        function onAssignTodoTapped() { model.assignTodoTapped() }
+        function onAssignTodoTapped() { root.model.assignTodoTapped() }
     }
     Loader {
         id: reportPanel
@@ -279,8 +281,8 @@ FocusScope {
 
     Column {
         objectName: "globalSearchToasts"
-        anchors.top: parent.top
-        anchors.topMargin: 48
+        // Under the header, so the bar and the strip stay readable.
+        y: column.topPadding + header.height + 8
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
 
@@ -290,7 +292,7 @@ FocusScope {
             text: qsTrId("copiedToClip")
             duration: 2000
             isPresented: root.optionState.showCopyToast
-            onDismissed: model.toastDismissed("showCopyToast")
+            onDismissed: root.model.toastDismissed("showCopyToast")
         }
         ToastAlert {
             objectName: "globalSearchCopyRefusedToast"
@@ -306,7 +308,7 @@ FocusScope {
             text: qsTrId("reported")
             duration: 2000
             isPresented: root.optionState.showReportToast
-            onDismissed: model.toastDismissed("showReportToast")
+            onDismissed: root.model.toastDismissed("showReportToast")
         }
     }
 }
