@@ -14,8 +14,9 @@ FocusScope {
     property GlobalSearchViewModel globalSearchViewModel: null
     property QtObject snippetReviewViewModel: null
     property MainViewModel mainViewModel: null
-    // The chip area's width (the screen's less 20), fixed as the screen is made; tests may set it.
-    property real topicMaxWidth: Screen.width > 0 ? Screen.width - 20 : 370
+    // The chip rows' width: the screen's less 20 (the window stands for a device's screen, so this
+    // follows the window's width); tests may set it.
+    property real topicMaxWidth: root.width > 20 ? root.width - 20 : 370
 
     // The screen's rules and the view models it owns, made once with the screen (the tour and tests
     // may hand in one of their own).
@@ -34,8 +35,6 @@ FocusScope {
     Binding { target: root.model; property: "snippetReviewViewModel"; value: root.snippetReviewViewModel }
 
     focus: true
-    // The chip width is taken once, as the screen is made: a later change of the screen keeps it.
-    Component.onCompleted: root.topicMaxWidth = root.topicMaxWidth
 
     function closeTopmost() {
         if (root.optionState.showReport)

@@ -46,6 +46,14 @@ class tst_GlobalSearchScreen : public QObject {
         return accessible ? accessible->text(QAccessible::Name) : QString();
     }
 
+    // The screen with the root's search view model and the app's main view model.
+    static QQuickItem *showScreen(ShellScene &scene, GlobalSearchViewModel &search, MainViewModel &main)
+    {
+        return scene.show(QStringLiteral("GlobalSearchMainView"),
+                          {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
+                           {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)}});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -325,10 +333,7 @@ private slots:
             search.addToSearchHistory(QString::fromLatin1(each), false);
         search.setGlobalSearchSelector(GlobalSearchSelector::course);
         ShellScene scene;
-        QQuickItem *screen =
-            scene.show(QStringLiteral("GlobalSearchMainView"),
-                       {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
-                        {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)}});
+        QQuickItem *screen = showScreen(scene, search, main);
         QVERIFY(screen);
         QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
         const auto find = [&](const char *name) { return scene.find(QString::fromLatin1(name)); };
@@ -372,10 +377,7 @@ private slots:
         MainViewModel main;
         GlobalSearchViewModel search;
         ShellScene scene;
-        QQuickItem *screen =
-            scene.show(QStringLiteral("GlobalSearchMainView"),
-                       {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
-                        {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)}});
+        QQuickItem *screen = showScreen(scene, search, main);
         QVERIFY(screen);
         auto *model = screen->property("model").value<GlobalSearchMainModel *>();
         QVERIFY(model);
