@@ -2948,5 +2948,25 @@ Content Hidden</translation>
         <source>Course tabs</source>
         <translation>Course tabs</translation>
     </message>
+    <message id="recentSearch">
+        <source>Recent searches</source>
+        <translation>Recent searches</translation>
+    </message>
+    <message id="recentSearchAgain">
+        <source>Search again for %1</source>
+        <translation>Search again for %1</translation>
+    </message>
+    <message id="SearchFor">
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message id="noTopics">
+        <source>No topics found</source>
+        <translation>No topics found</translation>
+    </message>
+    <message id="openTopicNamed">
+        <source>Open the topic %1</source>
+        <translation>Open the topic %1</translation>
+    </message>
 </context>
 </TS>

@@ -2948,5 +2948,25 @@ Contenido oculto</translation>
         <source>Course tabs</source>
         <translation>Pestañas del curso</translation>
     </message>
+    <message id="recentSearch">
+        <source>Recent searches</source>
+        <translation>Búsquedas recientes</translation>
+    </message>
+    <message id="recentSearchAgain">
+        <source>Search again for %1</source>
+        <translation>Buscar de nuevo %1</translation>
+    </message>
+    <message id="SearchFor">
+        <source>Search for</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="noTopics">
+        <source>No topics found</source>
+        <translation>No se encontraron temas</translation>
+    </message>
+    <message id="openTopicNamed">
+        <source>Open the topic %1</source>
+        <translation>Abrir el tema %1</translation>
+    </message>
 </context>
 </TS>

@@ -2948,5 +2948,25 @@ Content Hidden</source>
         <source>Course tabs</source>
         <translation>कोर्स टैब</translation>
     </message>
+    <message id="recentSearch">
+        <source>Recent searches</source>
+        <translation>हाल की खोजें</translation>
+    </message>
+    <message id="recentSearchAgain">
+        <source>Search again for %1</source>
+        <translation>%1 को फिर से खोजें</translation>
+    </message>
+    <message id="SearchFor">
+        <source>Search for</source>
+        <translation>इसे खोजें:</translation>
+    </message>
+    <message id="noTopics">
+        <source>No topics found</source>
+        <translation>कोई विषय नहीं मिला</translation>
+    </message>
+    <message id="openTopicNamed">
+        <source>Open the topic %1</source>
+        <translation>विषय %1 खोलें</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
 #include "profile/ProfilePages.h"
+#include "search/SearchPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "snippet/SnippetPages.h"
@@ -57,5 +58,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);
     HomePages::registerMainScreen(screens);
+    SearchPages::registerGlobalSearch(screens);
     LinkLanding::registerScreen(screens);
 }

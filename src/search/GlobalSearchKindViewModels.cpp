@@ -54,6 +54,13 @@ void GlobalSearchKindList::setSearchText(const QString &text)
     assignAndNotify(this, m_searchText, text, &GlobalSearchKindList::searchTextChanged);
 }
 
+void GlobalSearchKindList::pageAppeared()
+{
+    if (isLoading() && !hasRows() && m_firstPageText == m_searchText)
+        return;
+    fetchDatas();
+}
+
 void GlobalSearchKindList::refresh(QObject *context, std::function<void()> completion)
 {
     refresh([context = QPointer<QObject>(context), completion = std::move(completion)] {
@@ -205,6 +212,14 @@ QString GlobalSearchTopicsKind::emptyText()
 {
     return noData();
 }
+QStringList GlobalSearchTopicsViewModel::tags() const
+{
+    QStringList tags;
+    for (const TopicData &row : rows())
+        tags.append(row.tag);
+    return tags;
+}
+
 QList<RowRole<TopicData>> GlobalSearchTopicsKind::roles()
 {
     return {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
@@ -44,15 +45,21 @@ public:
     // fetchDatas(); `completion` runs after this page and after every later page applied, until another
     // refresh replaces it, and never once `context` (the view that asked) has gone.
     void refresh(QObject *context, std::function<void()> completion);
+    // The tab's page came on screen: its first page, unless the first page of this very text is
+    // already on its way (the bar's submit started it a moment ago), so one trigger sends one request.
+    Q_INVOKABLE void pageAppeared();
 
 signals:
     void searchTextChanged();
 
 protected:
     GlobalSearchKindList(SettingsStore *store, QObject *parent) : PagedListBase(store, parent) {}
+    // A first page asked for `text` has gone out.
+    void firstPageSent(const QString &text) { m_firstPageText = text; }
 
 private:
     QString m_searchText;
+    QString m_firstPageText;
 };
 
 // One kind's search on the list machine: the page the kind's route gives for the search text, rows
@@ -78,6 +85,8 @@ protected:
     void sendPlain(const PageRequest &request, PageReply reply) override
     {
         const QString text = this->searchText();
+        if (request.page <= 1)
+            this->firstPageSent(text);
         QPointer<GlobalSearchKindMachine> self(this);
         Kind::send(GlobalSearchQuery{text, request.page},
                    [self, text, request, reply = std::move(reply)](
@@ -237,6 +246,8 @@ public:
     // The one page of topics, replacing the list when it comes (a topics request on its way is
     // superseded).
     Q_INVOKABLE void getTopicsResult() { reload(); }
+    // The topics' tags, in the reply's order.
+    Q_INVOKABLE QStringList tags() const;
     int page() const override { return 1; }
     int total() const override { return 0; }
 };

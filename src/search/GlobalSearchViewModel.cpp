@@ -1,5 +1,7 @@
 #include "search/GlobalSearchViewModel.h"
 
+#include <QLocale>
+
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "auth/ForcedSignOut.h"
@@ -96,6 +98,20 @@ void GlobalSearchViewModel::addToSearchHistory(const QString &text, bool store)
     }
     if (store)
         storedHistory(m_store).setWrappedValue(m_searchHistory);
+}
+
+QStringList GlobalSearchViewModel::recentMatches(const QStringList &history, const QString &text)
+{
+    const QLocale locale;
+    const QString pattern = locale.toLower(text);
+    QStringList shown;
+    for (const QString &entry : history) {
+        if (shown.size() == searchHistoryLimit)
+            break;
+        if (text.isEmpty() || locale.toLower(entry).contains(pattern))
+            shown.append(entry);
+    }
+    return shown;
 }
 
 void GlobalSearchViewModel::getAllSearchResult()

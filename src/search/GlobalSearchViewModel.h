@@ -77,6 +77,10 @@ public:
     // The one update of the recent searches (the search bar's submit, a recent search or a suggestion
     // tapped): withSearch() in memory, and the list written to the store when `store` is set.
     Q_INVOKABLE void addToSearchHistory(const QString &text, bool store);
+    // The recent searches to offer for the typed text: every entry when it is empty, else those that
+    // hold it anywhere (ignoring case, by the current locale's rules; the text is not trimmed), in
+    // their order, the first `searchHistoryLimit` of them.
+    Q_INVOKABLE static QStringList recentMatches(const QStringList &history, const QString &text);
 
     // Page 1 of every kind for the search text as typed (not trimmed); the outcome arrives in
     // `viewState`, `globalSearchData` and `isLoading`.

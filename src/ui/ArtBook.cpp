@@ -404,6 +404,11 @@ QHash<QString, Art> makeBook()
                 {{24, 24}, {stroke("M 20 12 L 5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("searchIcon"),
                 {{24, 24}, {stroke("M 17 10 A 7 7 0 1 1 16.99 9.9 Z M 15 15 L 21 21", "neutralsBase1", 2)}});
+    // A clock face with an arrow turning back round it: a recent search.
+    book.insert(QStringLiteral("historyClock"),
+                {{24, 24},
+                 {stroke("M 4 12 A 8 8 0 1 0 6.3 6.3 M 3 4 L 3 8 L 7 8 M 12 8 L 12 12 L 15 14",
+                         "neutralsBase1", 2)}});
     book.insert(QStringLiteral("notification_bell"),
                 {{24, 24},
                  {fill("M 12 2 C 8 2 6 5 6 9 L 6 14 L 4 17 L 20 17 L 18 14 L 18 9 C 18 5 16 2 12 2 Z "

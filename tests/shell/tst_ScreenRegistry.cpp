@@ -27,6 +27,7 @@
 #include "feedback/FeedbackPages.h"
 #include "feedback/FeedbackRoutes.h"
 #include "filter/FilterPages.h"
+#include "home/HomePages.h"
 #include "home/HomeRoutes.h"
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
@@ -44,6 +45,8 @@
 #include "profile/ProfilePages.h"
 #include "profile/ProfileRoutes.h"
 #include "profile/ProfileViewmodel.h"
+#include "search/GlobalSearchViewModel.h"
+#include "search/SearchRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
@@ -320,6 +323,11 @@ class TestScreenRegistry : public QObject {
         add(HomeRoutes::openMain(), {{QStringLiteral("hostState"), object(m_hostState.get())},
                                      {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}});
         add(JournalRoutes::openTodoListing(101));
+        // The search screen takes the root's search view model, lent by the Home tab.
+        add(SearchRoutes::openGlobalSearch(),
+            {{QStringLiteral("globalSearchViewModel"),
+              object(new GlobalSearchViewModel(m_mainViewModel.get()))}},
+            HomeScreens::globalSearch().value(QStringLiteral("arguments")).toMap());
 
         add(FeedbackRoutes::openAttendance(8101));
         add(FeedbackRoutes::openDiscussionList({}));
