@@ -2864,5 +2864,37 @@ Contenido oculto</translation>
         <source>Announcement tabs</source>
         <translation>Pestañas de anuncios</translation>
     </message>
+    <message id="announcements">
+        <source>Announcements</source>
+        <translation>Anuncios</translation>
+    </message>
+    <message id="noannouncements">
+        <source>No announcements yet</source>
+        <translation>Aún no hay anuncios</translation>
+    </message>
+    <message id="noNewannouncements">
+        <source>No new announcements</source>
+        <translation>No hay anuncios nuevos</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message id="viewMore...">
+        <source>View more...</source>
+        <translation>Ver más...</translation>
+    </message>
+    <message id="noAnnouncementFound">
+        <source>No announcement found</source>
+        <translation>No se encontró el anuncio</translation>
+    </message>
+    <message id="opensTheAnnouncement">
+        <source>Opens the announcement</source>
+        <translation>Abre el anuncio</translation>
+    </message>
+    <message id="opensThePicture">
+        <source>Opens the picture</source>
+        <translation>Abre la imagen</translation>
+    </message>
 </context>
 </TS>

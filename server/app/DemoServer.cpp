@@ -22,6 +22,7 @@
 #include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
 #include "server/profile/ProfileArea.h"
+#include "server/announcement/AnnouncementArea.h"
 #include "server/search/SearchArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
@@ -159,6 +160,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<JournalArea>(m_database));
     m_areas.push_back(std::make_unique<AchievementsArea>(m_database));
     m_areas.push_back(std::make_unique<ProfileArea>(m_database));
+    auto announcements = std::make_unique<AnnouncementArea>(m_database, m_pageRepeat);
+    announcements->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
+    m_areas.push_back(std::move(announcements));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

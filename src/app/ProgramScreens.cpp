@@ -1,3 +1,4 @@
+#include "announcement/AnnouncementPages.h"
 #include "app/ProgramScreens.h"
 
 #include "achievements/AchievementsPages.h"
@@ -55,5 +56,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     TopicPages::registerTopicPage(screens);
     SnippetPages::registerSnippetScreens(screens);
     HomePages::registerMainScreen(screens);
+    AnnouncementPages::registerAnnouncementScreens(screens);
     LinkLanding::registerScreen(screens);
 }

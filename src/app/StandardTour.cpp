@@ -42,6 +42,7 @@ const TourRegistry &standardTour()
         addComposerTourSteps(built);
         addAchievementsTourSteps(built);
         addProfileTourSteps(built);
+        addAnnouncementTourSteps(built);
         return built;
     }();
     return registry;

@@ -105,3 +105,5 @@ void addComposerTourSteps(TourRegistry &registry);
 void addAchievementsTourSteps(TourRegistry &registry);
 // The learner's profile.
 void addProfileTourSteps(TourRegistry &registry);
+// The announcement list's tabs, the details with their media, the picture viewer and the home card.
+void addAnnouncementTourSteps(TourRegistry &registry);

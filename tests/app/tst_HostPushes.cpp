@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<QVariantMap>("handed");
         QTest::newRow("announcement")
             << "announcement_published"
-            << R"("announcement_id": "3")" << ScreenKind::announcementsDatailsMain << QVariantMap{{"id", 3}};
+            << R"("announcement_id": "3")" << ScreenKind::announcementsDatailsMain << QVariantMap{{"announcementId", 3}};
         QTest::newRow("learning path")
             << "learning_path_assigned"
             << R"("learning_path_id": "5")" << ScreenKind::learningPathEnrolledMain
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(ScreenKind, screen);
         QFETCH(QVariantMap, handed);
-        const QStringList everyArgument{"selfPacedCourse", "isFromFeedBack", "id",         "todoData",
+        const QStringList everyArgument{"selfPacedCourse", "isFromFeedBack", "id", "announcementId",       "todoData",
                                         "showDetailView",  "learningPathId", "isEnrolled", "backBool",
                                         "copyLinkHost",    "todoActivityId", "showPopUp",  "fromLearningPath",
                                         "iltCourse"};

@@ -1,0 +1,5 @@
+#include "app/StandardTour.h"
+
+void addAnnouncementTourSteps(TourRegistry &)
+{
+}
