@@ -100,7 +100,7 @@ ServerReply AnnouncementArea::list(const ServerRequest &request)
     const qint64 total =
         m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM announcements") + where, whereValues).toLongLong();
     const auto rowsOfPage = [&](qint64 page) {
-        QJsonArray rows;
+        QList<QJsonValue> rows;
         QVariantList values{user};
         values.append(whereValues);
         values.append(pageSize);
@@ -117,7 +117,9 @@ ServerReply AnnouncementArea::list(const ServerRequest &request)
         }
         return rows;
     };
-    const QJsonArray rows = ListRows::withRepeatedRows(m_repeat, listRoute, *paging, rowsOfPage);
+    QJsonArray rows;
+    for (const QJsonValue &row : ListRows::withRepeatedRows(m_repeat, listRoute, *paging, rowsOfPage))
+        rows.append(row);
     return Envelope::ok(QJsonObject{
         {QStringLiteral("announcement"),
          ListRows::pageObject(rows, total, ListRows::Paging{paging->page, pageSize},
