@@ -42,12 +42,6 @@ FocusScope {
     Keys.onEnterPressed: root.open()
     Keys.onSpacePressed: root.open()
 
-    HTMLViewModel {
-        id: html
-    }
-    Component.onCompleted: html.parseHTML(root.texts.description)
-    onTextsChanged: html.parseHTML(root.texts.description)
-
     Rectangle {
         anchors.fill: parent
         color: Theme.base0
@@ -135,8 +129,8 @@ FocusScope {
             AttributedLabelForTodo {
                 objectName: "announcementDescription"
                 width: parent.width
-                visible: html.hasAttributedString
-                attributedText: html.attributedString
+                visible: root.texts.styledDescription !== ""
+                attributedText: root.texts.styledDescription
                 linkColorName: "linkColor"
                 isAnnouncement: true
             }

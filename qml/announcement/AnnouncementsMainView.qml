@@ -22,6 +22,8 @@ FocusScope {
     readonly property alias tabs: tabs
     readonly property alias stack: stack
     readonly property int selectedTab: tabs.selectedIndex
+    // The pages slide only once the screen stands: it opens on its tab without a slide.
+    property bool slides: false
 
     signal dismissRequested()
 
@@ -61,7 +63,10 @@ FocusScope {
         listsPage.forceActiveFocus()
     }
 
-    Component.onCompleted: root.appear()
+    Component.onCompleted: {
+        root.appear()
+        Qt.callLater(() => root.slides = true)
+    }
     Keys.onEscapePressed: root.goBack()
 
     Component {
@@ -142,7 +147,7 @@ FocusScope {
                 visible: x === 0 || slide.running
                 announcementViewModel: root.announcementViewModel
                 onOpenRequested: (announcementId) => root.openDetails(announcementId)
-                Behavior on x { NumberAnimation { id: slide; duration: 250; easing.type: Easing.InOutQuad } }
+                Behavior on x { enabled: root.slides; NumberAnimation { id: slide; duration: 250; easing.type: Easing.InOutQuad } }
             }
             AnnouncementsUnreadMainView {
                 objectName: "unreadPage"
@@ -152,7 +157,7 @@ FocusScope {
                 visible: x === 0 || slideUnread.running
                 announcementViewModel: root.announcementViewModel
                 onOpenRequested: (announcementId) => root.openDetails(announcementId)
-                Behavior on x { NumberAnimation { id: slideUnread; duration: 250; easing.type: Easing.InOutQuad } }
+                Behavior on x { enabled: root.slides; NumberAnimation { id: slideUnread; duration: 250; easing.type: Easing.InOutQuad } }
             }
         }
     }

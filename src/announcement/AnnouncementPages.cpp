@@ -11,6 +11,7 @@
 #include "kit/Console.h"
 #include "state/AppState.h"
 #include "ui/DateHelpers.h"
+#include "ui/HTMLViewModel.h"
 
 #include <QUrl>
 
@@ -97,7 +98,10 @@ QVariantMap AnnouncementScreens::homeCardTexts(const QVariant &value)
 {
     const FeedData item = value.metaType() == QMetaType::fromType<FeedData>() ? value.value<FeedData>() : FeedData();
     const DataClass data = item.data ? *item.data : DataClass();
-    return {{QStringLiteral("createdUserName"), data.createdUserName.value_or(QString())},
+    // The description's first lines as styled text; scripts and pictures never run or load in it.
+    HTMLViewModel html;
+    html.parseHTMLNow(data.description.value_or(QString()));
+    return {{QStringLiteral("styledDescription"), data.description ? html.attributedStringHtml() : QString()},{QStringLiteral("createdUserName"), data.createdUserName.value_or(QString())},
             {QStringLiteral("createdUserImageUrl"), data.createdUserImageUrl.value_or(QString())},
             {QStringLiteral("date"), Date::toLocalTime(item.updatedAt.value_or(QString()),
                                                        QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'"),

@@ -42,7 +42,8 @@ public:
     // name, description (HTML), media ("image", "video" or ""), materialUrl, fileName.
     Q_INVOKABLE static QVariantMap detailsTexts(const QVariant &announcement);
     // The home card's texts of a feed item (a FeedData): createdUserName, createdUserImageUrl, date
-    // (its update time in local time), name, description (HTML), id (0 without one).
+    // (its update time in local time), name, description (HTML), styledDescription (its styled text for
+    // the two-line label; empty without one), id (0 without one).
     Q_INVOKABLE static QVariantMap homeCardTexts(const QVariant &item);
     // The details' back: "disableCourseListReload"; after an announcement push the targets cleared
     // and the root rebuilt (when there is one). The caller closes the screen.
