@@ -14,6 +14,8 @@ Rectangle {
     property var material
     readonly property var texts: AnnouncementScreens.detailsTexts(root.material)
     readonly property alias zoomView: zoomView
+    // Opens doubled about the centre (the tour's zoomed picture).
+    property bool zoomedAtStart: false
 
     signal dismiss()
 
@@ -49,6 +51,10 @@ Rectangle {
             hasImage: picture.hasImage
             // The announcement viewer's double tap doubles the picture.
             Component.onCompleted: zoomView.controller.doubleTapScale = 2
+            onHeightChanged: {
+                if (root.zoomedAtStart && zoomView.height > 0 && !zoomView.zoomed)
+                    zoomView.controller.doubleTap(Qt.point(zoomView.width / 2, zoomView.height / 2))
+            }
 
             SnippetPicture {
                 id: picture

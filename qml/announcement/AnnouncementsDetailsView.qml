@@ -15,6 +15,9 @@ FocusScope {
     property var previewData
     readonly property var texts: AnnouncementScreens.detailsTexts(root.previewData)
     readonly property alias scroll: scroll
+    // Doubles for tests and the tour: the embedded YouTube player, the video service's page adapter.
+    property YTPlayerBridge youTubePlayer: null
+    property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
 
     signal dismissRequested()
     // The picture's full-screen viewer closed: the screen shows again.
@@ -128,6 +131,8 @@ FocusScope {
                 width: parent.width
                 height: 210
                 previewData: root.previewData
+                youTubePlayer: root.youTubePlayer
+                vimeoPlayerAdapter: root.vimeoPlayerAdapter
             }
         }
     }

@@ -106,6 +106,17 @@ std::optional<QString> AnnouncementPreviewViewModel::getVideoId(const std::optio
     return snippetVideoId(url);
 }
 
+void AnnouncementPreviewViewModel::showForPreview(PreviewViewState state)
+{
+    ++m_generation;
+    setLoading(false);
+    if (const PreviewResult *shown = state.model()) {
+        m_detailsData = *shown;
+        emit detailsDataChanged();
+    }
+    setViewState(std::move(state));
+}
+
 void AnnouncementPreviewViewModel::setViewState(PreviewViewState state)
 {
     m_viewState = std::move(state);

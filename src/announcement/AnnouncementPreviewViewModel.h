@@ -53,6 +53,8 @@ public:
     void handleResult(const PreviewResult &result);
     // The YouTube id in `url` (the snippets' rule); none for none.
     static std::optional<QString> getVideoId(const std::optional<QString> &url);
+    // A state without a request, for the tour and the render tests.
+    void showForPreview(PreviewViewState state);
     Q_INVOKABLE static QString videoIdOf(const QString &url) { return getVideoId(url).value_or(QString()); }
 
 signals:

@@ -88,6 +88,20 @@ std::optional<qint64> AnnouncementViewModel::unseenCount() const
     return m_allResult ? m_allResult->unseenCount : std::nullopt;
 }
 
+void AnnouncementViewModel::showForPreview(const QList<AnnouncementData> &all, const QList<AnnouncementData> &unread,
+                                           std::optional<qint64> unseenCount)
+{
+    using State = ViewState<QList<AnnouncementData>>;
+    const auto stateOf = [](const QList<AnnouncementData> &rows) {
+        return rows.isEmpty() ? State::noData(AnnouncementListKind::emptyText()) : State::success(rows);
+    };
+    m_all.showForPreview(all, stateOf(all));
+    m_unread.showForPreview(unread, stateOf(unread));
+    m_allResult = AnnouncementResult{std::nullopt, unseenCount};
+    emit unseenCountChanged();
+    emit announcementResultChanged();
+}
+
 AnnouncementsCatagories AnnouncementViewModel::openingTab(std::optional<qint64> unseenCount)
 {
     return unseenCount == qint64(0) ? AnnouncementsCatagories::all : AnnouncementsCatagories::unread;

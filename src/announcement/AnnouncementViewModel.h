@@ -98,6 +98,11 @@ public:
     // Page 1 of the All list again, the count with it.
     void reload() override { fetchData(); }
 
+    // Both lists shown as first pages without asking the server, with `unseenCount` as the last All
+    // reply's count: the tour's and the render tests' fixed lists.
+    void showForPreview(const QList<AnnouncementData> &all, const QList<AnnouncementData> &unread,
+                        std::optional<qint64> unseenCount);
+
     // The tab the announcements screen opens on, from its opener's count: All for 0, else (a count,
     // or none known) Unread.
     static AnnouncementsCatagories openingTab(std::optional<qint64> unseenCount);
