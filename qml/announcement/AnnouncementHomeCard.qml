@@ -150,6 +150,7 @@ FocusScope {
                     id: viewMoreText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("viewMore...")
+                    textFormat: Text.PlainText
                     font: TextStyle.contentRegular16
                     color: Theme.neutrals500
                 }

@@ -51,13 +51,10 @@ FocusScope {
             const size = picture.picture.imageSize
             return size && size.width > 0 ? w * size.height / size.width : 185
         }
-        Connections {
-            target: picture.picture
-            function onImageChanged() {
-                if (picture.picture.loaded)
-                    root.showShimmer = false
-            }
-        }
+        // The shimmer goes at the first successful load and never comes back.
+        readonly property bool loaded: picture.picture.loaded
+        onLoadedChanged: if (picture.loaded) root.showShimmer = false
+        Component.onCompleted: if (picture.loaded) root.showShimmer = false
     }
     FocusRing { shown: root.activeFocus; cornerRadius: 5 }
     MouseArea {
@@ -80,12 +77,16 @@ FocusScope {
         closePolicy: Popup.CloseOnEscape
         onClosed: root.viewerClosed()
         Loader {
+            id: viewerScreen
             anchors.fill: parent
             active: viewerPopup.visible
-            sourceComponent: AnnouncementImageViewer {
-                material: root.material
-                onDismiss: viewerPopup.close()
-            }
+            source: "AnnouncementImageViewer.qml"
+            onLoaded: viewerScreen.item.material = root.material
+        }
+        Connections {
+            target: viewerScreen.item
+            ignoreUnknownSignals: true
+            function onDismiss() { viewerPopup.close() }
         }
     }
 }

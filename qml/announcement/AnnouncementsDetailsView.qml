@@ -105,35 +105,49 @@ FocusScope {
                 viewModel: WebViewViewModel { fragment: root.texts.description }
             }
             Loader {
-                id: medium
+                id: picture
                 objectName: "announcementMedium"
                 width: body.width
-                active: root.texts.media !== ""
-                sourceComponent: root.texts.media === "image" ? imageBlock : videoBlock
+                // Made with the announcement, so the picture loads from its first frame.
+                function make() {
+                    if (root.texts.media === "image")
+                        picture.setSource("AnnouncementImageView.qml", { material: root.previewData })
+                    else
+                        picture.source = ""
+                }
+                Component.onCompleted: picture.make()
+                Connections {
+                    target: root
+                    function onPreviewDataChanged() { picture.make() }
+                }
+            }
+            Loader {
+                id: video
+                width: body.width
+                height: video.active ? 210 + 16 : 0
+                active: root.texts.media === "video"
+                function make() {
+                    if (root.texts.media === "video")
+                        video.setSource("AnnouncementVideoPlayerView.qml", {
+                            objectName: "announcementVideo", y: 8, height: 210,
+                            youTubePlayer: root.youTubePlayer, vimeoPlayerAdapter: root.vimeoPlayerAdapter,
+                            previewData: root.previewData
+                        })
+                    else
+                        video.source = ""
+                }
+                Component.onCompleted: video.make()
+                Connections {
+                    target: root
+                    function onPreviewDataChanged() { video.make() }
+                }
             }
         }
     }
 
-    Component {
-        id: imageBlock
-        AnnouncementImageView {
-            material: root.previewData
-            onViewerClosed: root.imageViewerClosed()
-        }
-    }
-    Component {
-        id: videoBlock
-        Item {
-            implicitHeight: 210 + 16
-            AnnouncementVideoPlayerView {
-                objectName: "announcementVideo"
-                y: 8
-                width: parent.width
-                height: 210
-                previewData: root.previewData
-                youTubePlayer: root.youTubePlayer
-                vimeoPlayerAdapter: root.vimeoPlayerAdapter
-            }
-        }
+    Connections {
+        target: picture.item
+        ignoreUnknownSignals: true
+        function onViewerClosed() { root.imageViewerClosed() }
     }
 }

@@ -117,6 +117,7 @@ FocusScope {
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("view")
+                                textFormat: Text.PlainText
                                 font: TextStyle.contentRegular16
                                 color: root.viewed ? Theme.neutrals500 : Theme.primary
                             }

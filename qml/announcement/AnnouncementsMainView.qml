@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Velmora
@@ -63,9 +65,11 @@ FocusScope {
         listsPage.forceActiveFocus()
     }
 
-    Component.onCompleted: {
-        root.appear()
-        Qt.callLater(() => root.slides = true)
+    Component.onCompleted: root.appear()
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.slides = true
     }
     Keys.onEscapePressed: root.goBack()
 

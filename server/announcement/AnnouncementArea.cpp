@@ -24,12 +24,13 @@ QJsonObject parsedObject(const QVariant &text)
 
 QStringList AnnouncementArea::schema() const
 {
-    return {text("CREATE TABLE announcements (id INTEGER PRIMARY KEY, published_on TEXT NOT NULL,"
-                 " row TEXT NOT NULL, preview TEXT NOT NULL)"),
-            // Ids the server refuses with a status of their own (404 deleted, 400, 422).
-            text("CREATE TABLE announcement_refusals (id INTEGER PRIMARY KEY, status INTEGER NOT NULL)"),
-            text("CREATE TABLE announcement_views (user_id INTEGER NOT NULL, announcement_id INTEGER NOT NULL,"
-                 " PRIMARY KEY (user_id, announcement_id))")};
+    return {
+        text("CREATE TABLE announcements (id INTEGER PRIMARY KEY, published_on TEXT NOT NULL,"
+             " row TEXT NOT NULL, preview TEXT NOT NULL)"),
+        // Ids the server refuses with a status of their own (404 deleted, 400, 422).
+        text("CREATE TABLE announcement_refusals (id INTEGER PRIMARY KEY, status INTEGER NOT NULL)"),
+        text("CREATE TABLE announcement_views (user_id INTEGER NOT NULL, announcement_id INTEGER NOT NULL,"
+             " PRIMARY KEY (user_id, announcement_id))")};
 }
 
 bool AnnouncementArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -44,12 +45,14 @@ bool AnnouncementArea::seed(Database &database, const QJsonObject &seed, QString
                         {QStringLiteral("created_by"), item.value(QLatin1String("created_by"))}};
         QJsonObject preview = item;
         if (item.contains(QLatin1String("created_user_image_url")))
-            row.insert(QStringLiteral("created_user_image_url"), item.value(QLatin1String("created_user_image_url")));
-        if (!database.run(text("INSERT INTO announcements (id, published_on, row, preview) VALUES (?, ?, ?, ?)"),
-                          {id, item.value(QLatin1String("published_on")).toString(),
-                           QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact)),
-                           QString::fromUtf8(QJsonDocument(preview).toJson(QJsonDocument::Compact))},
-                          error))
+            row.insert(QStringLiteral("created_user_image_url"),
+                       item.value(QLatin1String("created_user_image_url")));
+        if (!database.run(
+                text("INSERT INTO announcements (id, published_on, row, preview) VALUES (?, ?, ?, ?)"),
+                {id, item.value(QLatin1String("published_on")).toString(),
+                 QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact)),
+                 QString::fromUtf8(QJsonDocument(preview).toJson(QJsonDocument::Compact))},
+                error))
             return false;
     }
     const QJsonObject refusals = seed.value(QLatin1String("refused")).toObject();
@@ -98,7 +101,8 @@ ServerReply AnnouncementArea::list(const ServerRequest &request)
                                  : QString();
     const QVariantList whereValues = unread ? QVariantList{user} : QVariantList{};
     const qint64 total =
-        m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM announcements") + where, whereValues).toLongLong();
+        m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM announcements") + where, whereValues)
+            .toLongLong();
     const auto rowsOfPage = [&](qint64 page) {
         QList<QJsonValue> rows;
         QVariantList values{user};
@@ -149,7 +153,8 @@ ServerReply AnnouncementArea::preview(const ServerRequest &request)
                    {*request.userId, id});
     QJsonObject announcement = parsedObject(stored);
     announcement = CourseRows::withOrigin(announcement, request.origin());
-    CourseRows::withMediaHost(announcement, request.origin(), m_mediaHostPort ? m_mediaHostPort() : quint16(0),
+    CourseRows::withMediaHost(announcement, request.origin(),
+                              m_mediaHostPort ? m_mediaHostPort() : quint16(0),
                               QLatin1String("material_details"));
     return Envelope::ok(announcement);
 }

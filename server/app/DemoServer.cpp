@@ -1,6 +1,7 @@
 #include "server/app/DemoServer.h"
 
 #include "server/achievements/AchievementsArea.h"
+#include "server/announcement/AnnouncementArea.h"
 #include "server/app/AppArea.h"
 #include "server/app/Certificates.h"
 #include "server/app/SeedDates.h"
@@ -22,7 +23,6 @@
 #include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
 #include "server/profile/ProfileArea.h"
-#include "server/announcement/AnnouncementArea.h"
 #include "server/search/SearchArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"

@@ -40,7 +40,8 @@ void AnnouncementPages::registerAnnouncementScreens(ScreenRegistry &registry)
                           QUrl(QStringLiteral("qrc:/Velmora/AnnouncementsMainView.qml")), mainArguments());
     registry.registerKind(ScreenKind::announcementsDatailsMain,
                           QUrl(QStringLiteral("qrc:/Velmora/AnnouncementsDatailsMainView.qml")),
-                          detailsArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedAnnouncement.qml")));
+                          detailsArguments(),
+                          QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedAnnouncement.qml")));
     registry.registerKind(ScreenKind::announcementHomeCard,
                           QUrl(QStringLiteral("qrc:/Velmora/AnnouncementHomeCard.qml")), homeCardArguments());
 }
@@ -76,8 +77,9 @@ QVariantMap AnnouncementScreens::details(qint64 id)
 
 QVariantMap AnnouncementScreens::detailsTexts(const QVariant &value)
 {
-    const PreviewResult announcement =
-        value.metaType() == QMetaType::fromType<PreviewResult>() ? value.value<PreviewResult>() : PreviewResult();
+    const PreviewResult announcement = value.metaType() == QMetaType::fromType<PreviewResult>()
+                                           ? value.value<PreviewResult>()
+                                           : PreviewResult();
     QString media;
     if (announcement.materialType == AnnouncementMaterialType::image)
         media = QStringLiteral("image");
@@ -96,12 +98,14 @@ QVariantMap AnnouncementScreens::detailsTexts(const QVariant &value)
 
 QVariantMap AnnouncementScreens::homeCardTexts(const QVariant &value)
 {
-    const FeedData item = value.metaType() == QMetaType::fromType<FeedData>() ? value.value<FeedData>() : FeedData();
+    const FeedData item =
+        value.metaType() == QMetaType::fromType<FeedData>() ? value.value<FeedData>() : FeedData();
     const DataClass data = item.data ? *item.data : DataClass();
     // The description's first lines as styled text; scripts and pictures never run or load in it.
     HTMLViewModel html;
     html.parseHTMLNow(data.description.value_or(QString()));
-    return {{QStringLiteral("styledDescription"), data.description ? html.attributedStringHtml() : QString()},{QStringLiteral("createdUserName"), data.createdUserName.value_or(QString())},
+    return {{QStringLiteral("styledDescription"), data.description ? html.attributedStringHtml() : QString()},
+            {QStringLiteral("createdUserName"), data.createdUserName.value_or(QString())},
             {QStringLiteral("createdUserImageUrl"), data.createdUserImageUrl.value_or(QString())},
             {QStringLiteral("date"), Date::toLocalTime(item.updatedAt.value_or(QString()),
                                                        QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'"),
@@ -114,8 +118,11 @@ QVariantMap AnnouncementScreens::homeCardTexts(const QVariant &value)
 void AnnouncementScreens::goBack()
 {
     AppState &state = AppState::shared();
-    const BackRule::Kind kind{lcAnnouncement, QStringLiteral("announcement details"),
-                              {QStringLiteral("announcement_published")}, false, BackRule::Clears::onRebuild,
+    const BackRule::Kind kind{lcAnnouncement,
+                              QStringLiteral("announcement details"),
+                              {QStringLiteral("announcement_published")},
+                              false,
+                              BackRule::Clears::onRebuild,
                               std::nullopt};
     BackRule::leave(kind, {state.fromPush(), state.fromCopyLink()}, [&state] {
         state.setCourse(std::nullopt);

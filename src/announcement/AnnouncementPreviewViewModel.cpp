@@ -78,8 +78,8 @@ void AnnouncementPreviewViewModel::getPreview(qint64 Id)
                 Console::print(lcAnnouncement, QStringLiteral("Restricted announcement"));
             else if (status == 402)
                 Console::print(lcAnnouncement, QStringLiteral("Archieved announcement"));
-            if (const std::optional<PreviewViewState> state = stateForFailure<PreviewResult>(
-                    result.error(), status, qtTrId("noAnnouncementFound")))
+            if (const std::optional<PreviewViewState> state =
+                    stateForFailure<PreviewResult>(result.error(), status, qtTrId("noAnnouncementFound")))
                 self->setViewState(*state);
         });
 }

@@ -11,7 +11,8 @@ qint64 AnnouncementMaterialDetails::totalSeconds() const
 {
     if (!duration)
         return 0;
-    return duration->hours.value_or(0) * 3600 + duration->minutes.value_or(0) * 60 + duration->seconds.value_or(0);
+    return duration->hours.value_or(0) * 3600 + duration->minutes.value_or(0) * 60 +
+           duration->seconds.value_or(0);
 }
 
 std::optional<QString> PreviewResult::announcementDate() const

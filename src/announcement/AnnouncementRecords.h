@@ -54,8 +54,9 @@ struct AnnouncementPageAddresses {
     static constexpr auto addressFields()
     {
         using A = AnnouncementPageAddresses;
-        return std::tuple{JSONField("firstPageURL", &A::firstPageURL), JSONField("lastPageURL", &A::lastPageURL),
-                          JSONField("nextPageURL", &A::nextPageURL), JSONField("prevPageURL", &A::prevPageURL)};
+        return std::tuple{
+            JSONField("firstPageURL", &A::firstPageURL), JSONField("lastPageURL", &A::lastPageURL),
+            JSONField("nextPageURL", &A::nextPageURL), JSONField("prevPageURL", &A::prevPageURL)};
     }
 };
 
@@ -188,6 +189,8 @@ struct AnnouncementPreviewModel {
     PreviewResult result;
 
     bool operator==(const AnnouncementPreviewModel &) const = default;
-    static constexpr auto jsonFields() { return std::tuple{JSONField("result", &AnnouncementPreviewModel::result)}; }
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("result", &AnnouncementPreviewModel::result)};
+    }
 };
-

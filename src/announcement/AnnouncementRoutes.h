@@ -28,7 +28,8 @@ inline constexpr QLatin1String announcementData("announcementData");
 
 // The announcement list, opening on the tab the caller's last list reply chooses (none: the shared
 // unseen count chooses), from the deleted-announcement page when `isFromerrorView`.
-ScreenOpen openMain(const std::optional<AnnouncementResult> &result = std::nullopt, bool isFromerrorView = false);
+ScreenOpen openMain(const std::optional<AnnouncementResult> &result = std::nullopt,
+                    bool isFromerrorView = false);
 // The details of the announcement `id`, as a push, a link or a card opens them.
 ScreenOpen openDetails(qint64 id);
 // The home feed's card of a new announcement.

@@ -7,16 +7,17 @@
 
 QList<RowRole<AnnouncementData>> AnnouncementListKind::roles()
 {
-    return {{"announcementId", [](const AnnouncementData &row) { return QVariant(row.id.value_or(0)); }},
-            {"name", [](const AnnouncementData &row) { return QVariant(row.name.value_or(QString())); }},
-            // Shown as plain text: no markup is drawn.
-            {"plainDescription",
-             [](const AnnouncementData &row) { return QVariant(row.description.value_or(QString())); }},
-            {"announcementDate", [](const AnnouncementData &row) { return QVariant(row.announcementDate()); }},
-            {"createdUserImageUrl",
-             [](const AnnouncementData &row) { return QVariant(row.createdUserImageUrl.value_or(QString())); }},
-            // Absent draws the unread look, like false.
-            {"viewed", [](const AnnouncementData &row) { return QVariant(row.viewed.value_or(false)); }}};
+    return {
+        {"announcementId", [](const AnnouncementData &row) { return QVariant(row.id.value_or(0)); }},
+        {"name", [](const AnnouncementData &row) { return QVariant(row.name.value_or(QString())); }},
+        // Shown as plain text: no markup is drawn.
+        {"plainDescription",
+         [](const AnnouncementData &row) { return QVariant(row.description.value_or(QString())); }},
+        {"announcementDate", [](const AnnouncementData &row) { return QVariant(row.announcementDate()); }},
+        {"createdUserImageUrl",
+         [](const AnnouncementData &row) { return QVariant(row.createdUserImageUrl.value_or(QString())); }},
+        // Absent draws the unread look, like false.
+        {"viewed", [](const AnnouncementData &row) { return QVariant(row.viewed.value_or(false)); }}};
 }
 
 AnnouncementList::AnnouncementList(bool unread, AnnouncementViewModel &owner, SettingsStore *store)
@@ -38,8 +39,9 @@ void AnnouncementList::sendPlain(const PageRequest &request, PageReply reply)
         }
         if (self)
             m_answering = result.value();
-        reply(Result<Announcement, ServiceError>::success(result.value().announcement.value_or(Announcement())),
-              status);
+        reply(
+            Result<Announcement, ServiceError>::success(result.value().announcement.value_or(Announcement())),
+            status);
         if (self)
             m_answering.reset();
     };
@@ -66,11 +68,12 @@ AnnouncementViewModel::AnnouncementViewModel(QObject *parent, SettingsStore *sto
     m_all.setParent(this);
     m_unread.setParent(this);
     connect(&m_all, &PagedListBase::isLoadingChanged, this, &AnnouncementViewModel::isLoadingChanged);
-    connect(&m_unread, &PagedListBase::isLoadingChanged, this, &AnnouncementViewModel::unReadisLoadingChanged);
+    connect(&m_unread, &PagedListBase::isLoadingChanged, this,
+            &AnnouncementViewModel::unReadisLoadingChanged);
     // A failed refresh ends the pull too.
     const auto endRefresh = [this] {
-        if (m_refreshing && m_all.viewStateCase() != ViewStateCase::loading
-            && m_unread.viewStateCase() != ViewStateCase::loading)
+        if (m_refreshing && m_all.viewStateCase() != ViewStateCase::loading &&
+            m_unread.viewStateCase() != ViewStateCase::loading)
             setRefreshing(false);
     };
     connect(&m_all, &PagedListBase::viewStateChanged, this, endRefresh);
@@ -88,7 +91,8 @@ std::optional<qint64> AnnouncementViewModel::unseenCount() const
     return m_allResult ? m_allResult->unseenCount : std::nullopt;
 }
 
-void AnnouncementViewModel::showForPreview(const QList<AnnouncementData> &all, const QList<AnnouncementData> &unread,
+void AnnouncementViewModel::showForPreview(const QList<AnnouncementData> &all,
+                                           const QList<AnnouncementData> &unread,
                                            std::optional<qint64> unseenCount)
 {
     using State = ViewState<QList<AnnouncementData>>;

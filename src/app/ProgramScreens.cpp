@@ -1,5 +1,5 @@
-#include "announcement/AnnouncementPages.h"
 #include "app/ProgramScreens.h"
+#include "announcement/AnnouncementPages.h"
 
 #include "achievements/AchievementsPages.h"
 #include "assessment/TestPages.h"

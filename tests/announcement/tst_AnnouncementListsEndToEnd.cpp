@@ -334,9 +334,10 @@ private slots:
         QTest::newRow("an unknown source") << unknownSource << int(C::failure) << false;
         QTest::newRow("a real 402") << DemoFault::forcedStatus(previewRoute, 402) << int(C::failure) << false;
         QTest::newRow("500") << DemoFault::forcedStatus(previewRoute, 500) << int(C::failure) << false;
-        QTest::newRow("a dropped connection") << DemoFault::droppedConnection(previewRoute) << int(C::failure)
-                                              << false;
-        QTest::newRow("a 401 that survives") << DemoFault::forcedStatus(previewRoute, 401) << int(C::loading) << true;
+        QTest::newRow("a dropped connection")
+            << DemoFault::droppedConnection(previewRoute) << int(C::failure) << false;
+        QTest::newRow("a 401 that survives")
+            << DemoFault::forcedStatus(previewRoute, 401) << int(C::loading) << true;
     }
     void aPreviewFailureIsOneStateWithARetry()
     {

@@ -124,11 +124,12 @@ private slots:
         QTest::addColumn<bool>("decodes");
         QTest::newRow("as sent") << QString() << QByteArray() << true;
         QTest::newRow("no medium") << "material_type" << absent << true;
-        QTest::newRow("a media-server video") << "material_details/source" << QByteArray(R"("mediaserver")")
-                                              << true;
+        QTest::newRow("a media-server video")
+            << "material_details/source" << QByteArray(R"("mediaserver")") << true;
         QTest::newRow("mediaServer in camel case")
             << "material_details/source" << QByteArray(R"("mediaServer")") << false;
-        QTest::newRow("Vimeo with a capital") << "material_details/source" << QByteArray(R"("Vimeo")") << false;
+        QTest::newRow("Vimeo with a capital")
+            << "material_details/source" << QByteArray(R"("Vimeo")") << false;
         QTest::newRow("a document") << "material_type" << QByteArray(R"("document")") << false;
         QTest::newRow("an id as text") << "id" << QByteArray(R"("12")") << false;
         QTest::newRow("a null id") << "id" << QByteArray("null") << true;
@@ -141,7 +142,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         QFETCH(bool, decodes);
-        const std::optional<PreviewResult> preview = decoded<PreviewResult>(withChange(previewReply, path, value));
+        const std::optional<PreviewResult> preview =
+            decoded<PreviewResult>(withChange(previewReply, path, value));
         QCOMPARE(preview.has_value(), decodes);
         if (!preview)
             return;
@@ -161,9 +163,10 @@ private slots:
         QTest::addColumn<std::optional<AnnouncementDuration>>("duration");
         QTest::addColumn<qint64>("seconds");
         QTest::newRow("none") << std::optional<AnnouncementDuration>() << qint64(0);
-        QTest::newRow("hours and seconds") << std::optional(AnnouncementDuration{1, std::nullopt, 5}) << qint64(3605);
-        QTest::newRow("minutes only") << std::optional(AnnouncementDuration{std::nullopt, 2, std::nullopt})
-                                      << qint64(120);
+        QTest::newRow("hours and seconds")
+            << std::optional(AnnouncementDuration{1, std::nullopt, 5}) << qint64(3605);
+        QTest::newRow("minutes only")
+            << std::optional(AnnouncementDuration{std::nullopt, 2, std::nullopt}) << qint64(120);
     }
     void totalSecondsAddsThePartsPresent()
     {
@@ -180,12 +183,14 @@ private slots:
         QTest::addColumn<SelectedLanguage>("language");
         QTest::addColumn<std::optional<QString>>("published");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("English") << SelectedLanguage::english << std::optional<QString>(QStringLiteral("2024-03-05"))
-                                 << "05 Mar 2024";
-        QTest::newRow("Spanish") << SelectedLanguage::spanish << std::optional<QString>(QStringLiteral("2024-03-05"))
+        QTest::newRow("English") << SelectedLanguage::english
+                                 << std::optional<QString>(QStringLiteral("2024-03-05")) << "05 Mar 2024";
+        QTest::newRow("Spanish") << SelectedLanguage::spanish
+                                 << std::optional<QString>(QStringLiteral("2024-03-05"))
                                  << "the language's own";
         QTest::newRow("absent") << SelectedLanguage::english << std::optional<QString>() << "";
-        QTest::newRow("not a day") << SelectedLanguage::english << std::optional<QString>(QStringLiteral("05/03/2024")) << "";
+        QTest::newRow("not a day") << SelectedLanguage::english
+                                   << std::optional<QString>(QStringLiteral("05/03/2024")) << "";
     }
     void thePublicationDayIsACalendarDay()
     {
@@ -194,7 +199,8 @@ private slots:
         QFETCH(QString, shown);
         LocalizationManager::shared().setLanguage(language);
         if (shown == QLatin1String("the language's own"))
-            shown = LocalizationManager::shared().locale().toString(QDate(2024, 3, 5), QStringLiteral("dd MMM yyyy"));
+            shown = LocalizationManager::shared().locale().toString(QDate(2024, 3, 5),
+                                                                    QStringLiteral("dd MMM yyyy"));
         AnnouncementData row;
         row.publishedDate = published;
         QCOMPARE(row.announcementDate(), shown);
@@ -206,8 +212,9 @@ private slots:
 
     void theTabs()
     {
-        QCOMPARE(allCases(AnnouncementsCatagories::all),
-                 (QList<AnnouncementsCatagories>{AnnouncementsCatagories::all, AnnouncementsCatagories::unread}));
+        QCOMPARE(
+            allCases(AnnouncementsCatagories::all),
+            (QList<AnnouncementsCatagories>{AnnouncementsCatagories::all, AnnouncementsCatagories::unread}));
         QVERIFY(!isUnreadCategory(AnnouncementsCatagories::all));
         QVERIFY(isUnreadCategory(AnnouncementsCatagories::unread));
         QVERIFY(!shouldShow(AnnouncementsCatagories::unread));
@@ -222,14 +229,15 @@ private slots:
         QTest::addColumn<std::optional<QString>>("id");
         const std::optional<QString> none;
         QTest::newRow("none") << none << none;
-        QTest::newRow("watch page") << std::optional<QString>(QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=3"))
+        QTest::newRow("watch page") << std::optional<QString>(
+                                           QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=3"))
                                     << std::optional<QString>(QStringLiteral("dQw4w9WgXcQ"));
         QTest::newRow("short link") << std::optional<QString>(QStringLiteral("https://youtu.be/9bZkp7q19f0"))
                                     << std::optional<QString>(QStringLiteral("9bZkp7q19f0"));
-        QTest::newRow("host in capitals") << std::optional<QString>(QStringLiteral("https://WWW.YOUTUBE.COM/watch?v=dQw4w9WgXcQ"))
-                                          << none;
-        QTest::newRow("too short before &") << std::optional<QString>(QStringLiteral("https://youtube.com/watch?v=abc&x=1"))
-                                            << none;
+        QTest::newRow("host in capitals")
+            << std::optional<QString>(QStringLiteral("https://WWW.YOUTUBE.COM/watch?v=dQw4w9WgXcQ")) << none;
+        QTest::newRow("too short before &")
+            << std::optional<QString>(QStringLiteral("https://youtube.com/watch?v=abc&x=1")) << none;
     }
     void theYouTubeIdOfAnAddress()
     {
@@ -245,27 +253,31 @@ private slots:
         QTest::addColumn<C>("choice");
         QTest::addColumn<QString>("address");
         QTest::newRow("YouTube starts at 0")
-            << video("youtube", QStringLiteral("https://youtu.be/9bZkp7q19f0")) << C::youTube << "9bZkp7q19f0";
-        QTest::newRow("a video-service file link")
-            << video("vimeo", QStringLiteral("https://vimeo.com/1"), QStringLiteral("https://player.vimeo.com/1.mp4"))
-            << C::vimeoFile << "https://player.vimeo.com/1.mp4";
+            << video("youtube", QStringLiteral("https://youtu.be/9bZkp7q19f0")) << C::youTube
+            << "9bZkp7q19f0";
+        QTest::newRow("a video-service file link") << video("vimeo", QStringLiteral("https://vimeo.com/1"),
+                                                            QStringLiteral("https://player.vimeo.com/1.mp4"))
+                                                   << C::vimeoFile << "https://player.vimeo.com/1.mp4";
         QTest::newRow("an embed address")
             << video("vimeo", QStringLiteral("https://vimeo.com/1"), std::nullopt,
                      QStringLiteral("https://player.vimeo.com/video/1"))
             << C::publicVimeoPage << "https://player.vimeo.com/video/1";
         QTest::newRow("an empty embed address")
-            << video("vimeo", QStringLiteral("https://vimeo.com/1"), std::nullopt, QString()) << C::publicVimeoPage
-            << "";
+            << video("vimeo", QStringLiteral("https://vimeo.com/1"), std::nullopt, QString())
+            << C::publicVimeoPage << "";
         QTest::newRow("a file link that is no address")
-            << video("vimeo", QStringLiteral("https://vimeo.com/1"), QStringLiteral("not a link")) << C::cannotPlay << "";
-        QTest::newRow("an upload") << video("upload", QStringLiteral("https://localhost/clip.mp4")) << C::uploadedFile
-                                   << "https://localhost/clip.mp4";
+            << video("vimeo", QStringLiteral("https://vimeo.com/1"), QStringLiteral("not a link"))
+            << C::cannotPlay << "";
+        QTest::newRow("an upload") << video("upload", QStringLiteral("https://localhost/clip.mp4"))
+                                   << C::uploadedFile << "https://localhost/clip.mp4";
         QTest::newRow("an upload without an address") << video("upload", std::nullopt) << C::cannotPlay << "";
-        QTest::newRow("a media-server page") << video("mediaserver", QStringLiteral("https://localhost/p.html"))
-                                             << C::mediaServerPage << "https://localhost/p.html";
-        QTest::newRow("a media-server page over file:") << video("mediaserver", QStringLiteral("file:///etc/passwd"))
-                                                        << C::mediaServerPage << "";
-        QTest::newRow("no source") << video("", QStringLiteral("https://localhost/clip.mp4")) << C::none << "";
+        QTest::newRow("a media-server page")
+            << video("mediaserver", QStringLiteral("https://localhost/p.html")) << C::mediaServerPage
+            << "https://localhost/p.html";
+        QTest::newRow("a media-server page over file:")
+            << video("mediaserver", QStringLiteral("file:///etc/passwd")) << C::mediaServerPage << "";
+        QTest::newRow("no source") << video("", QStringLiteral("https://localhost/clip.mp4")) << C::none
+                                   << "";
         QTest::newRow("no details") << PreviewResult() << C::none << "";
     }
     void eachVideoGetsItsPlayer()
@@ -319,8 +331,8 @@ private slots:
         if (hasResult)
             result = AnnouncementResult{std::nullopt, given};
         QCOMPARE(AnnouncementScreens::openingTab(result, shared), tab);
-        QCOMPARE(AnnouncementViewModel::openingTab(given), given == qint64(0) ? AnnouncementsCatagories::all
-                                                                              : AnnouncementsCatagories::unread);
+        QCOMPARE(AnnouncementViewModel::openingTab(given),
+                 given == qint64(0) ? AnnouncementsCatagories::all : AnnouncementsCatagories::unread);
     }
 
     void thePagesSlideByTheirPlace()

@@ -15,8 +15,8 @@
 #include "TestMain.h"
 
 #include "announcement/AnnouncementPages.h"
-#include "announcement/AnnouncementRoutes.h"
 #include "announcement/AnnouncementPreviewViewModel.h"
+#include "announcement/AnnouncementRoutes.h"
 #include "announcement/AnnouncementViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Analytics.h"
@@ -64,7 +64,10 @@ class tst_AnnouncementScreens : public QObject {
     std::unique_ptr<ShellScene> m_scene;
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
-    QQuickItem *findIn(const QString &under, const QString &name) const { return ShellScene::find(find(under), name); }
+    QQuickItem *findIn(const QString &under, const QString &name) const
+    {
+        return ShellScene::find(find(under), name);
+    }
     bool visible(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -76,9 +79,9 @@ class tst_AnnouncementScreens : public QObject {
     // A kind opened the way the host opens it.
     QQuickItem *open(ScreenKind kind, const QVariantMap &arguments = {})
     {
-        QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
-                                           {{QStringLiteral("kind"), int(kind)},
-                                            {QStringLiteral("arguments"), arguments}});
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"),
+                          {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("arguments"), arguments}});
         if (!loader)
             return nullptr;
         loader->setHeight(844);
@@ -156,7 +159,7 @@ private slots:
         // The Unread tab carries this screen's own count.
         auto *tabs = screen->property("tabs").value<LearningPathCategorySelecterModel *>();
         QCOMPARE(tabs->unreadCount(), 12);
-        QVERIFY(visible(QStringLiteral("unreadCard0")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("unreadCard0")), timeoutMs);
         QVERIFY(!visible(QStringLiteral("allCard0")));
         // Scrolling to the last card asks for the rest.
         QQuickItem *rows = find(QStringLiteral("unreadRows"));
@@ -174,8 +177,9 @@ private slots:
 
     void aCardOpensTheDetailsAndTheListsFollow()
     {
-        QQuickItem *screen = open(ScreenKind::announcementsMain,
-                                  AnnouncementRoutes::openMain(AnnouncementResult{std::nullopt, 12}).arguments);
+        QQuickItem *screen =
+            open(ScreenKind::announcementsMain,
+                 AnnouncementRoutes::openMain(AnnouncementResult{std::nullopt, 12}).arguments);
         QVERIFY(screen);
         AnnouncementViewModel *model = listsOf(screen);
         QVERIFY(listed(model));
@@ -188,10 +192,12 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(detailsShown());
         QCOMPARE(findIn(QStringLiteral("announcementDetails"), QStringLiteral("announcementTitle"))
-                     ->property("text").toString(),
+                     ->property("text")
+                     .toString(),
                  model->unreadAnnouncementData().first().name.value_or(QString()));
         QCOMPARE(findIn(QStringLiteral("announcementDetails"), QStringLiteral("publisherName"))
-                     ->property("text").toString(),
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("Erik Dahl"));
         // Escape goes back; both lists load again, the announcement read and the count one lower.
         press(Qt::Key_Escape);
@@ -202,7 +208,8 @@ private slots:
         QVERIFY(model->unreadAnnouncementData().first().id != qint64(40));
         QCOMPARE(screen->property("selectedTab").toInt(), 1);
         // The card's "view" link opens the details too.
-        QTRY_VERIFY_WITH_TIMEOUT(findIn(QStringLiteral("unreadCard0"), QStringLiteral("viewLink")), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(findIn(QStringLiteral("unreadCard0"), QStringLiteral("viewLink")),
+                                 timeoutMs);
         QQuickItem *view = findIn(QStringLiteral("unreadCard0"), QStringLiteral("viewLink"));
         QObject *stack = screen->property("stack").value<QObject *>();
         QTRY_COMPARE(stack->property("busy").toBool(), false);
@@ -214,8 +221,9 @@ private slots:
     void aFailedListShowsItsErrorAndRetryLoads()
     {
         QVERIFY(m_app.server.addFault(DemoFault::forcedStatus(QStringLiteral("getAnnouncement"), 500)));
-        QQuickItem *screen = open(ScreenKind::announcementsMain,
-                                  AnnouncementRoutes::openMain(AnnouncementResult{std::nullopt, 0}).arguments);
+        QQuickItem *screen =
+            open(ScreenKind::announcementsMain,
+                 AnnouncementRoutes::openMain(AnnouncementResult{std::nullopt, 0}).arguments);
         QVERIFY(screen);
         QCOMPARE(screen->property("selectedTab").toInt(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("allError")), timeoutMs);
@@ -271,8 +279,8 @@ private slots:
         press(Qt::Key_Escape);
         QTRY_VERIFY(!visible(QStringLiteral("announcementImageViewer")));
         // Showing again asks again, the announcement staying on screen.
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("announcementPreview")).size(), asked + 1,
-                                  timeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("announcementPreview")).size(),
+                                  asked + 1, timeoutMs);
         QVERIFY(visible(QStringLiteral("announcementDetails")));
     }
 
@@ -306,13 +314,17 @@ private slots:
         FeedData item;
         item.data = data;
         item.updatedAt = QStringLiteral("2026-03-12T09:30:00.000Z");
-        QQuickItem *card = open(ScreenKind::announcementHomeCard, AnnouncementRoutes::openHomeCard(item).arguments);
+        QQuickItem *card =
+            open(ScreenKind::announcementHomeCard, AnnouncementRoutes::openHomeCard(item).arguments);
         QVERIFY(card);
         QCOMPARE(findIn(QStringLiteral("announcementHomeCard"), QStringLiteral("publisherName"))
-                     ->property("text").toString(),
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("Hanne Solberg"));
         QVERIFY(!findIn(QStringLiteral("announcementHomeCard"), QStringLiteral("itemDay"))
-                     ->property("text").toString().isEmpty());
+                     ->property("text")
+                     .toString()
+                     .isEmpty());
         card->forceActiveFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         QVERIFY(detailsShown());
