@@ -5,6 +5,8 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 
+#include <QTextDocumentFragment>
+
 QList<RowRole<AnnouncementData>> AnnouncementListKind::roles()
 {
     return {
