@@ -2968,5 +2968,37 @@ Content Hidden</translation>
         <source>Open the topic %1</source>
         <translation>Open the topic %1</translation>
     </message>
+    <message id="announcements">
+        <source>Announcements</source>
+        <translation>Announcements</translation>
+    </message>
+    <message id="noannouncements">
+        <source>No announcements yet</source>
+        <translation>No announcements yet</translation>
+    </message>
+    <message id="noNewannouncements">
+        <source>No new announcements</source>
+        <translation>No new announcements</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="viewMore...">
+        <source>View more...</source>
+        <translation>View more...</translation>
+    </message>
+    <message id="noAnnouncementFound">
+        <source>No announcement found</source>
+        <translation>No announcement found</translation>
+    </message>
+    <message id="opensTheAnnouncement">
+        <source>Opens the announcement</source>
+        <translation>Opens the announcement</translation>
+    </message>
+    <message id="opensThePicture">
+        <source>Opens the picture</source>
+        <translation>Opens the picture</translation>
+    </message>
 </context>
 </TS>

@@ -2968,5 +2968,37 @@ Contenido oculto</translation>
         <source>Open the topic %1</source>
         <translation>Abrir el tema %1</translation>
     </message>
+    <message id="announcements">
+        <source>Announcements</source>
+        <translation>Anuncios</translation>
+    </message>
+    <message id="noannouncements">
+        <source>No announcements yet</source>
+        <translation>Aún no hay anuncios</translation>
+    </message>
+    <message id="noNewannouncements">
+        <source>No new announcements</source>
+        <translation>No hay anuncios nuevos</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message id="viewMore...">
+        <source>View more...</source>
+        <translation>Ver más...</translation>
+    </message>
+    <message id="noAnnouncementFound">
+        <source>No announcement found</source>
+        <translation>No se encontró el anuncio</translation>
+    </message>
+    <message id="opensTheAnnouncement">
+        <source>Opens the announcement</source>
+        <translation>Abre el anuncio</translation>
+    </message>
+    <message id="opensThePicture">
+        <source>Opens the picture</source>
+        <translation>Abre la imagen</translation>
+    </message>
 </context>
 </TS>

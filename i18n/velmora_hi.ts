@@ -2968,5 +2968,37 @@ Content Hidden</source>
         <source>Open the topic %1</source>
         <translation>विषय %1 खोलें</translation>
     </message>
+    <message id="announcements">
+        <source>Announcements</source>
+        <translation>घोषणाएँ</translation>
+    </message>
+    <message id="noannouncements">
+        <source>No announcements yet</source>
+        <translation>अभी कोई घोषणा नहीं</translation>
+    </message>
+    <message id="noNewannouncements">
+        <source>No new announcements</source>
+        <translation>कोई नई घोषणा नहीं</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+    <message id="viewMore...">
+        <source>View more...</source>
+        <translation>और देखें...</translation>
+    </message>
+    <message id="noAnnouncementFound">
+        <source>No announcement found</source>
+        <translation>कोई घोषणा नहीं मिली</translation>
+    </message>
+    <message id="opensTheAnnouncement">
+        <source>Opens the announcement</source>
+        <translation>घोषणा खोलता है</translation>
+    </message>
+    <message id="opensThePicture">
+        <source>Opens the picture</source>
+        <translation>चित्र खोलता है</translation>
+    </message>
 </context>
 </TS>

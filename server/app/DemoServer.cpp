@@ -1,6 +1,7 @@
 #include "server/app/DemoServer.h"
 
 #include "server/achievements/AchievementsArea.h"
+#include "server/announcement/AnnouncementArea.h"
 #include "server/app/AppArea.h"
 #include "server/app/Certificates.h"
 #include "server/app/SeedDates.h"
@@ -159,6 +160,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<JournalArea>(m_database));
     m_areas.push_back(std::make_unique<AchievementsArea>(m_database));
     m_areas.push_back(std::make_unique<ProfileArea>(m_database));
+    auto announcements = std::make_unique<AnnouncementArea>(m_database, m_pageRepeat);
+    announcements->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
+    m_areas.push_back(std::move(announcements));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

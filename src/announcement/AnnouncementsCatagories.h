@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QUuid>
+
+#include <optional>
 
 // The tabs of the announcement screen, in their order. The raw value of each is its identity and the
 // catalogue key of its title; only `unread` carries the unread count.
@@ -13,11 +16,22 @@ inline QString rawValue(AnnouncementsCatagories tab)
     return tab == AnnouncementsCatagories::unread ? QStringLiteral("unread") : QStringLiteral("all");
 }
 
-// The strip's element (an announcement-categorizable kind): the title looked up on every read, the raw
-// value as id, both cases in order; shouldShow keeps the strip's default.
-inline QString id(AnnouncementsCatagories tab)
+// The tab of a raw value, matched exactly ("Unread" names none).
+inline std::optional<AnnouncementsCatagories> announcementsCatagoriesFromRaw(const QString &raw)
 {
-    return rawValue(tab);
+    if (raw == QLatin1String("all"))
+        return AnnouncementsCatagories::all;
+    if (raw == QLatin1String("unread"))
+        return AnnouncementsCatagories::unread;
+    return std::nullopt;
+}
+
+// The strip's element (an announcement-categorizable kind): the title looked up on every read, a new
+// identity on every read (tabs are told apart by their raw value and position, never by it), both cases
+// in order; shouldShow keeps the strip's default.
+inline QString id(AnnouncementsCatagories)
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 inline QString title(AnnouncementsCatagories tab)
@@ -33,4 +47,10 @@ inline QList<AnnouncementsCatagories> allCases(AnnouncementsCatagories)
 inline bool isUnreadCategory(AnnouncementsCatagories tab)
 {
     return tab == AnnouncementsCatagories::unread;
+}
+
+// The tabs the announcement screen shows, in order.
+inline QList<AnnouncementsCatagories> announcementsCatagoriesShown()
+{
+    return {AnnouncementsCatagories::all, AnnouncementsCatagories::unread};
 }

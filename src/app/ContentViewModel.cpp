@@ -121,6 +121,8 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.lastCourse = new LastCourseViewModel(self);
     side.journal = new JournalViewmodel(self);
     ResumeCheck::setShared(side.lastCourse);
+    side.announcements = new AnnouncementViewModel(self);
+    side.announcements->installAsUnseenCount();
     return m_signedInSide;
 }
 

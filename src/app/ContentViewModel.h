@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include "announcement/AnnouncementViewModel.h"
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
 #include "app/UniversalLinkNavigation.h"
@@ -215,6 +216,8 @@ private:
         LastCourseViewModel *lastCourse = nullptr;
         // The root's journal view model: the cards record the entry whose to-dos they open in it.
         JournalViewmodel *journal = nullptr;
+        // The root's announcement lists: the top bars' unseen count.
+        AnnouncementViewModel *announcements = nullptr;
     };
     // Makes the signed-in side's view models the first time; the root owns them.
     const SignedInSide &signedInSide() const;

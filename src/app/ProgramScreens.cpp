@@ -1,4 +1,5 @@
 #include "app/ProgramScreens.h"
+#include "announcement/AnnouncementPages.h"
 
 #include "achievements/AchievementsPages.h"
 #include "assessment/TestPages.h"
@@ -59,5 +60,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     SnippetPages::registerSnippetScreens(screens);
     HomePages::registerMainScreen(screens);
     SearchPages::registerGlobalSearch(screens);
+    AnnouncementPages::registerAnnouncementScreens(screens);
     LinkLanding::registerScreen(screens);
 }

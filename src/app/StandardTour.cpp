@@ -43,6 +43,7 @@ const TourRegistry &standardTour()
         addAchievementsTourSteps(built);
         addProfileTourSteps(built);
         addSearchTourSteps(built);
+        addAnnouncementTourSteps(built);
         return built;
     }();
     return registry;

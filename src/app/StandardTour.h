@@ -107,3 +107,5 @@ void addAchievementsTourSteps(TourRegistry &registry);
 void addProfileTourSteps(TourRegistry &registry);
 // The global search bar: empty, with a text, and over its results (on a stand-in of its screen).
 void addSearchTourSteps(TourRegistry &registry);
+// The announcement list's tabs, the details with their media, the picture viewer and the home card.
+void addAnnouncementTourSteps(TourRegistry &registry);

@@ -96,7 +96,8 @@ const char *const tabItems[] = {
     R"({"_id": "h7", "type": "new_book_publish", "updated_at": "2026-03-11T09:30:00.000Z",
       "data": {"book_id": 16, "book_name": "Customer care handbook"}})",
     R"({"_id": "h8", "type": "new_announcement_publish", "updated_at": "2026-03-12T09:30:00.000Z",
-      "data": {"announcement_id": 4, "title": "Depot closed on Friday"}})",
+      "data": {"id": 4, "name": "Depot closed on Friday", "created_user_name": "Hanne Solberg",
+               "description": "<p>The depot is closed on Friday.</p>"}})",
     R"({"_id": "h9", "type": "snippet_recommendation", "updated_at": "2026-03-13T09:30:00.000Z",
       "data": {"id": 303, "recommendation_subtype": "tag_weightage_wise", "created_user_name": "Ana Lindqvist",
       "description": "<p>Seal numbers, temperature log, open exceptions.</p>", "likes_count": 0, "tags": []}})",
@@ -109,6 +110,9 @@ const char *const tabItems[] = {
 };
 
 const QStringList tabTexts{QStringLiteral("Welcome to Fjordline customer care"),
+                           QStringLiteral("Depot closed on Friday"),
+                           QStringLiteral("Hanne Solberg"),
+                           QStringLiteral("The depot is closed on Friday."),
                            QStringLiteral("Customer Service"),
                            QStringLiteral("Ana Lindqvist"),
                            QStringLiteral("Seal numbers, temperature log, open exceptions."),

@@ -138,9 +138,17 @@ void ZoomableScrollController::pan(const QPointF &delta)
         emit geometryChanged();
 }
 
+void ZoomableScrollController::setDoubleTapScale(qreal scale)
+{
+    if (!std::isfinite(scale) || scale == m_doubleTapScale)
+        return;
+    m_doubleTapScale = scale;
+    emit doubleTapScaleChanged();
+}
+
 void ZoomableScrollController::doubleTap(const QPointF &anchor)
 {
-    zoomTo(isZoomed() ? minimumZoomScale() : doubleTapZoomScale, anchor);
+    zoomTo(isZoomed() ? minimumZoomScale() : m_doubleTapScale, anchor);
 }
 
 void ZoomableScrollController::zoomTo(qreal scale, const QPointF &anchor)

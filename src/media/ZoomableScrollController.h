@@ -18,6 +18,8 @@ class ZoomableScrollController : public QObject {
     Q_PROPERTY(qreal minimumZoomScale READ minimumZoomScale CONSTANT)
     Q_PROPERTY(qreal maximumZoomScale READ maximumZoomScale CONSTANT)
     Q_PROPERTY(bool bouncesZoom READ bouncesZoom WRITE setBouncesZoom NOTIFY bouncesZoomChanged)
+    // Where a double tap on a page at 1× zooms to (brought within the limits).
+    Q_PROPERTY(qreal doubleTapScale READ doubleTapScale WRITE setDoubleTapScale NOTIFY doubleTapScaleChanged)
     Q_PROPERTY(QSizeF viewportSize READ viewportSize WRITE setViewportSize NOTIFY geometryChanged)
     Q_PROPERTY(qreal zoomScale READ zoomScale NOTIFY geometryChanged)
     Q_PROPERTY(QPointF contentOffset READ contentOffset NOTIFY geometryChanged)
@@ -32,7 +34,7 @@ class ZoomableScrollController : public QObject {
 public:
     static constexpr qreal defaultMinimumZoomScale = 1.0;
     static constexpr qreal defaultMaximumZoomScale = 20.0;
-    // Where a double tap on a page at 1× zooms to.
+    // Where a double tap on a page at 1× zooms to unless a page says otherwise.
     static constexpr qreal doubleTapZoomScale = 3.0;
     // The longest side of a drawn page, in pixels; a deeper zoom scales that drawing.
     static constexpr int maximumTextureSide = 2048;
@@ -42,6 +44,8 @@ public:
     qreal minimumZoomScale() const { return defaultMinimumZoomScale; }
     qreal maximumZoomScale() const { return defaultMaximumZoomScale; }
     bool bouncesZoom() const { return m_bouncesZoom; }
+    qreal doubleTapScale() const { return m_doubleTapScale; }
+    void setDoubleTapScale(qreal scale);
     void setBouncesZoom(bool bounces);
     QSizeF viewportSize() const { return m_viewport; }
     // Keeps the zoom; the offset is brought back inside the content.
@@ -62,7 +66,7 @@ public:
     Q_INVOKABLE void zoomByWheel(qreal angleDelta, const QPointF &anchor);
     // A one-finger (or mouse) drag by `delta`; does nothing at 1×.
     Q_INVOKABLE void pan(const QPointF &delta);
-    // A double tap at `anchor`: a page at 1× zooms to doubleTapZoomScale with the tapped point kept
+    // A double tap at `anchor`: a page at 1× zooms to doubleTapScale with the tapped point kept
     // under the finger; a zoomed page goes back to 1×. Ignored while a pinch runs.
     Q_INVOKABLE void doubleTap(const QPointF &anchor);
     // Zooms to `scale` (brought within the limits) around `anchor` at once, as a page that opens at a
@@ -75,6 +79,7 @@ public:
 
 signals:
     void bouncesZoomChanged();
+    void doubleTapScaleChanged();
     void geometryChanged();
     void zoomingChanged();
     void renderScaleChanged();
@@ -87,6 +92,7 @@ private:
     void settleRenderScale();
 
     bool m_bouncesZoom = true;
+    qreal m_doubleTapScale = doubleTapZoomScale;
     QSizeF m_viewport;
     qreal m_zoomScale = defaultMinimumZoomScale;
     QPointF m_offset;

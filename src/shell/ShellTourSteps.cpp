@@ -32,7 +32,7 @@ void addShellTourSteps(TourRegistry &registry)
                   QStringLiteral("A screen not yet in the app"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
                       scene.properties.insert(QStringLiteral("kind"),
-                                              static_cast<int>(ScreenKind::announcementsDatailsMain));
+                                              static_cast<int>(ScreenKind::assignSnippetMain));
                       scene.properties.insert(QStringLiteral("identifier"), QStringLiteral("7"));
                       ready(QString());
                   }});

@@ -414,6 +414,14 @@ QHash<QString, Art> makeBook()
                  {fill("M 12 2 C 8 2 6 5 6 9 L 6 14 L 4 17 L 20 17 L 18 14 L 18 9 C 18 5 16 2 12 2 Z "
                        "M 9.5 19 L 14.5 19 A 2.5 2.5 0 0 1 9.5 19 Z",
                        "neutralsBase1")}});
+    // Announcements: the megaphone of the home card, the empty lists and the row's chevron.
+    book.insert(QStringLiteral("campaign"),
+                {{24, 24},
+                 {fill("M 3 9 L 3 15 L 7 15 L 14 19.5 L 14 4.5 L 7 9 Z M 6 15.5 L 9 15.5 L 10 21 L 7.5 21 Z",
+                       "primary"),
+                  stroke("M 17 8.5 A 4.5 4.5 0 0 1 17 15.5", "primary", 1.8)}});
+    book.insert(QStringLiteral("chevron_right"),
+                {{20, 20}, {stroke("M 7.5 4.5 L 13 10 L 7.5 15.5", "neutralsBase1", 2)}});
     // A picture that did not load: a frame with a torn corner.
     book.insert(QStringLiteral("brokenImage"),
                 {{48, 48},

@@ -1,5 +1,6 @@
 #include "viewers/SnippetVideoPlayerChoice.h"
 
+#include "announcement/AnnouncementRecords.h"
 #include "kit/JSONCoding.h"
 
 #include <QJsonObject>
@@ -30,6 +31,10 @@ std::optional<Materials> SnippetVideoPlayerChoice::materialsFrom(const QVariant 
 void SnippetVideoPlayerChoice::setMaterial(const QVariant &material)
 {
     m_given = material;
-    m_player = VideoRules::snippetPlayer(materialsFrom(material));
+    // An announcement's video takes the same rule over its own record.
+    if (material.metaType() == QMetaType::fromType<PreviewResult>())
+        m_player = VideoRules::announcementPlayer(material.value<PreviewResult>());
+    else
+        m_player = VideoRules::snippetPlayer(materialsFrom(material));
     emit choiceChanged();
 }

@@ -24,50 +24,103 @@ std::optional<QUrl> VideoRules::playableUrl(const std::optional<QString> &text)
     return isPlayable(url) ? std::optional<QUrl>(url) : std::nullopt;
 }
 
-VideoRules::SnippetPlayer VideoRules::snippetPlayer(const std::optional<Materials> &material)
+VideoRules::SnippetPlayer VideoRules::playerFor(const VideoFacts &video)
 {
     SnippetPlayer player;
-    if (!material || !material->materialDetails || !material->materialDetails->source)
-        return player;
-    const MaterialDetails &details = *material->materialDetails;
-    const auto fileIn = [&player, &details](const QUrl &url) {
+    const auto fileIn = [&player, &video](const QUrl &url) {
         player.choice = PlayerChoice::uploadedFile;
         player.fileUrl = url;
         player.videoURL = url.toString(QUrl::FullyEncoded);
-        player.totalDuration = details.duration ? details.duration->totalSeconds() : 0;
+        player.totalDuration = video.totalSeconds;
     };
-    switch (*details.source) {
-    case VideoSource::youtube:
+    switch (video.source) {
+    case VideoFacts::Source::youtube:
         player.choice = PlayerChoice::youTube;
-        player.videoId = snippetVideoId(material->materialUrl).value_or(QString());
+        player.videoId = snippetVideoId(video.materialUrl).value_or(QString());
         player.startAt = 0;
         return player;
-    case VideoSource::vimeo:
-        if (const std::optional<QUrl> file = playableUrl(details.vimeoFileLink)) {
+    case VideoFacts::Source::vimeo:
+        if (const std::optional<QUrl> file = playableUrl(video.vimeoFileLink)) {
             fileIn(*file);
             player.choice = PlayerChoice::vimeoFile;
-        } else if (details.embedUrl) {
+        } else if (video.embedUrl) {
             player.choice = PlayerChoice::publicVimeoPage;
-            player.embedUrl = playableUrl(details.embedUrl) ? *details.embedUrl : QString();
+            player.embedUrl = playableUrl(video.embedUrl) ? *video.embedUrl : QString();
         } else {
             player.choice = PlayerChoice::cannotPlay;
         }
         return player;
-    case VideoSource::upload:
-        if (const std::optional<QUrl> file = playableUrl(material->materialUrl))
+    case VideoFacts::Source::upload:
+        if (const std::optional<QUrl> file = playableUrl(video.materialUrl))
             fileIn(*file);
         else
             player.choice = PlayerChoice::cannotPlay;
         return player;
-    case VideoSource::mediaServer:
+    case VideoFacts::Source::mediaServer:
         player.choice = PlayerChoice::mediaServerPage;
-        if (playableUrl(material->materialUrl))
-            player.webUrl = *material->materialUrl;
+        if (playableUrl(video.materialUrl))
+            player.webUrl = *video.materialUrl;
         return player;
-    case VideoSource::url:
-        return player;
+    case VideoFacts::Source::none:
+        break;
     }
     return player;
+}
+
+VideoRules::SnippetPlayer VideoRules::snippetPlayer(const std::optional<Materials> &material)
+{
+    if (!material || !material->materialDetails || !material->materialDetails->source)
+        return SnippetPlayer();
+    const MaterialDetails &details = *material->materialDetails;
+    VideoFacts video;
+    switch (*details.source) {
+    case VideoSource::youtube:
+        video.source = VideoFacts::Source::youtube;
+        break;
+    case VideoSource::vimeo:
+        video.source = VideoFacts::Source::vimeo;
+        break;
+    case VideoSource::upload:
+        video.source = VideoFacts::Source::upload;
+        break;
+    case VideoSource::mediaServer:
+        video.source = VideoFacts::Source::mediaServer;
+        break;
+    case VideoSource::url:
+        return SnippetPlayer();
+    }
+    video.materialUrl = material->materialUrl;
+    video.vimeoFileLink = details.vimeoFileLink;
+    video.embedUrl = details.embedUrl;
+    video.totalSeconds = details.duration ? details.duration->totalSeconds() : 0;
+    return playerFor(video);
+}
+
+VideoRules::SnippetPlayer VideoRules::announcementPlayer(const PreviewResult &announcement)
+{
+    if (!announcement.materialDetails || !announcement.materialDetails->source)
+        return SnippetPlayer();
+    const AnnouncementMaterialDetails &details = *announcement.materialDetails;
+    VideoFacts video;
+    switch (*details.source) {
+    case AnnouncementSource::youtube:
+        video.source = VideoFacts::Source::youtube;
+        break;
+    case AnnouncementSource::vimeo:
+        video.source = VideoFacts::Source::vimeo;
+        break;
+    case AnnouncementSource::upload:
+        video.source = VideoFacts::Source::upload;
+        break;
+    case AnnouncementSource::mediaServer:
+        video.source = VideoFacts::Source::mediaServer;
+        break;
+    }
+    video.materialUrl = announcement.materialUrl;
+    video.vimeoFileLink = details.vimeoFileLink;
+    video.embedUrl = details.embedUrl;
+    video.totalSeconds = details.totalSeconds();
+    return playerFor(video);
 }
 
 VideoRules::PlayerChoice VideoRules::choosePlayer(const Material &material,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcement/AnnouncementRecords.h"
 #include "course/Material.h"
 #include "home/Materials.h"
 
@@ -66,6 +67,20 @@ public:
     // web view on the item's address (none that is no http or https address); anything else nothing.
     // YouTube starts at 0.
     static SnippetPlayer snippetPlayer(const std::optional<Materials> &material);
+    // The same rule for an announcement's video (its own strict sources); no details or no source
+    // leave the area empty. YouTube starts at 0, never at the duration's hours.
+    static SnippetPlayer announcementPlayer(const PreviewResult &announcement);
+
+    // What the rule reads of a video, whichever record it comes from.
+    struct VideoFacts {
+        enum class Source { none, youtube, vimeo, upload, mediaServer };
+        Source source = Source::none;
+        std::optional<QString> materialUrl;
+        std::optional<QString> vimeoFileLink;
+        std::optional<QString> embedUrl;
+        qint64 totalSeconds = 0;
+    };
+    static SnippetPlayer playerFor(const VideoFacts &video);
 
     // Only http and https addresses are ever played.
     static bool isPlayable(const QUrl &url);

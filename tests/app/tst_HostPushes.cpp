@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<QString>("extra");
         QTest::addColumn<ScreenKind>("screen");
         QTest::addColumn<QVariantMap>("handed");
-        QTest::newRow("announcement")
-            << "announcement_published"
-            << R"("announcement_id": "3")" << ScreenKind::announcementsDatailsMain << QVariantMap{{"id", 3}};
+        QTest::newRow("announcement") << "announcement_published"
+                                      << R"("announcement_id": "3")" << ScreenKind::announcementsDatailsMain
+                                      << QVariantMap{{"announcementId", 3}};
         QTest::newRow("learning path")
             << "learning_path_assigned"
             << R"("learning_path_id": "5")" << ScreenKind::learningPathEnrolledMain
@@ -125,10 +125,11 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(ScreenKind, screen);
         QFETCH(QVariantMap, handed);
-        const QStringList everyArgument{"selfPacedCourse", "isFromFeedBack", "id",         "todoData",
-                                        "showDetailView",  "learningPathId", "isEnrolled", "backBool",
-                                        "copyLinkHost",    "todoActivityId", "showPopUp",  "fromLearningPath",
-                                        "iltCourse"};
+        const QStringList everyArgument{"selfPacedCourse",  "isFromFeedBack", "id",
+                                        "announcementId",   "todoData",       "showDetailView",
+                                        "learningPathId",   "isEnrolled",     "backBool",
+                                        "copyLinkHost",     "todoActivityId", "showPopUp",
+                                        "fromLearningPath", "iltCourse"};
         m_registry.registerKind(screen, QUrl::fromLocalFile(VELMORA_TEST_DATA("/PushedScreenDouble.qml")),
                                 everyArgument);
 

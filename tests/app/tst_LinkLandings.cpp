@@ -92,7 +92,7 @@ private slots:
         const QStringList everyArgument{"eventId",        "snippetId",  "learningPathId",  "bookId",
                                         "sectionId",      "id",         "copyLinkHost",    "fromTodo",
                                         "backBoolHome",   "initHasRun", "selfPacedCourse", "iltCourse",
-                                        "isFromFeedBack", "viewModel"};
+                                        "isFromFeedBack", "viewModel",  "announcementId"};
         for (ScreenKind kind :
              {ScreenKind::eventPreview, ScreenKind::universalSnippet, ScreenKind::learningPathData,
               ScreenKind::booksDetailsMain, ScreenKind::attendanceMain, ScreenKind::announcementsDatailsMain,
@@ -145,7 +145,7 @@ private slots:
                                     << QVariantMap{{"sectionId", 9}} << qint64(9);
         QTest::newRow("announcement")
             << "/learning-home?announcement=10" << ScreenKind::announcementsDatailsMain
-            << QVariantMap{{"id", 10}} << qint64(10);
+            << QVariantMap{{"announcementId", 10}} << qint64(10);
         QTest::newRow("self-paced course")
             << "/home/courses/course-preview?preview=true&id=4" << ScreenKind::selfPacedMain
             << QVariantMap{{"isFromFeedBack", false}} << qint64(4);
@@ -227,7 +227,8 @@ private slots:
         QSignalSpy refusals(destination, SIGNAL(refusedChanged()));
         QCOMPARE(runApp({m_site + "/learning-home?announcement=10"}), 0);
         QTRY_COMPARE(destination->property("kind").toInt(), int(ScreenKind::announcementsDatailsMain));
-        QTRY_COMPARE(destination->property("screen").value<QQuickItem *>()->property("id").toInt(), 10);
+        QTRY_COMPARE(
+            destination->property("screen").value<QQuickItem *>()->property("announcementId").toInt(), 10);
         // One open: the event's screen goes and the announcement's comes (one change, or two when the
         // loader lets the old one go first), and no other screen is made in between.
         QVERIFY2(screens.count() >= 1 && screens.count() <= 2, qPrintable(QString::number(screens.count())));

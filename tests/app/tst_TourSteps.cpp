@@ -111,6 +111,8 @@ private slots:
         }
         marked.sort();
         const QStringList expected{QStringLiteral("achievements-linkedin-sign-in.png"),
+                                   QStringLiteral("announcement-video-media-server.png"),
+                                   QStringLiteral("announcement-video-vimeo-page.png"),
                                    QStringLiteral("landscape-web-page.png"),
                                    QStringLiteral("scorm-package.png"),
                                    QStringLiteral("snippet-video-media-server.png"),

@@ -73,6 +73,8 @@ const QHash<QString, DeadEnd> deadEnds{
      {404, "a picture material whose file is gone"}},
     {QStringLiteral("/storage/course-media/missing-signed-form.pdf"),
      {404, "a to-do's upload that never came"}},
+    {QStringLiteral("/media/pictures/announcement-missing.png"),
+     {404, "an announcement's picture whose file is gone"}},
     {QStringLiteral("http://127.0.0.1:9/missing.png"),
      {0, "a feed card's picture on a host that does not answer"}},
     {QStringLiteral("file:///etc/hostname"),

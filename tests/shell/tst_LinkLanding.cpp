@@ -324,7 +324,7 @@ private slots:
         QTest::newRow("attendance") << "/session-attendance" << ScreenKind::attendanceMain
                                     << QVariantMap{{"sectionId", 6}};
         QTest::newRow("announcement")
-            << "/learning-home" << ScreenKind::announcementsDatailsMain << QVariantMap{{"id", 6}};
+            << "/learning-home" << ScreenKind::announcementsDatailsMain << QVariantMap{{"announcementId", 6}};
     }
     void destinationArguments()
     {

@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QVariantMap>("fixed");
         QTest::newRow("course") << "course" << QVariantMap{{"isFromFeedBack", false}};
-        QTest::newRow("announcement") << "announcement" << QVariantMap{{"id", 22}};
+        QTest::newRow("announcement") << "announcement" << QVariantMap{{"announcementId", 22}};
         QTest::newRow("to-do event") << "todoEvent" << QVariantMap{{"showDetailView", true}};
         QTest::newRow("learning path") << "learningPath"
                                        << QVariantMap{{"learningPathId", 44},

@@ -4,6 +4,8 @@
 #include "ShellScene.h"
 #include "TestMain.h"
 #include "achievements/AchievementsPages.h"
+#include "announcement/AnnouncementPages.h"
+#include "announcement/AnnouncementRoutes.h"
 #include "app/ProgramScreens.h"
 #include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
@@ -361,6 +363,9 @@ class TestScreenRegistry : public QObject {
         add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
         add(LearningPathRoutes::openUnEnrolledMain(52));
+        add(AnnouncementRoutes::openMain(AnnouncementResult{std::nullopt, 3}, true));
+        add(AnnouncementRoutes::openDetails(7), {}, AnnouncementScreens::details(7));
+        add(AnnouncementRoutes::openHomeCard(feedItem));
         return samples;
     }
 

@@ -10,6 +10,7 @@ Rectangle {
     property var bookId
     property var sectionId
     property var id
+    property var announcementId
     property var copyLinkHost
     property var fromTodo
     property var backBoolHome

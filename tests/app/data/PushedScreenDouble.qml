@@ -7,6 +7,7 @@ Rectangle {
     property var selfPacedCourse
     property var isFromFeedBack
     property var id
+    property var announcementId
     property var todoData
     property var showDetailView
     property var learningPathId
