@@ -18,6 +18,20 @@ Rectangle {
     // Whether Tab stops at the text input, and its accessible name (the hosts that make it a stop).
     property bool inputTabStop: false
     property string accessibleName
+    // A host with a suggestion list: Enter in the input is told (returned()) and, while this is true,
+    // keeps the keys there; Up and Down are told as stepped(-1) and stepped(1) while `steps` is true.
+    property bool keepsFocusOnReturn: false
+    property bool steps: false
+
+    signal returned()
+    signal stepped(int step)
+
+    function returnInInput() {
+        const keep = root.keepsFocusOnReturn
+        root.returned()
+        if (!keep)
+            input.focus = false
+    }
 
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
@@ -95,8 +109,16 @@ Rectangle {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.accessibleName
                 onTextEdited: if (root.model) root.model.userTyped(text)
-                Keys.onReturnPressed: input.focus = false
-                Keys.onEnterPressed: input.focus = false
+                Keys.onReturnPressed: root.returnInInput()
+                Keys.onEnterPressed: root.returnInInput()
+                Keys.onUpPressed: (event) => {
+                    event.accepted = root.steps
+                    if (root.steps) root.stepped(-1)
+                }
+                Keys.onDownPressed: (event) => {
+                    event.accepted = root.steps
+                    if (root.steps) root.stepped(1)
+                }
             }
             Text {
                 id: placeholder
