@@ -46,6 +46,28 @@ FocusScope {
     }
     Keys.onEscapePressed: form.escape()
 
+    // Scrolls the form so that the whole of `block` (a picker with its suggestions) is in view.
+    function reveal(block: Item) {
+        const top = block.mapToItem(blocks, 0, 0).y
+        const bottom = top + block.height
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.max(0, Math.min(blocks.implicitHeight - scroller.height,
+                                                     bottom - scroller.height + 8))
+        else if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top - 8)
+    }
+    Connections {
+        target: form
+        function onTopicRowsChanged() {
+            if (form.inputTag !== "")
+                Qt.callLater(root.reveal, topicsBlock)
+        }
+        function onGroupRowsChanged() {
+            if (form.inputGroupTag !== "")
+                Qt.callLater(root.reveal, audienceBlock)
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.base0
@@ -148,13 +170,17 @@ FocusScope {
                 }
 
                 RelatedTopicsView {
+                    id: topicsBlock
                     objectName: "relatedTopics"
+                    onHeightChanged: if (form.inputTag !== "") Qt.callLater(root.reveal, topicsBlock)
                     Layout.fillWidth: true
                     Layout.row: 2
                     form: form
                 }
                 GroupTopicsView {
+                    id: audienceBlock
                     objectName: "groupTopics"
+                    onHeightChanged: if (form.inputGroupTag !== "") Qt.callLater(root.reveal, audienceBlock)
                     Layout.fillWidth: true
                     Layout.row: 3
                     form: form
@@ -174,7 +200,7 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 10
             DiscardButton {
-                objectName: "discardButton"
+                objectName: "composerDiscard"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 54
                 title: qsTrId("discard")

@@ -28,6 +28,7 @@ Item {
     }
     Text {
         id: label
+        objectName: "tagButtonTitle"
         textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter

@@ -96,9 +96,9 @@ QVariantList ComposerForm::groupRowsFor(const QList<GroupTeam> &groups, const QS
             if (!headed) {
                 //% "Organizational units"
                 rows.append(composerRow(type + QStringLiteral("sHeading"), type == QLatin1String("group")
-                                                                       ? qtTrId("0rganizationalUUnit")
-                                                                       //% "Learning groups"
-                                                                       : qtTrId("learningGrps")));
+                                                                               ? qtTrId("0rganizationalUUnit")
+                                                                               //% "Learning groups"
+                                                                               : qtTrId("learningGrps")));
                 headed = true;
             }
             rows.append(composerRow(type, item.name, QVariant::fromValue(item)));
@@ -458,6 +458,13 @@ bool ComposerForm::escape()
     }
     if (!inputGroupTag().isEmpty()) {
         m_audience->setInputText(QString());
+        return true;
+    }
+    // The video panel closes without adding: the handed-over link goes with it.
+    if (m_videoUploadSheet) {
+        setVideoUploadSheet(false);
+        if (m_share)
+            m_share->setSharedUrl(std::nullopt);
         return true;
     }
     if (m_loadingAPI)

@@ -193,7 +193,8 @@ public:
     Q_INVOKABLE void discard();
     // A tap on the form outside its controls: the video panel closes.
     Q_INVOKABLE void formTapped();
-    // Escape: closes the alert, else an open picker, else discards. True when something closed.
+    // Escape: closes the alert, else an open picker, else the video panel, else discards. True when
+    // something closed.
     Q_INVOKABLE bool escape();
 
     // Typing in the pickers (the chip inputs' own typing).

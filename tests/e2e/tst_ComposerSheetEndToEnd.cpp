@@ -38,6 +38,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,15 +80,13 @@ QString composerPicture(const QTemporaryDir &folder, const QString &name, QSize 
     return path;
 }
 
-// Where a JPEG's frame header with this size starts in a body ("\x11\x08" then height and width).
-qsizetype composerFrameOf(const QString &body, QSize size)
+// The size in bytes of the post's picture part at `index`, as the server's log lists it; -1 for none.
+qsizetype composerPartSize(const QString &body, int index)
 {
-    QString marker = QStringLiteral("\x11\x08");
-    marker += QChar(size.height() >> 8);
-    marker += QChar(size.height() & 0xff);
-    marker += QChar(size.width() >> 8);
-    marker += QChar(size.width() & 0xff);
-    return body.indexOf(marker);
+    const QRegularExpression part(
+        QStringLiteral("content_image_file\\[%1\\]\\[file\\]=<file \"[^\"]*\", (\\d+) bytes>").arg(index));
+    const QRegularExpressionMatch match = part.match(body);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 } // namespace composerEndToEnd
@@ -183,17 +182,26 @@ class tst_ComposerSheetEndToEnd : public QObject {
             15000);
     }
 
-    // Types into the topic (or audience) input and clicks the first row of that name.
-    static bool pick(const Shown &shown, const QString &chips, const QString &typed, const QString &row)
+    // Types into the topic (or audience) input and takes a suggestion with the keys: Down `steps`
+    // times from the first row, then Return.
+    static bool pick(const Shown &shown, const QString &chips, const QString &typed, int steps)
     {
         QQuickItem *field = shown.inComposer(chips);
         if (!field)
             return false;
         field->property("input").value<QQuickItem *>()->forceActiveFocus();
         shown.type(typed);
-        if (!QTest::qWaitFor([&] { return shown.inComposer(row) != nullptr; }, 5000))
+        const bool topics = chips == QLatin1String("topicChips");
+        if (!QTest::qWaitFor(
+                [&] {
+                    return topics ? shown.form()->inputTag() == typed
+                                  : shown.form()->inputGroupTag() == typed;
+                },
+                5000))
             return false;
-        shown.click(shown.inComposer(row));
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(shown.window.get(), Qt::Key_Down);
+        QTest::keyClick(shown.window.get(), Qt::Key_Return);
         return true;
     }
 
@@ -246,26 +254,23 @@ private slots:
         QTRY_COMPARE(shown->form()->textInput(),
                      QStringLiteral("Seals <b> & ropes: https://vimeo.com/76979871\nsee  you"));
 
-        QVERIFY(
-            pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), QStringLiteral("topicRow")));
+        QVERIFY(pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), 1));
         QTRY_COMPARE(shown->form()->tagCount(), 1);
-        QVERIFY(pick(*shown, QStringLiteral("topicChips"), QStringLiteral("Mooring drill"),
-                     QStringLiteral("newTopicRow")));
+        QVERIFY(pick(*shown, QStringLiteral("topicChips"), QStringLiteral("Mooring drill"), 0));
         QTRY_COMPARE(shown->form()->tagCount(), 2);
-        QVERIFY(pick(*shown, QStringLiteral("audienceChips"), QStringLiteral("harb"),
-                     QStringLiteral("audienceRow")));
+        QVERIFY(pick(*shown, QStringLiteral("audienceChips"), QStringLiteral("harb"), 0));
         QTRY_COMPARE(shown->form()->groupTagCount(), 1);
 
         const QSize first(64, 48);
-        const QSize second(80, 40);
+        const QSize second(1200, 900);
         m_picker.files = {composerPicture(m_pictures, QStringLiteral("first.png"), first, Qt::red),
                           composerPicture(m_pictures, QStringLiteral("second.png"), second, Qt::blue)};
         shown->click(shown->inComposer(QStringLiteral("photoTile")));
         QTRY_COMPARE(shown->form()->images()->count(), 2);
         // Whichever finished reading first came first; Ctrl+Right on the first moves it behind.
         const QSize leading = shown->form()->images()->entries().constFirst().image.size();
+        QTRY_VERIFY(shown->inComposer(QStringLiteral("thumbnail")));
         QQuickItem *thumbnail = shown->inComposer(QStringLiteral("thumbnail"));
-        QVERIFY(thumbnail);
         thumbnail->forceActiveFocus();
         QTest::keyClick(shown->window.get(), Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(shown->form()->images()->entries().constLast().image.size(), leading);
@@ -290,19 +295,27 @@ private slots:
                                     "https://vimeo.com/76979871</a><br/>see&nbsp;&nbsp;you</p>")),
                  qPrintable(body.left(600)));
         QVERIFY(body.contains(QStringLiteral("Mooring drill")));
-        const QSize trailing = leading == first ? second : first;
-        QVERIFY(composerFrameOf(body, trailing) >= 0 && composerFrameOf(body, leading) > composerFrameOf(body, trailing));
+        // The picture that led is posted second: the bigger one's part is the bigger.
+        const bool bigFirst = leading != second;
+        QVERIFY2(composerPartSize(body, 0) > 0 && composerPartSize(body, 1) > 0, qPrintable(body.right(400)));
+        QCOMPARE(composerPartSize(body, 0) > composerPartSize(body, 1), bigFirst);
         QTRY_VERIFY(shown->find(QStringLiteral("showSaveToast")));
         QCOMPARE(shown->find(QStringLiteral("showSaveToast"))->property("text").toString(),
                  QStringLiteral("Your post was added"));
+        // The post is the feed's newest item, on its last page: scrolled to the end, the tab shows it.
+        HomeFeedViewModal *feed = shown->rules()->feed();
+        QQuickItem *list = shown->find(QStringLiteral("homeFeedList"));
+        QVERIFY(feed && list);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                HomeFeedViewModal *feed = shown->rules()->feed();
-                return feed && !feed->homeFeedData().isEmpty() && feed->homeFeedData().constFirst().data &&
-                       feed->homeFeedData().constFirst().data->description.value_or(QString()).contains(
-                           QStringLiteral("Seals &lt;b&gt;"));
+                QMetaObject::invokeMethod(list, "positionViewAtEnd");
+                return !feed->isLoading() && feed->total() > 0 &&
+                       feed->homeFeedData().size() >= feed->total();
             }(),
-            15000);
+            20000);
+        const FeedData &newest = feed->homeFeedData().constLast();
+        QVERIFY(newest.data);
+        QVERIFY(newest.data->description.value_or(QString()).contains(QStringLiteral("Seals &lt;b&gt;")));
     }
 
     // Priya manages no group: "save" and its question, and a post without an audience.
@@ -318,8 +331,7 @@ private slots:
             .value<QQuickItem *>()
             ->forceActiveFocus();
         shown->type(QStringLiteral("Night checks"));
-        QVERIFY(
-            pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), QStringLiteral("topicRow")));
+        QVERIFY(pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), 1));
         shown->inComposer(QStringLiteral("audienceChips"))
             ->property("input")
             .value<QQuickItem *>()
@@ -349,10 +361,16 @@ private slots:
             .value<QQuickItem *>()
             ->forceActiveFocus();
         shown->type(QStringLiteral("Keep this"));
-        QVERIFY(
-            pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), QStringLiteral("topicRow")));
+        QVERIFY(pick(*shown, QStringLiteral("topicChips"), QStringLiteral("safe"), 1));
         shown->click(shown->inComposer(QStringLiteral("postButton")));
-        QTRY_VERIFY(shown->find(QStringLiteral("alertYes")));
+        QTRY_VERIFY2(shown->find(QStringLiteral("alertYes")),
+                     qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                    .arg(shown->form()->textFlag())
+                                    .arg(shown->form()->textValidation())
+                                    .arg(shown->form()->tagValidation())
+                                    .arg(shown->form()->tagFlag())
+                                    .arg(shown->form()->groupTagValidation())
+                                    .arg(shown->form()->showAlert())));
         shown->click(shown->find(QStringLiteral("alertYes")));
         QTRY_VERIFY_WITH_TIMEOUT(shown->inComposer(QStringLiteral("composerToast")), 15000);
         QCOMPARE(shown->inComposer(QStringLiteral("composerToast"))->property("text").toString(),
@@ -415,7 +433,13 @@ private slots:
             QCOMPARE(shown->form()->images()->images().at(2).width(), 32);
         }
         if (discard) {
-            shown->click(shown->inComposer(QStringLiteral("discardButton")));
+            // The link's panel covers the sheet: its own Discard closes it first.
+            if (kind == QLatin1String("link")) {
+                shown->click(composerFindIn(shown->inComposer(QStringLiteral("videoPanel")),
+                                            QStringLiteral("discardButton")));
+                QTRY_VERIFY(shown->form() && !shown->form()->videoUploadSheet());
+            }
+            shown->click(shown->inComposer(QStringLiteral("composerDiscard")));
         } else {
             QMetaObject::invokeMethod(shown->rules(), "sheetDismissed");
         }

@@ -282,7 +282,8 @@ private slots:
             << "https://x.example/?q='a'b"
             << "<p><a href=\"https://x.example/?q=&#39;a&#39;b\">https://x.example/?q=&#39;a&#39;b</a></p>";
         QTest::newRow("closing punctuation after a link")
-            << "(see https://x.example/a)." << "<p>(see <a href=\"https://x.example/a\">https://x.example/a</a>).</p>";
+            << "(see https://x.example/a)."
+            << "<p>(see <a href=\"https://x.example/a\">https://x.example/a</a>).</p>";
         QTest::newRow("empty") << ""
                                << "<p></p>";
     }
@@ -450,8 +451,7 @@ private slots:
             << QStringList{groupsHeading, "group:Harbour crew", teamsHeading, "team:Harbour pilots"};
         QTest::newRow("teams only") << formGroups() << "bridge"
                                     << QStringList{teamsHeading, "team:Bridge team"};
-        QTest::newRow("nothing matches")
-            << formGroups() << "zz" << QStringList{"noResult:No results found"};
+        QTest::newRow("nothing matches") << formGroups() << "zz" << QStringList{"noResult:No results found"};
         QTest::newRow("only another type") << formGroups() << "archive" << QStringList{};
         QTest::newRow("no groups at all") << QList<GroupTeam>{} << "zz" << QStringList{};
         QTest::newRow("nothing typed") << formGroups() << "" << QStringList{};
@@ -602,7 +602,7 @@ private slots:
         QCOMPARE(fixture.form.textInput(), QString());
     }
 
-    // Escape closes the alert, then a picker's panel, then discards.
+    // Escape closes the alert, then a picker's panel, then the video panel, then discards.
     void escapeClosesInOrder()
     {
         Fixture fixture;
@@ -616,6 +616,11 @@ private slots:
         fixture.form.typeTopic(QStringLiteral("ca"));
         QVERIFY(fixture.form.escape());
         QCOMPARE(fixture.form.inputTag(), QString());
+        fixture.share.setSharedUrl(QUrl(QStringLiteral("https://vimeo.com/1")));
+        QVERIFY(fixture.form.videoUploadSheet());
+        QVERIFY(fixture.form.escape());
+        QVERIFY(!fixture.form.videoUploadSheet());
+        QVERIFY(!fixture.share.sharedUrl());
         QCOMPARE(closing.count(), 0);
         QVERIFY(fixture.form.escape());
         QCOMPARE(closing.count(), 1);

@@ -277,9 +277,12 @@ private slots:
         QTRY_VERIFY(editor->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
         QQuickItem *topicInput = find(QStringLiteral("topicChips"))->property("input").value<QQuickItem *>();
-        QTRY_VERIFY2(topicInput->hasActiveFocus(), m_scene->window().activeFocusItem()
-                                                        ? qPrintable(QString::fromLatin1(m_scene->window().activeFocusItem()->metaObject()->className()) + m_scene->window().activeFocusItem()->objectName())
-                                                        : "nothing");
+        QTRY_VERIFY2(topicInput->hasActiveFocus(),
+                     m_scene->window().activeFocusItem()
+                         ? qPrintable(QString::fromLatin1(
+                                          m_scene->window().activeFocusItem()->metaObject()->className()) +
+                                      m_scene->window().activeFocusItem()->objectName())
+                         : "nothing");
         for (const char letter : {'c', 'a', 'r', 'g'})
             QTest::keyClick(&m_scene->window(), letter);
         QTRY_COMPARE(form()->inputTag(), QStringLiteral("carg"));
