@@ -2878,7 +2878,7 @@ Content Hidden</source>
     </message>
     <message id="snippetCharCount">
         <source>/700</source>
-        <translation>/700</translation>
+        <translation>/700 (अधिकतम)</translation>
     </message>
     <message id="Image">
         <source>Images</source>
@@ -2914,7 +2914,7 @@ Content Hidden</source>
     </message>
     <message id="outOfFive">
         <source>/5</source>
-        <translation>/5</translation>
+        <translation>/5 (अधिकतम)</translation>
     </message>
     <message id="newTags">
         <source>Add new topic </source>

@@ -44,7 +44,7 @@ FocusScope {
         form.appear(root.loadsOnAppear)
         textBox.editor.forceActiveFocus()
     }
-    Keys.onEscapePressed: form.escape()
+    Keys.onEscapePressed: form.escapePressed()
 
     // Scrolls the form so that the whole of `block` (a picker with its suggestions) is in view.
     function reveal(block: Item) {

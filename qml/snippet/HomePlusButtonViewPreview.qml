@@ -8,7 +8,7 @@ Item {
 
     property QtObject addSnippetViewModal: null
     property QtObject shareExtension: null
-    property QtObject setup: null
+    property var setup: null
 
     implicitWidth: 390
     implicitHeight: 760
@@ -20,5 +20,6 @@ Item {
         addSnippetViewModal: root.addSnippetViewModal
         shareExtension: root.shareExtension
     }
+    // The step's script, run through the setup's apply() (a C++ object of the tour).
     Component.onCompleted: if (root.setup) root.setup.apply(sheet)
 }

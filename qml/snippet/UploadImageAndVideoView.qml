@@ -142,67 +142,7 @@ ColumnLayout {
                 }
                 FocusRing { shown: thumb.activeFocus; cornerRadius: 6 }
             }
-            footer: Item {
-                width: addTile.visible ? addTile.width + 10 : 0
-                height: 160
-                Item {
-                    id: addTile
-                    objectName: "addImageTile"
-                    x: 10
-                    width: 160
-                    height: 160
-                    visible: root.form !== null && root.form.addTileShown
-                    activeFocusOnTab: visible
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTrId("Addimages")
-                    Keys.onReturnPressed: root.form.pickImages()
-                    Keys.onEnterPressed: root.form.pickImages()
-                    Keys.onSpacePressed: root.form.pickImages()
-                    Shape {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        ShapePath {
-                            strokeColor: Theme.neutrals500
-                            strokeWidth: 2
-                            strokeStyle: ShapePath.DashLine
-                            dashPattern: [3, 2]
-                            fillColor: "transparent"
-                            startX: 6; startY: 0
-                            PathLine { x: 144; y: 0 }
-                            PathArc { x: 150; y: 6; radiusX: 6; radiusY: 6 }
-                            PathLine { x: 150; y: 144 }
-                            PathArc { x: 144; y: 150; radiusX: 6; radiusY: 6 }
-                            PathLine { x: 6; y: 150 }
-                            PathArc { x: 0; y: 144; radiusX: 6; radiusY: 6 }
-                            PathLine { x: 0; y: 6 }
-                            PathArc { x: 6; y: 0; radiusX: 6; radiusY: 6 }
-                        }
-                    }
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 6
-                        AssetImage {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            name: "add_image"
-                            width: 36
-                            height: 36
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: Math.min(implicitWidth, 130)
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            //% "Add images"
-                            text: qsTrId("Addimages")
-                            font: TextStyle.captionRegular
-                            color: Theme.neutrals700
-                        }
-                    }
-                    TapHandler { onTapped: root.form.pickImages() }
-                    FocusRing { shown: addTile.activeFocus; cornerRadius: 6 }
-                }
-            }
+            footer: addTileFooter
         }
         // Over eight pictures: shown while the count is over, whatever its close did.
         Rectangle {
@@ -331,56 +271,124 @@ ColumnLayout {
         Flow {
             Layout.fillWidth: true
             spacing: 10
-            Repeater {
-                model: [
-                    //% "Upload photo"
-                    {name: "photoTile", icon: "snippetImgUpload", key: "uploadPhoto"},
-                    {name: "videoTile", icon: "videoUpload", key: "video"}
-                ]
-                delegate: Rectangle {
-                    id: tileButton
-                    required property var modelData
-                    objectName: modelData.name
-                    width: tileRow.implicitWidth + 20
-                    height: tileRow.implicitHeight + 20
-                    radius: 5
-                    color: Theme.neutrals100
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTrId(tileButton.modelData.key)
-                    function press() {
-                        if (tileButton.modelData.name === "photoTile") {
-                            root.form.pickImages()
-                        } else {
-                            root.form.videoUploadSheet = true
-                        }
+            InvitationTile {
+                objectName: "photoTile"
+                icon: "snippetImgUpload"
+                //% "Upload photo"
+                label: qsTrId("uploadPhoto")
+                onPressed: root.form.pickImages()
+            }
+            InvitationTile {
+                objectName: "videoTile"
+                icon: "videoUpload"
+                label: qsTrId("video")
+                onPressed: root.form.videoUploadSheet = true
+            }
+        }
+    }
+
+    // One way to attach: its icon and label on a grey tile, a Tab stop that Enter or Space presses.
+    component InvitationTile: Rectangle {
+        id: tile
+        property string icon
+        property string label
+        signal pressed()
+        width: tileRow.implicitWidth + 20
+        height: tileRow.implicitHeight + 20
+        radius: 5
+        color: Theme.neutrals100
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.label
+        Keys.onReturnPressed: tile.pressed()
+        Keys.onEnterPressed: tile.pressed()
+        Keys.onSpacePressed: tile.pressed()
+        Row {
+            id: tileRow
+            anchors.centerIn: parent
+            spacing: 5
+            AssetImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: tile.icon
+                template: true
+                tint: Theme.primary
+                width: 20
+                height: 20
+            }
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                text: tile.label
+                font: TextStyle.contentRegular16
+                color: Theme.neutrals700
+            }
+        }
+        TapHandler { onTapped: tile.pressed() }
+        FocusRing { shown: tile.activeFocus; cornerRadius: 5 }
+    }
+
+    // The strip's end: the dashed add tile while there are fewer than eight pictures.
+    Component {
+        id: addTileFooter
+        Item {
+            width: addTile.visible ? addTile.width + 10 : 0
+            height: 160
+            Item {
+                id: addTile
+                objectName: "addImageTile"
+                x: 10
+                width: 160
+                height: 160
+                visible: root.form !== null && root.form.addTileShown
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("Addimages")
+                Keys.onReturnPressed: root.form.pickImages()
+                Keys.onEnterPressed: root.form.pickImages()
+                Keys.onSpacePressed: root.form.pickImages()
+                Shape {
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    ShapePath {
+                        strokeColor: Theme.neutrals500
+                        strokeWidth: 2
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [3, 2]
+                        fillColor: "transparent"
+                        startX: 6; startY: 0
+                        PathLine { x: 144; y: 0 }
+                        PathArc { x: 150; y: 6; radiusX: 6; radiusY: 6 }
+                        PathLine { x: 150; y: 144 }
+                        PathArc { x: 144; y: 150; radiusX: 6; radiusY: 6 }
+                        PathLine { x: 6; y: 150 }
+                        PathArc { x: 0; y: 144; radiusX: 6; radiusY: 6 }
+                        PathLine { x: 0; y: 6 }
+                        PathArc { x: 6; y: 0; radiusX: 6; radiusY: 6 }
                     }
-                    Keys.onReturnPressed: tileButton.press()
-                    Keys.onEnterPressed: tileButton.press()
-                    Keys.onSpacePressed: tileButton.press()
-                    Row {
-                        id: tileRow
-                        anchors.centerIn: parent
-                        spacing: 5
-                        AssetImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: tileButton.modelData.icon
-                            template: true
-                            tint: Theme.primary
-                            width: 20
-                            height: 20
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId(tileButton.modelData.key)
-                            font: TextStyle.contentRegular16
-                            color: Theme.neutrals700
-                        }
-                    }
-                    TapHandler { onTapped: tileButton.press() }
-                    FocusRing { shown: tileButton.activeFocus; cornerRadius: 5 }
                 }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    AssetImage {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "add_image"
+                        width: 36
+                        height: 36
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, 130)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        //% "Add images"
+                        text: qsTrId("Addimages")
+                        font: TextStyle.captionRegular
+                        color: Theme.neutrals700
+                    }
+                }
+                TapHandler { onTapped: root.form.pickImages() }
+                FocusRing { shown: addTile.activeFocus; cornerRadius: 6 }
             }
         }
     }

@@ -446,7 +446,7 @@ void ComposerForm::formTapped()
     setVideoUploadSheet(false);
 }
 
-bool ComposerForm::escape()
+bool ComposerForm::escapePressed()
 {
     if (m_showAlert) {
         decline();

@@ -195,7 +195,7 @@ public:
     Q_INVOKABLE void formTapped();
     // Escape: closes the alert, else an open picker, else the video panel, else discards. True when
     // something closed.
-    Q_INVOKABLE bool escape();
+    Q_INVOKABLE bool escapePressed();
 
     // Typing in the pickers (the chip inputs' own typing).
     Q_INVOKABLE void typeTopic(const QString &text);

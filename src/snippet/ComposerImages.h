@@ -4,12 +4,15 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The pictures attached to a post, in the order they are shown and posted. Each gets an id when it
 // joins the list, and the preview, the removal and the drag name it by that id, never by its position
 // or its pixels: two identical pictures stay two.
 class ComposerImages : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A composer's form makes its pictures")
 
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 

@@ -611,18 +611,18 @@ private slots:
         fixture.form.post();
         QVERIFY(fixture.form.showAlert());
         QSignalSpy closing(&fixture.form, &ComposerForm::closeRequested);
-        QVERIFY(fixture.form.escape());
+        QVERIFY(fixture.form.escapePressed());
         QVERIFY(!fixture.form.showAlert());
         fixture.form.typeTopic(QStringLiteral("ca"));
-        QVERIFY(fixture.form.escape());
+        QVERIFY(fixture.form.escapePressed());
         QCOMPARE(fixture.form.inputTag(), QString());
         fixture.share.setSharedUrl(QUrl(QStringLiteral("https://vimeo.com/1")));
         QVERIFY(fixture.form.videoUploadSheet());
-        QVERIFY(fixture.form.escape());
+        QVERIFY(fixture.form.escapePressed());
         QVERIFY(!fixture.form.videoUploadSheet());
         QVERIFY(!fixture.share.sharedUrl());
         QCOMPARE(closing.count(), 0);
-        QVERIFY(fixture.form.escape());
+        QVERIFY(fixture.form.escapePressed());
         QCOMPARE(closing.count(), 1);
     }
 
