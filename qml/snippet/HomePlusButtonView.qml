@@ -261,7 +261,7 @@ FocusScope {
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape
-        visible: form.showAlert
+        visible: form.showAlert && root.Window.window !== null
         onOpened: noButton.forceActiveFocus(Qt.PopupFocusReason)
         onClosed: form.decline()
         padding: 16

@@ -206,6 +206,8 @@ ColumnLayout {
                 spacing: 2
                 Text {
                     objectName: "videoTitle"
+                    // No line for a link the server has no title for.
+                    visible: text !== ""
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     maximumLineCount: 2
