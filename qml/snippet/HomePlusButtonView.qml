@@ -202,6 +202,7 @@ FocusScope {
             DiscardButton {
                 objectName: "composerDiscard"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.preferredHeight: 54
                 title: qsTrId("discard")
                 color: Theme.neutrals100
@@ -212,6 +213,7 @@ FocusScope {
             AuthButton {
                 objectName: "postButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.preferredHeight: 54
                 //% "Share"
                 title: form.groupsExist ? "share" : "save"
