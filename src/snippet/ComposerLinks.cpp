@@ -100,30 +100,8 @@ QStringList removeDuplicateElements(const QStringList &arr)
 
 QString escaped(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const QChar character : text) {
-        switch (character.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&#39;");
-            break;
-        default:
-            out += character;
-        }
-    }
-    return out;
+    // Qt's escape covers "&", "<", ">" and '"'; an attribute may also be quoted with "'".
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QString extractLinks(const QString &text)
