@@ -40,6 +40,8 @@ ColumnLayout {
             onStepped: (step) => root.form.moveGroupHighlight(step)
             radius: 10
             border.width: 1
+            // A tap anywhere in the box (its placeholder too) puts the keys in its input.
+            TapHandler { onTapped: chips.input.forceActiveFocus() }
             border.color: root.form && root.form.groupTagValidation ? Theme.named("error") : Theme.neutrals200
         }
         Text {

@@ -40,6 +40,8 @@ ColumnLayout {
             onStepped: (step) => root.form.moveTopicHighlight(step)
             radius: 10
             border.width: 1
+            // A tap anywhere in the box (its placeholder too) puts the keys in its input.
+            TapHandler { onTapped: chips.input.forceActiveFocus() }
             border.color: root.form && (root.form.tagValidation || root.form.tagFlag) ? Theme.named("error")
                                                                                       : Theme.neutrals200
         }
