@@ -1,12 +1,18 @@
-// The post composer's two costs. The post's body for eight 4032 x 3024 photos against JPEG-encoding the
+// The post composer's costs. The post's body for eight 4032 x 3024 photos against JPEG-encoding the
 // same photos alone (what the body adds to the encoding, ratio), and the screens' thread's longest
 // stall while the body is made off it against an idle turn of its event loop. One link-highlighting
-// pass over a 700-character note with 20 links against laying out the same plain text (ratio).
+// pass over a 700-character note with 20 links against laying out the same plain text (ratio). The
+// post's HTML of 700 characters with 30 links against escaping the same text alone (ratio). Picking the
+// eight photos (as JPEG files) until every one is in the strip with its thumbnail, against decoding the
+// files with QImageReader alone (ratio), and the screens' thread's longest stall meanwhile against an
+// idle turn.
 
 #include "BenchFigures.h"
 #include "LinkHighlighter.h"
 #include "api/ServiceCalls.h"
 #include "snippet/AddSnippetQuery.h"
+#include "snippet/ComposerForm.h"
+#include "snippet/ComposerLinks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +21,10 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -116,6 +124,74 @@ void BM_HighlightPass(benchmark::State &state)
     }
 }
 
+// 700 characters of a post, 30 of its words links, with a line break and markup now and then.
+QString postWithLinks()
+{
+    QString text;
+    for (int i = 0; text.size() < 700; ++i)
+        text += i % 2 == 0 && i / 2 < 30 ? QStringLiteral("l%1.example/x ").arg(i)
+                : i % 7 == 1             ? QStringLiteral("<b>&\n")
+                                         : QStringLiteral("rope ");
+    return text.left(700);
+}
+
+void BM_EscapeAlone(benchmark::State &state)
+{
+    const QString text = postWithLinks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComposerLinks::escaped(text));
+}
+
+void BM_ExtractLinks(benchmark::State &state)
+{
+    const QString text = postWithLinks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComposerLinks::extractLinks(text));
+}
+
+// The photos as files a learner picks.
+const QStringList &photoFiles()
+{
+    static QTemporaryDir folder;
+    static const QStringList made = [] {
+        QStringList files;
+        for (int i = 0; i < photoCount; ++i) {
+            const QString path = folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
+            photos().at(i).save(path, "JPEG", 85);
+            files.append(path);
+        }
+        return files;
+    }();
+    return made;
+}
+
+void BM_DecodeAlone(benchmark::State &state)
+{
+    for (auto _ : state) {
+        qint64 pixels = 0;
+        for (const QString &file : photoFiles()) {
+            QImageReader reader(file);
+            pixels += reader.read().width();
+        }
+        benchmark::DoNotOptimize(pixels);
+    }
+}
+
+void BM_PickToStrip(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ComposerForm form;
+        form.imagesPicked(photoFiles());
+        while (form.images()->count() < photoCount)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        benchmark::DoNotOptimize(form.images()->entries().constLast().thumbnail.width());
+    }
+}
+
+BENCHMARK(BM_EscapeAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtractLinks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PickToStrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_JpegAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PostBody)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LayOutPlainText)->Unit(benchmark::kMicrosecond);
@@ -151,12 +227,24 @@ int main(int argc, char **argv)
     if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=5"}))
         return 1;
     (void)photos();
+    (void)photoFiles();
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double jpegMs = reporter.median("BM_JpegAlone");
     const double bodyMs = reporter.median("BM_PostBody");
     const double layoutUs = reporter.median("BM_LayOutPlainText");
     const double highlightUs = reporter.median("BM_HighlightPass");
+    const double escapeUs = reporter.median("BM_EscapeAlone");
+    const double extractUs = reporter.median("BM_ExtractLinks");
+    const double decodeMs = reporter.median("BM_DecodeAlone");
+    const double pickMs = reporter.median("BM_PickToStrip");
+    if (escapeUs > 0 && extractUs > 0)
+        std::printf("700 characters, 30 links: the post's HTML %.1f us, escaping alone %.1f us; ratio %.2f\n",
+                    extractUs, escapeUs, extractUs / escapeUs);
+    if (decodeMs > 0 && pickMs > 0)
+        std::printf(
+            "%d picked photos to the strip with thumbnails %.1f ms, decoding alone %.1f ms; ratio %.2f\n",
+            photoCount, pickMs, decodeMs, pickMs / decodeMs);
     if (jpegMs > 0 && bodyMs > 0)
         std::printf("%d photos of 4032 x 3024: post body %.1f ms, JPEG alone %.1f ms; ratio %.2f\n",
                     photoCount, bodyMs, jpegMs, bodyMs / jpegMs);
@@ -185,6 +273,16 @@ int main(int argc, char **argv)
     std::printf("screens' thread while the body is made: longest stall %.2f ms; idle loop turn %.2f ms "
                 "(medians of %zu rounds)\n",
                 bench::median(building), bench::median(idle), building.size());
+    std::vector<double> picking;
+    for (int round = 0; round < 5; ++round) {
+        ComposerForm form;
+        picking.push_back(longestStall([&] { form.imagesPicked(photoFiles()); },
+                                       [&] { return form.images()->count() == photoCount; }));
+    }
+    std::printf("screens' thread while %d photos are picked: longest stall %.2f ms; idle loop turn %.2f ms; "
+                "ratio %.2f (medians of %zu rounds)\n",
+                photoCount, bench::median(picking), bench::median(idle),
+                bench::median(idle) > 0 ? bench::median(picking) / bench::median(idle) : 0.0, picking.size());
     benchmark::Shutdown();
     return 0;
 }

@@ -3000,5 +3000,105 @@ Content Hidden</translation>
         <source>Opens the picture</source>
         <translation>Opens the picture</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="snippetShare">
+        <source>Do you want to share this post with the chosen groups and teams?</source>
+        <translation>Do you want to share this post with the chosen groups and teams?</translation>
+    </message>
+    <message id="snippetSave">
+        <source>Do you want to save this post?</source>
+        <translation>Do you want to save this post?</translation>
+    </message>
+    <message id="snippetCharCount">
+        <source>/700</source>
+        <translation>/700</translation>
+    </message>
+    <message id="Image">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="Addimages">
+        <source>Add images</source>
+        <translation>Add images</translation>
+    </message>
+    <message id="validationImageUploadCount">
+        <source>You can add up to 8 images</source>
+        <translation>You can add up to 8 images</translation>
+    </message>
+    <message id="imageUpload">
+        <source>Add images or a video</source>
+        <translation>Add images or a video</translation>
+    </message>
+    <message id="uploadPhoto">
+        <source>Upload photo</source>
+        <translation>Upload photo</translation>
+    </message>
+    <message id="relatedTag">
+        <source>Related topics</source>
+        <translation>Related topics</translation>
+    </message>
+    <message id="selectTopics">
+        <source>Select topics</source>
+        <translation>Select topics</translation>
+    </message>
+    <message id="tagLimit">
+        <source>You can add up to 5 topics</source>
+        <translation>You can add up to 5 topics</translation>
+    </message>
+    <message id="outOfFive">
+        <source>/5</source>
+        <translation>/5</translation>
+    </message>
+    <message id="newTags">
+        <source>Add new topic </source>
+        <translation>Add new topic </translation>
+    </message>
+    <message id="whoCanSee">
+        <source>Who can see this</source>
+        <translation>Who can see this</translation>
+    </message>
+    <message id="0rganizationalUUnit">
+        <source>Organizational units</source>
+        <translation>Organizational units</translation>
+    </message>
+    <message id="learningGrps">
+        <source>Learning groups</source>
+        <translation>Learning groups</translation>
+    </message>
+    <message id="snippetAvailable">
+        <source>Only the chosen groups and teams will see this post</source>
+        <translation>Only the chosen groups and teams will see this post</translation>
+    </message>
+    <message id="notManagingGroups">
+        <source>You do not manage any groups or teams</source>
+        <translation>You do not manage any groups or teams</translation>
+    </message>
+    <message id="composerPictureRefused">
+        <source>%1 could not be added: it is not a picture, or it is too big</source>
+        <translation>%1 could not be added: it is not a picture, or it is too big</translation>
+    </message>
+    <message id="composerAudienceLimit">
+        <source>You can choose up to 5 groups and teams</source>
+        <translation>You can choose up to 5 groups and teams</translation>
+    </message>
+    <message id="composerImageNumber">
+        <source>Picture %1 of %2</source>
+        <translation>Picture %1 of %2</translation>
+    </message>
+    <message id="composerRemoveImage">
+        <source>Remove picture %1</source>
+        <translation>Remove picture %1</translation>
+    </message>
+    <message id="composerDeleteVideo">
+        <source>Remove the video link</source>
+        <translation>Remove the video link</translation>
+    </message>
+    <message id="composerPickPictures">
+        <source>Add pictures</source>
+        <translation>Add pictures</translation>
+    </message>
 </context>
 </TS>

@@ -3000,5 +3000,105 @@ Contenido oculto</translation>
         <source>Opens the picture</source>
         <translation>Abre la imagen</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="snippetShare">
+        <source>Do you want to share this post with the chosen groups and teams?</source>
+        <translation>¿Quieres compartir esta publicación con los grupos y equipos elegidos?</translation>
+    </message>
+    <message id="snippetSave">
+        <source>Do you want to save this post?</source>
+        <translation>¿Quieres guardar esta publicación?</translation>
+    </message>
+    <message id="snippetCharCount">
+        <source>/700</source>
+        <translation>/700</translation>
+    </message>
+    <message id="Image">
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="Addimages">
+        <source>Add images</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+    <message id="validationImageUploadCount">
+        <source>You can add up to 8 images</source>
+        <translation>Puedes añadir hasta 8 imágenes</translation>
+    </message>
+    <message id="imageUpload">
+        <source>Add images or a video</source>
+        <translation>Añade imágenes o un vídeo</translation>
+    </message>
+    <message id="uploadPhoto">
+        <source>Upload photo</source>
+        <translation>Subir foto</translation>
+    </message>
+    <message id="relatedTag">
+        <source>Related topics</source>
+        <translation>Temas relacionados</translation>
+    </message>
+    <message id="selectTopics">
+        <source>Select topics</source>
+        <translation>Selecciona temas</translation>
+    </message>
+    <message id="tagLimit">
+        <source>You can add up to 5 topics</source>
+        <translation>Puedes añadir hasta 5 temas</translation>
+    </message>
+    <message id="outOfFive">
+        <source>/5</source>
+        <translation>/5</translation>
+    </message>
+    <message id="newTags">
+        <source>Add new topic </source>
+        <translation>Añadir tema nuevo </translation>
+    </message>
+    <message id="whoCanSee">
+        <source>Who can see this</source>
+        <translation>Quién puede verlo</translation>
+    </message>
+    <message id="0rganizationalUUnit">
+        <source>Organizational units</source>
+        <translation>Unidades organizativas</translation>
+    </message>
+    <message id="learningGrps">
+        <source>Learning groups</source>
+        <translation>Grupos de aprendizaje</translation>
+    </message>
+    <message id="snippetAvailable">
+        <source>Only the chosen groups and teams will see this post</source>
+        <translation>Solo los grupos y equipos elegidos verán esta publicación</translation>
+    </message>
+    <message id="notManagingGroups">
+        <source>You do not manage any groups or teams</source>
+        <translation>No gestionas ningún grupo ni equipo</translation>
+    </message>
+    <message id="composerPictureRefused">
+        <source>%1 could not be added: it is not a picture, or it is too big</source>
+        <translation>No se pudo añadir %1: no es una imagen o es demasiado grande</translation>
+    </message>
+    <message id="composerAudienceLimit">
+        <source>You can choose up to 5 groups and teams</source>
+        <translation>Puedes elegir hasta 5 grupos y equipos</translation>
+    </message>
+    <message id="composerImageNumber">
+        <source>Picture %1 of %2</source>
+        <translation>Imagen %1 de %2</translation>
+    </message>
+    <message id="composerRemoveImage">
+        <source>Remove picture %1</source>
+        <translation>Quitar la imagen %1</translation>
+    </message>
+    <message id="composerDeleteVideo">
+        <source>Remove the video link</source>
+        <translation>Quitar el enlace del vídeo</translation>
+    </message>
+    <message id="composerPickPictures">
+        <source>Add pictures</source>
+        <translation>Añadir imágenes</translation>
+    </message>
 </context>
 </TS>

@@ -3000,5 +3000,105 @@ Content Hidden</source>
         <source>Opens the picture</source>
         <translation>चित्र खोलता है</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>साझा करें</translation>
+    </message>
+    <message id="snippetShare">
+        <source>Do you want to share this post with the chosen groups and teams?</source>
+        <translation>क्या आप यह पोस्ट चुने गए समूहों और टीमों के साथ साझा करना चाहते हैं?</translation>
+    </message>
+    <message id="snippetSave">
+        <source>Do you want to save this post?</source>
+        <translation>क्या आप यह पोस्ट सहेजना चाहते हैं?</translation>
+    </message>
+    <message id="snippetCharCount">
+        <source>/700</source>
+        <translation>/700 (अधिकतम)</translation>
+    </message>
+    <message id="Image">
+        <source>Images</source>
+        <translation>चित्र</translation>
+    </message>
+    <message id="Addimages">
+        <source>Add images</source>
+        <translation>चित्र जोड़ें</translation>
+    </message>
+    <message id="validationImageUploadCount">
+        <source>You can add up to 8 images</source>
+        <translation>आप अधिकतम 8 चित्र जोड़ सकते हैं</translation>
+    </message>
+    <message id="imageUpload">
+        <source>Add images or a video</source>
+        <translation>चित्र या वीडियो जोड़ें</translation>
+    </message>
+    <message id="uploadPhoto">
+        <source>Upload photo</source>
+        <translation>फ़ोटो अपलोड करें</translation>
+    </message>
+    <message id="relatedTag">
+        <source>Related topics</source>
+        <translation>संबंधित विषय</translation>
+    </message>
+    <message id="selectTopics">
+        <source>Select topics</source>
+        <translation>विषय चुनें</translation>
+    </message>
+    <message id="tagLimit">
+        <source>You can add up to 5 topics</source>
+        <translation>आप अधिकतम 5 विषय जोड़ सकते हैं</translation>
+    </message>
+    <message id="outOfFive">
+        <source>/5</source>
+        <translation>/5 (अधिकतम)</translation>
+    </message>
+    <message id="newTags">
+        <source>Add new topic </source>
+        <translation>नया विषय जोड़ें </translation>
+    </message>
+    <message id="whoCanSee">
+        <source>Who can see this</source>
+        <translation>इसे कौन देख सकता है</translation>
+    </message>
+    <message id="0rganizationalUUnit">
+        <source>Organizational units</source>
+        <translation>संगठनात्मक इकाइयाँ</translation>
+    </message>
+    <message id="learningGrps">
+        <source>Learning groups</source>
+        <translation>शिक्षण समूह</translation>
+    </message>
+    <message id="snippetAvailable">
+        <source>Only the chosen groups and teams will see this post</source>
+        <translation>यह पोस्ट केवल चुने गए समूह और टीमें देखेंगी</translation>
+    </message>
+    <message id="notManagingGroups">
+        <source>You do not manage any groups or teams</source>
+        <translation>आप किसी समूह या टीम का प्रबंधन नहीं करते</translation>
+    </message>
+    <message id="composerPictureRefused">
+        <source>%1 could not be added: it is not a picture, or it is too big</source>
+        <translation>%1 नहीं जोड़ा जा सका: यह चित्र नहीं है, या बहुत बड़ा है</translation>
+    </message>
+    <message id="composerAudienceLimit">
+        <source>You can choose up to 5 groups and teams</source>
+        <translation>आप अधिकतम 5 समूह और टीमें चुन सकते हैं</translation>
+    </message>
+    <message id="composerImageNumber">
+        <source>Picture %1 of %2</source>
+        <translation>चित्र %1, कुल %2</translation>
+    </message>
+    <message id="composerRemoveImage">
+        <source>Remove picture %1</source>
+        <translation>चित्र %1 हटाएँ</translation>
+    </message>
+    <message id="composerDeleteVideo">
+        <source>Remove the video link</source>
+        <translation>वीडियो लिंक हटाएँ</translation>
+    </message>
+    <message id="composerPickPictures">
+        <source>Add pictures</source>
+        <translation>चित्र जोड़ें</translation>
+    </message>
 </context>
 </TS>

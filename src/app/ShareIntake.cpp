@@ -110,7 +110,7 @@ void ShareIntake::shareSnippetData()
         for (qsizetype i = 0; names.size() <= m_limits.maxImages && i < names.size(); ++i) {
             QString refusal;
             const std::optional<QImage> image =
-                SharedItems::readImage(imageFolder.filePath(names.at(i)), m_limits, &refusal);
+                m_limits.readImage(imageFolder.filePath(names.at(i)), &refusal);
             if (!image) {
                 Console::print(lcApp, QStringLiteral("shared image refused: ") + refusal);
                 continue;

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -14,36 +12,6 @@ namespace SharedItems {
 AppGroupStore storeOfThisEdition(const QString &root)
 {
     return AppGroupStore(jsonRawValue(builtAppType()), root);
-}
-
-std::optional<QImage> readImage(const QString &path, const ShareLimits &limits, QString *refusal)
-{
-    auto refuse = [&](const QString &why) -> std::optional<QImage> {
-        if (refusal)
-            *refusal = why;
-        return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return refuse(QStringLiteral("%1 is not a file").arg(path));
-    if (info.size() > limits.maxImageBytes)
-        return refuse(QStringLiteral("%1 is too big (%2 bytes, at most %3)")
-                          .arg(path)
-                          .arg(info.size())
-                          .arg(limits.maxImageBytes));
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return refuse(QStringLiteral("%1 is not an image").arg(path));
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > limits.maxImageSide || size.height() > limits.maxImageSide ||
-        qint64(size.width()) * size.height() > limits.maxImagePixels)
-        return refuse(
-            QStringLiteral("%1 is too large (%2x%3 pixels)").arg(path).arg(size.width()).arg(size.height()));
-    QImage image = reader.read();
-    if (image.isNull())
-        return refuse(QStringLiteral("%1 is not an image: %2").arg(path, reader.errorString()));
-    return image;
 }
 
 namespace {
@@ -91,7 +59,7 @@ bool writeImages(AppGroupStore &store, const QStringList &files, const ShareLimi
         return fail(message, QStringLiteral("share from 1 to %1 images").arg(limits.maxImages));
     for (const QString &file : files) {
         QString refusal;
-        if (!readImage(file, limits, &refusal))
+        if (!limits.readImage(file, &refusal))
             return fail(message, refusal);
     }
     // Filled beside the store and moved in whole, so that the app never sees half a set.

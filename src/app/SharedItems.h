@@ -1,22 +1,13 @@
 #pragma once
 
 #include "base/AppGroupStore.h"
+#include "snippet/ShareLimits.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// What another program may hand over through the share store, and how much: images are checked
-// before they are decoded, and refused (with the reason) when too big or not an image.
-struct ShareLimits {
-    qint64 maxImageBytes = 20 * 1024 * 1024;
-    int maxImageSide = 8192;
-    qint64 maxImagePixels = 40'000'000;
-    int maxImages = 10;
-    qint64 maxTextBytes = 1024 * 1024;
-};
 
 // The share store's layout: "sharedURL" and "sharedText" hold text; "sharedImageData" is a folder of
 // encoded image files, taken in the order of their names.
@@ -37,9 +28,6 @@ inline QString imageKey()
 
 // The running edition's store ("velmoraRelease"); a root left out is XDG_DATA_HOME's.
 AppGroupStore storeOfThisEdition(const QString &root = QString());
-
-// Reads an image file within the limits; on refusal returns nothing and says why.
-std::optional<QImage> readImage(const QString &path, const ShareLimits &limits, QString *refusal);
 
 // The share side: each writes one item, replacing what the store held. False with a message when the
 // item is refused or cannot be written.

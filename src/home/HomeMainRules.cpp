@@ -191,7 +191,7 @@ void HomeMainRules::sheetDismissed()
 
 void HomeMainRules::posted()
 {
-    sheetDismissed();
+    // The composer closes its sheet itself, a moment after the server took the post.
     m_feed->refreshStraight();
     Clock &clock = Clock::shared();
     clock.singleShot(saveToastDelay, this,

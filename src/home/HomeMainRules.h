@@ -92,8 +92,9 @@ public:
     // The composer sheet went (Escape, its own close, a post): the hand-over is emptied, in order
     // text, link, images, then the flag.
     Q_INVOKABLE void sheetDismissed();
-    // A post was saved: the feed reloads at once, the "snippetAdd" toast comes a second later and the
-    // feed reloads again a second after that (that reload supersedes the first).
+    // A post was saved (the composer's sheet closes itself 2.0 s later): the feed reloads at once, the
+    // "snippetAdd" toast comes a second later and the feed reloads again a second after that (that reload
+    // supersedes the first).
     Q_INVOKABLE void posted();
     // A toast went (its time ran out, or a tap): its flag goes down. `flag` is the property's name.
     Q_INVOKABLE void toastDismissed(const QString &flag);

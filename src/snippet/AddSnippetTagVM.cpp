@@ -310,6 +310,13 @@ qint64 AddSnippetTagVM::addCreatedTopic(const QString &name)
     return topic.id;
 }
 
+void AddSnippetTagVM::emptyTopics()
+{
+    m_createdTopics.clear();
+    m_allTags.clear();
+    emit allTagsChanged();
+}
+
 void AddSnippetTagVM::setAllTagArrays(const QStringList &arr)
 {
     QList<Department> topics;

@@ -117,6 +117,8 @@ public:
     // 0, which no loaded topic has (loaded ones count from 0), and kept when the topics load again.
     // Returns its id; a name already known returns that topic's id and adds nothing.
     Q_INVOKABLE qint64 addCreatedTopic(const QString &name);
+    // The composer was discarded: no topic is on offer (loaded or created) until the next load.
+    void emptyTopics();
 
     // The loaded topic names become the topics (ids by position), the created ones kept after them;
     // then one topic per `arrForSelected` name joins `tags`.

@@ -24,8 +24,16 @@ ScreenArguments SnippetPages::universalArguments()
             ScreenArgument::of<QObject *>(UniversalName::viewModel, Need::optional)};
 }
 
+ScreenArguments SnippetPages::composerArguments()
+{
+    return {ScreenArgument::of<QObject *>(ComposerName::addSnippetViewModal),
+            ScreenArgument::of<QObject *>(ComposerName::shareExtension, ScreenArgument::Need::optional)};
+}
+
 void SnippetPages::registerSnippetScreens(ScreenRegistry &registry)
 {
+    registry.registerKind(ScreenKind::homePlusButton,
+                          QUrl(QStringLiteral("qrc:/Velmora/HomePlusButtonView.qml")), composerArguments());
     registry.registerKind(ScreenKind::universalSnippet,
                           QUrl(QStringLiteral("qrc:/Velmora/UniversalSnippetView.qml")), universalArguments(),
                           QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedSnippet.qml")));

@@ -20,8 +20,12 @@ namespace SnippetPages {
 // link that opened it ("copyLinkHost", checked by the landing) and the app's main view model
 // ("viewModel").
 ScreenArguments universalArguments();
-// Registers the snippet opened by link (UniversalSnippetView.qml) as `universalSnippet`; a refused
-// open shows the deleted-snippet page.
+// The arguments of the `homePlusButton` kind: the Home tab's composer view model
+// ("addSnippetViewModal") and the host's share hand-over ("shareExtension", lent).
+ScreenArguments composerArguments();
+// Registers the snippet opened by link (UniversalSnippetView.qml) as `universalSnippet` (a refused
+// open shows the deleted-snippet page) and the post composer (HomePlusButtonView.qml) as
+// `homePlusButton`.
 void registerSnippetScreens(ScreenRegistry &registry);
 // The snippet of `snippetId`, opened as a link opens it.
 ScreenOpen openUniversalSnippet(qint64 snippetId);

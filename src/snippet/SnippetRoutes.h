@@ -19,6 +19,7 @@ inline constexpr QLatin1String viewModel("viewModel");
 // The names of the `homePlusButton` kind's arguments.
 namespace ComposerName {
 inline constexpr QLatin1String addSnippetViewModal("addSnippetViewModal");
+inline constexpr QLatin1String shareExtension("shareExtension");
 } // namespace ComposerName
 
 // A snippet by id, as a link opens it: the web base it came from, which the landing checks.

@@ -556,6 +556,33 @@ QHash<QString, Art> makeBook()
                 {{100, 100},
                  {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "error"),
                   stroke("M 34 34 L 66 66 M 66 34 L 34 66", "neutralsBase0", 8)}});
+    // The post composer's attachments: a picture's remove badge, the add tile's picture with a plus, the
+    // video card's bin, the invitation's picture and camera, and the new-topic row's plus.
+    book.insert(QStringLiteral("close_red"),
+                {{24, 24}, {stroke("M 6 6 L 18 18 M 18 6 L 6 18", "error", 2.6)}});
+    book.insert(QStringLiteral("add_image"),
+                {{36, 36},
+                 {stroke("M 4 8 L 26 8 L 26 28 L 4 28 Z", "neutrals700", 2),
+                  stroke("M 4 24 L 12 16 L 18 22 L 21 19 L 26 24", "neutrals700", 2),
+                  stroke("M 30 2 L 30 14 M 24 8 L 36 8", "primary", 2.4)}});
+    book.insert(QStringLiteral("delete_redIcon"),
+                {{20, 20},
+                 {stroke("M 3 5 L 17 5 M 8 5 L 8 3 L 12 3 L 12 5", "priorityHigh", 1.6),
+                  stroke("M 5 5 L 6 17.5 L 14 17.5 L 15 5 M 8.5 8 L 8.5 15 M 11.5 8 L 11.5 15",
+                         "priorityHigh", 1.6)}});
+    book.insert(QStringLiteral("snippetImgUpload"),
+                {{20, 20},
+                 {stroke("M 2 3 L 18 3 L 18 17 L 2 17 Z", "primary", 1.6),
+                  stroke("M 2 14 L 7 9 L 11 13 L 13 11 L 18 15", "primary", 1.6),
+                  fill("M 13.5 5.5 A 1.5 1.5 0 1 1 13.49 5.5 Z", "primary")}});
+    book.insert(QStringLiteral("videoUpload"),
+                {{20, 20},
+                 {stroke("M 1.5 5 L 13 5 L 13 15 L 1.5 15 Z", "primary", 1.6),
+                  stroke("M 13 8.5 L 18.5 5.5 L 18.5 14.5 L 13 11.5", "primary", 1.6)}});
+    book.insert(QStringLiteral("newTagPlusButton"),
+                {{20, 20},
+                 {stroke("M 10 1.5 A 8.5 8.5 0 1 1 9.99 1.5 Z", "primary", 1.6),
+                  stroke("M 10 6 L 10 14 M 6 10 L 14 10", "primary", 1.8)}});
     // The to-do tab's add button (a plus) and the priority picker's flag.
     book.insert(QStringLiteral("addTodo"),
                 {{24, 24}, {stroke("M 12 4 L 12 20 M 4 12 L 20 12", "neutralsBase1", 2.5)}});
@@ -770,6 +797,7 @@ QHash<QString, Art> makeBook()
         {"checkmark_new", "CheckMarked"},
         {"unChecked", "UnCheck"},
         {"closeActivity", "Cross"},
+        {"close_Dark", "Cross"},
         {"addCourse", "document"},
         {"addActivity", "checklistTodo"},
     };

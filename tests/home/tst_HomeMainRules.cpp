@@ -403,7 +403,8 @@ private slots:
         QVERIFY(rules.showingSheet());
 
         emit rules.addSnippetViewModal()->dismissPage(true);
-        QVERIFY(!rules.showingSheet());
+        // The composer closes the sheet itself, after its own delay.
+        QVERIFY(rules.showingSheet());
         QCOMPARE(pages.sent.size(), before + 1);
         QCOMPARE(pages.sent.last().page, 1);
         const PageRequest first = pages.sent.last();

@@ -225,6 +225,9 @@ class TestScreenRegistry : public QObject {
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
+        // The composer over the Home tab's view model, the host's hand-over lent.
+        add(SnippetRoutes::openComposer(player), {{QStringLiteral("shareExtension"), object(feedback)}},
+            HomeScreens::composer(player).value(QStringLiteral("arguments")).toMap());
         add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
             TopicScreens::topicPage(QStringLiteral("design"), QStringLiteral("design")));
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
