@@ -2888,5 +2888,9 @@ Content Hidden</translation>
         <source>%1, not chosen</source>
         <translation>%1, not chosen</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
 </context>
 </TS>

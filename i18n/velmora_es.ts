@@ -2888,5 +2888,9 @@ Contenido oculto</translation>
         <source>%1, not chosen</source>
         <translation>%1, no elegido</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
 </context>
 </TS>

@@ -2888,5 +2888,9 @@ Content Hidden</source>
         <source>%1, not chosen</source>
         <translation>%1, नहीं चुना गया</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>फ़िल्टर</translation>
+    </message>
 </context>
 </TS>
