@@ -16,8 +16,10 @@ FocusScope {
     // "snippets", "courses" or "learningPaths".
     required property string member
     // The member's view model.
-    required property TopicLandingListBase list
+    required property PagedListBase list
     required property int filterCount
+    // The snippet list's own type, which its cards take.
+    property TopicLandingSnippetViewModel snippetVm: null
     property string tagName
     property TopicLandingMainContentModel topicPage: null
     property TopicOptionState optionState: null
@@ -39,9 +41,10 @@ FocusScope {
         TopicListScreens.refresh(root.list, root.tagName)
     }
     function openFilter() {
-        const open = TopicListScreens.filterOpen(root.list, root.member, root.tagName)
-        root.filterRequested(open.kind, open.arguments)
-        filterCover.show(open.kind, open.arguments)
+        const kind = TopicListScreens.filterKind(root.member)
+        const args = TopicListScreens.filterArguments(root.list, root.member, root.tagName)
+        root.filterRequested(kind, args)
+        filterCover.show(kind, args)
     }
 
     implicitWidth: 390
@@ -138,7 +141,7 @@ FocusScope {
             row: snippetView.index
             liked: snippetView.model.isLiked
             helpfulText: snippetView.model.helpfulText
-            snippetVm: root.list as TopicLandingSnippetViewModel
+            snippetVm: root.snippetVm
             optionState: root.optionState
             mainViewModel: root.mainViewModel
             // A copy of the page's tag when the card is made.

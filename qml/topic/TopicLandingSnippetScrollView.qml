@@ -10,5 +10,6 @@ TopicLandingListView {
 
     member: "snippets"
     list: root.snippetVm
+    snippetVm: root.snippetVm
     filterCount: root.snippetVm.noOfTopicSnippetFilters
 }

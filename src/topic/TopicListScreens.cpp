@@ -154,6 +154,16 @@ QVariantMap TopicListScreens::filterOpen(QObject *list, const QString &member, c
     return FilterScreens::topicCourseFilter(list, tagName, entry->learningPathSheet, false);
 }
 
+int TopicListScreens::filterKind(const QString &member)
+{
+    return filterOpen(nullptr, member, QString()).value(QStringLiteral("kind"), -1).toInt();
+}
+
+QVariantMap TopicListScreens::filterArguments(QObject *list, const QString &member, const QString &tagName)
+{
+    return filterOpen(list, member, tagName).value(QStringLiteral("arguments")).toMap();
+}
+
 QVariantList TopicListScreens::summaryBooks(const QVariant &summary)
 {
     QVariantList books;

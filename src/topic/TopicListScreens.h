@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE void refresh(QObject *list, const QString &tagName);
     // The member's filter sheet for this list and tag: {kind, arguments}, as the filter openers give.
     Q_INVOKABLE static QVariantMap filterOpen(QObject *list, const QString &member, const QString &tagName);
+    // Its kind and its arguments apart.
+    Q_INVOKABLE static int filterKind(const QString &member);
+    Q_INVOKABLE static QVariantMap filterArguments(QObject *list, const QString &member, const QString &tagName);
 
     // The books a summary (a TopicLandingData) carries, in order; none without a summary or books.
     Q_INVOKABLE static QVariantList summaryBooks(const QVariant &summary);

@@ -163,7 +163,11 @@ private slots:
     // Two appearances of the last card in one turn: one request.
     void twoQuickLoadMoresSendOne()
     {
-        QVERIFY(showList(QStringLiteral("courses")));
+        m_page = std::make_unique<TopicLandingMainContentModel>();
+        m_list = m_page->courseVm();
+        topicList()->setTagName(QStringLiteral("design"));
+        topicList()->refreshStraight();
+        QVERIFY(settled());
         QVERIFY(waitUntilRequestsEnd());
         const int before = listRequests();
         TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1, QStringLiteral("design"));
@@ -219,11 +223,11 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.at(0).at(0).toInt(), kind);
         const QVariantMap arguments = asked.at(0).at(1).toMap();
-        QCOMPARE(arguments.value(Name::isFromTopicsLanding).toBool(), true);
+        QCOMPARE(arguments.value(FilterPages::Name::isFromTopicsLanding).toBool(), true);
         if (kind == int(ScreenKind::courseFilter)) {
-            QCOMPARE(arguments.value(Name::tagName).toString(), QStringLiteral("design"));
-            QCOMPARE(arguments.value(Name::isFromTopicLandingLearningPath).toBool(), pathFlag);
-            QCOMPARE(arguments.value(Name::isFromTopicLandingBook).toBool(), false);
+            QCOMPARE(arguments.value(FilterPages::Name::tagName).toString(), QStringLiteral("design"));
+            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingLearningPath).toBool(), pathFlag);
+            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingBook).toBool(), false);
         }
         QTRY_VERIFY(view->property("sheetShown").toBool());
     }
