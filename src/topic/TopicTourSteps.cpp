@@ -245,17 +245,28 @@ namespace {
 
 void addTopicListTourSteps(TourRegistry &registry)
 {
+    // What the rows say is the server's: it stays as written in every language.
+    QStringList serverData{tourTag,
+                           QStringLiteral("Logistics"),
+                           QStringLiteral("Priya Raman"),
+                           QStringLiteral("Cold chain basics"),
+                           QStringLiteral("Reefer units in practice"),
+                           QStringLiteral("The loading bay handbook")};
+    for (int row = 1; row <= 40; ++row) {
+        serverData.append(QStringLiteral("Cold chain course %1").arg(row));
+        serverData.append(QStringLiteral("Cold chain path %1").arg(row));
+        serverData.append(QStringLiteral("Check the reefer log, note %1.").arg(row));
+    }
     const auto add = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare) {
         registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"), std::move(prepare)},
-                     {tourTag});
+                     serverData);
     };
-    const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics",
-        "course_type": "self-paced"})";
+    const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics"})";
     const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
         "is_available": true, "items_count": {"course": 3, "activity": 1}})";
     const char *snippet = R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
-        "description": "<p>Check the reefer log before each loading, note %1.</p>", "likes_count": 2,
+        "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
         "tags": ["cold chain"]})";
     using Courses = TopicLandingCourseViewModel;
     using Paths = TopicLandingLearningPathViewModel;
