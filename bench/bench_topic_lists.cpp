@@ -37,7 +37,8 @@ std::unique_ptr<TopicLandingSnippetViewModel> filledList(int rows)
             post->id = 1000 + i;
             post->createdUserName = QStringLiteral("Colleague %1").arg(i + 1);
             post->createdAt = QStringLiteral("2026-01-12 09:00:00");
-            post->description = QStringLiteral("<p>Tip %1: check the seal before the next load.</p>").arg(i + 1);
+            post->description =
+                QStringLiteral("<p>Tip %1: check the seal before the next load.</p>").arg(i + 1);
             post->likesCount = i % 7;
             post->tags = QList<QString>{QStringLiteral("cold chain")};
             posts.append(post);
@@ -111,21 +112,26 @@ int main(int argc, char **argv)
     const auto measured = [&](TopicLandingSnippetViewModel *list) {
         const Flick result = flick(phone, list);
         if (result.writes != 2 * sweeps) {
-            std::fprintf(stderr, "the header flag was written %d times over %d sweeps\n", result.writes, sweeps);
+            std::fprintf(stderr, "the header flag was written %d times over %d sweeps\n", result.writes,
+                         sweeps);
             writtenOnChange = false;
         }
         return result.medianMs;
     };
-    const std::optional<bench::SmallAndLarge> medians =
-        bench::interleavedPair(rounds, [&] { return measured(small.get()); }, [&] { return measured(large.get()); });
+    const std::optional<bench::SmallAndLarge> medians = bench::interleavedPair(
+        rounds, [&] { return measured(small.get()); }, [&] { return measured(large.get()); });
     if (!medians)
         return 2;
-    std::printf("400 snippet cards, median frame while flicking: %8.2f ms (median of %d)\n", medians->large, rounds);
-    std::printf("20 snippet cards, median frame while flicking:  %8.2f ms (median of %d)\n", medians->small, rounds);
+    std::printf("400 snippet cards, median frame while flicking: %8.2f ms (median of %d)\n", medians->large,
+                rounds);
+    std::printf("20 snippet cards, median frame while flicking:  %8.2f ms (median of %d)\n", medians->small,
+                rounds);
     medians->printRoundRatios("400 over 20");
-    std::printf("header flag writes per list: %d (%d sweeps, written only on change: %s)\n", 2 * sweeps, sweeps,
-                writtenOnChange ? "yes" : "no");
+    std::printf("header flag writes per list: %d (%d sweeps, written only on change: %s)\n", 2 * sweeps,
+                sweeps, writtenOnChange ? "yes" : "no");
     if (!writtenOnChange)
         return 3;
-    return bench::verdict("400 snippet cards over 20, median frame while flicking", medians->ratio(), 1.5) ? 0 : 1;
+    return bench::verdict("400 snippet cards over 20, median frame while flicking", medians->ratio(), 1.5)
+               ? 0
+               : 1;
 }

@@ -86,7 +86,8 @@ public:
 
     // The card at `index` came into view: the tag goes to the list and the next page is asked for,
     // when the rule allows.
-    Q_INVOKABLE static void cardAppeared(QObject *list, const QString &member, int index, const QString &tagName);
+    Q_INVOKABLE static void cardAppeared(QObject *list, const QString &member, int index,
+                                         const QString &tagName);
     // Pull to refresh: the tag goes to the list, which reloads; refreshEnded(list) follows once its
     // first page is handled.
     Q_INVOKABLE void refresh(QObject *list, const QString &tagName);
@@ -94,7 +95,8 @@ public:
     Q_INVOKABLE static QVariantMap filterOpen(QObject *list, const QString &member, const QString &tagName);
     // Its kind and its arguments apart.
     Q_INVOKABLE static int filterKind(const QString &member);
-    Q_INVOKABLE static QVariantMap filterArguments(QObject *list, const QString &member, const QString &tagName);
+    Q_INVOKABLE static QVariantMap filterArguments(QObject *list, const QString &member,
+                                                   const QString &tagName);
 
     // The books a summary (a TopicLandingData) carries, in order; none without a summary or books.
     Q_INVOKABLE static QVariantList summaryBooks(const QVariant &summary);

@@ -179,8 +179,8 @@ TourStep::Prepare snippetCard(const char *row)
 // `filters` in force; with `loadingMore` its second page is asked for and never answers. The list's
 // view is given the list as `vmProperty`, and the page.
 template <class List, class Row>
-TourStep::Prepare topicList(const char *vmProperty, const char *rowJson, int rows, int filters, bool loadingMore,
-                            void (List::*setCount)(int))
+TourStep::Prepare topicList(const char *vmProperty, const char *rowJson, int rows, int filters,
+                            bool loadingMore, void (List::*setCount)(int))
 {
     return [=](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *page = new TopicLandingMainContentModel(scene.owner());
@@ -221,7 +221,8 @@ TourStep::Prepare booksSection(int count)
         auto *page = new TopicLandingMainContentModel(scene.owner());
         TopicLandingData data = summary(false);
         QList<TopicBookData> books;
-        const QStringList names{QStringLiteral("Cold chain basics"), QStringLiteral("Reefer units in practice"),
+        const QStringList names{QStringLiteral("Cold chain basics"),
+                                QStringLiteral("Reefer units in practice"),
                                 QStringLiteral("The loading bay handbook")};
         for (int i = 0; i < count; ++i) {
             TopicBookData book;
@@ -257,7 +258,8 @@ void addTopicListTourSteps(TourRegistry &registry)
         serverData.append(QStringLiteral("Cold chain path %1").arg(row));
         serverData.append(QStringLiteral("Check the reefer log, note %1.").arg(row));
     }
-    const auto add = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare) {
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare) {
         registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"), std::move(prepare)},
                      serverData);
@@ -265,18 +267,22 @@ void addTopicListTourSteps(TourRegistry &registry)
     const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics"})";
     const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
         "is_available": true, "items_count": {"course": 3, "activity": 1}})";
-    const char *snippet = R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+    const char *snippet =
+        R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
         "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
         "tags": ["cold chain"]})";
     using Courses = TopicLandingCourseViewModel;
     using Paths = TopicLandingLearningPathViewModel;
     using Snippets = TopicLandingSnippetViewModel;
     add("topic-list-course.png", "TopicLandingCourseScrollView", "A topic's course list",
-        topicList<Courses, CourseLanding>("courseVm", course, 40, 0, false, &Courses::setNoOfTopicCourseFilters));
+        topicList<Courses, CourseLanding>("courseVm", course, 40, 0, false,
+                                          &Courses::setNoOfTopicCourseFilters));
     add("topic-list-course-badge.png", "TopicLandingCourseScrollView", "A topic's course list, two filters",
-        topicList<Courses, CourseLanding>("courseVm", course, 40, 2, false, &Courses::setNoOfTopicCourseFilters));
+        topicList<Courses, CourseLanding>("courseVm", course, 40, 2, false,
+                                          &Courses::setNoOfTopicCourseFilters));
     add("topic-list-course-more.png", "TopicLandingCourseScrollView", "A topic's course list loading more",
-        topicList<Courses, CourseLanding>("courseVm", course, 3, 0, true, &Courses::setNoOfTopicCourseFilters));
+        topicList<Courses, CourseLanding>("courseVm", course, 3, 0, true,
+                                          &Courses::setNoOfTopicCourseFilters));
     add("topic-list-path.png", "TopicLandingLearningPathScrollView", "A topic's learning-path list",
         topicList<Paths, topic::LearningPath>("learningPathVm", path, 40, 0, false,
                                               &Paths::setNoOfTopicLearningPathFilters));
@@ -287,7 +293,8 @@ void addTopicListTourSteps(TourRegistry &registry)
     add("topic-list-snippet.png", "TopicLandingSnippetScrollView", "A topic's snippet list",
         topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 0, false,
                                                 &Snippets::setNoOfTopicSnippetFilters));
-    add("topic-list-snippet-badge.png", "TopicLandingSnippetScrollView", "A topic's snippet list, twelve filters",
+    add("topic-list-snippet-badge.png", "TopicLandingSnippetScrollView",
+        "A topic's snippet list, twelve filters",
         topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 12, false,
                                                 &Snippets::setNoOfTopicSnippetFilters));
     add("topic-list-snippet-more.png", "TopicLandingSnippetScrollView", "A topic's snippet list loading more",

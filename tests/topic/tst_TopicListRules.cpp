@@ -27,14 +27,21 @@ private slots:
         QTest::addColumn<bool>("pathSheet");
         QTest::addColumn<bool>("guarded");
         QTest::addColumn<bool>("queued");
-        QTest::addRow("snippets") << "snippets" << "snippetData" << "noOfTopicSnippetFilters"
-                                  << "fetchMoreSnippets" << "TopicLandingSnippetCardView" << true << false
-                                  << true << false;
-        QTest::addRow("courses") << "courses" << "courseData" << "noOfTopicCourseFilters" << "fetchMoreCourses"
+        QTest::addRow("snippets") << "snippets"
+                                  << "snippetData"
+                                  << "noOfTopicSnippetFilters"
+                                  << "fetchMoreSnippets"
+                                  << "TopicLandingSnippetCardView" << true << false << true << false;
+        QTest::addRow("courses") << "courses"
+                                 << "courseData"
+                                 << "noOfTopicCourseFilters"
+                                 << "fetchMoreCourses"
                                  << "TopicLandingCourseCardView" << false << false << false << true;
-        QTest::addRow("paths") << "learningPaths" << "learningPathData" << "noOfTopicLearningPathFilters"
-                               << "fetchMoreCourses" << "TopicLandingLearningPathCardView" << false << true
-                               << false << true;
+        QTest::addRow("paths") << "learningPaths"
+                               << "learningPathData"
+                               << "noOfTopicLearningPathFilters"
+                               << "fetchMoreCourses"
+                               << "TopicLandingLearningPathCardView" << false << true << false << true;
     }
     void theMemberTable()
     {
@@ -187,13 +194,20 @@ private slots:
     {
         QTest::addColumn<QString>("isFrom");
         QTest::addColumn<QString>("tab");
-        QTest::addRow("books") << "books" << "book";
-        QTest::addRow("snippet") << "snippet" << "snippet";
-        QTest::addRow("event") << "event" << "event";
-        QTest::addRow("course") << "course" << "course";
-        QTest::addRow("learningPath") << "learningPath" << "learningPath";
-        QTest::addRow("book") << "book" << "";
-        QTest::addRow("other") << "Books" << "";
+        QTest::addRow("books") << "books"
+                               << "book";
+        QTest::addRow("snippet") << "snippet"
+                                 << "snippet";
+        QTest::addRow("event") << "event"
+                               << "event";
+        QTest::addRow("course") << "course"
+                                << "course";
+        QTest::addRow("learningPath") << "learningPath"
+                                      << "learningPath";
+        QTest::addRow("book") << "book"
+                              << "";
+        QTest::addRow("other") << "Books"
+                               << "";
     }
     void theViewAllTab()
     {

@@ -95,12 +95,11 @@ class tst_TopicListViewsEndToEnd : public QObject {
         if (!settled())
             return nullptr;
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view = m_scene->show(component(member), {{vmProperty(member), QVariant::fromValue(m_list)},
-                                                            {QStringLiteral("tagName"), QStringLiteral("design")},
-                                                            {QStringLiteral("topicPage"),
-                                                             QVariant::fromValue(m_page.get())},
-                                                            {QStringLiteral("optionState"),
-                                                             QVariant::fromValue(m_page->optionState())}});
+        QQuickItem *view = m_scene->show(
+            component(member), {{vmProperty(member), QVariant::fromValue(m_list)},
+                                {QStringLiteral("tagName"), QStringLiteral("design")},
+                                {QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())},
+                                {QStringLiteral("optionState"), QVariant::fromValue(m_page->optionState())}});
         if (!view || !waitUntil([&] { return m_scene->find(QStringLiteral("topicListCard0")); }, 5000))
             return nullptr;
         return view;
@@ -170,8 +169,10 @@ private slots:
         QVERIFY(settled());
         QVERIFY(waitUntilRequestsEnd());
         const int before = listRequests();
-        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1, QStringLiteral("design"));
-        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1, QStringLiteral("design"));
+        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
+                                       QStringLiteral("design"));
+        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
+                                       QStringLiteral("design"));
         QVERIFY(settled());
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(listRequests(), before + 1);
@@ -263,7 +264,8 @@ private slots:
         rows->setProperty("contentY", rows->property("contentY").toReal() + 200);
         QTRY_VERIFY(m_page->ishide());
         QMetaObject::invokeMethod(rows, "positionViewAtBeginning");
-        rows->setProperty("contentY", rows->property("originY").toReal() - rows->property("topMargin").toReal());
+        rows->setProperty("contentY",
+                          rows->property("originY").toReal() - rows->property("topMargin").toReal());
         QTRY_VERIFY(!m_page->ishide());
     }
 
