@@ -1,137 +1,216 @@
-// Flicking a topic page's snippet list through its own list view, offscreen: 400 text cards beside 20,
-// each flicked frame by frame up and down over the same distance, in interleaved rounds. Prints the
-// median frame of each, the per-round ratios and the verdict of the large over the small against its
-// bound, 1.5 (exits 1 past it); and checks that the page's header flag was written only when it
-// changed: once on leaving the top and once on coming back, per sweep (exits 3 if not).
+// The topic lists' replies and appends. Decoding: a 16-row page of each of the five kinds and a page of
+// about 1 MB of course rows go through the coding layer, each timed beside QJsonDocument's parse of the
+// same bytes, interleaved round by round, medians compared. Appending: 200 pages of 16 events go
+// through one list's pager (de-duplicating by id, as the topic lists do), and page 200's append is set
+// beside page 2's; it should stay within twice it. Prints the medians and the ratios.
 //
-//   bench_topic_lists [--rounds N]     N rounds after one warm-up round (default 5, at most 200)
+//   bench_topic_lists [--rounds N]     N rounds after one warm-up round (default 25, at most 200)
 
 #include "BenchFigures.h"
-#include "ScreenBench.h"
-#include "topic/TopicLandingMainContentModel.h"
-#include "topic/TopicLandingViewModels.h"
+#include "kit/JSONCoding.h"
+#include "topic/TopicRecords.h"
+#include "ui/Pager.h"
 
-#include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
-// Each frame moves the list this far; the same frames for both lists, a sweep down and back per 60.
-constexpr qreal stepPoints = 40;
-constexpr int sweepFrames = 60;
-constexpr int sweeps = 3;
-
-std::unique_ptr<TopicLandingSnippetViewModel> filledList(int rows)
+QJsonObject courseRow(int id)
 {
-    auto list = std::make_unique<TopicLandingSnippetViewModel>();
-    list->setTagName(QStringLiteral("cold chain"));
-    list->setPageSource([rows](bool, int number, TopicLandingSnippetViewModel::PageReply reply) {
-        SnippetLandingData page;
-        QList<SharedTopicSnippet> posts;
-        for (int i = (number - 1) * 16; i < std::min(rows, number * 16); ++i) {
-            auto post = std::make_shared<topic::Snippet>();
-            post->id = 1000 + i;
-            post->createdUserName = QStringLiteral("Colleague %1").arg(i + 1);
-            post->createdAt = QStringLiteral("2026-01-12 09:00:00");
-            post->description =
-                QStringLiteral("<p>Tip %1: check the seal before the next load.</p>").arg(i + 1);
-            post->likesCount = i % 7;
-            post->tags = QList<QString>{QStringLiteral("cold chain")};
-            posts.append(post);
-        }
-        page.data = posts;
-        page.total = rows;
-        reply(Result<SnippetLandingData, ServiceError>::success(page), 200);
-    });
-    list->refreshStraight();
-    while (list->snippetData().size() < rows) {
-        const qsizetype before = list->snippetData().size();
-        list->fetchMore();
-        if (!bench::waitFor([&] { return list->snippetData().size() > before && !list->isLoading(); }))
-            return nullptr;
-    }
-    return list;
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Design course %1").arg(id)},
+                       {"course_type", "self_paced"},
+                       {"access_right", "open"},
+                       {"is_published", true},
+                       {"description", "A course on design."},
+                       {"image_url", "https://media.example/c.png"},
+                       {"image_url_small", "https://media.example/c-s.png"},
+                       {"course_level", "Beginner"},
+                       {"course_level_id", 1},
+                       {"course_category", "Design"},
+                       {"course_category_id", 3},
+                       {"is_enrolled", false},
+                       {"progress", 0},
+                       {"credit_score", "2.50"}};
 }
 
-struct Flick {
-    double medianMs = -1;
-    int writes = 0;
-};
-
-Flick flick(bench::PhoneWindow &phone, TopicLandingSnippetViewModel *list)
+QJsonObject eventRow(int id)
 {
-    TopicLandingMainContentModel page;
-    const std::unique_ptr<QQuickItem> view =
-        phone.place(QStringLiteral("TopicLandingSnippetScrollView.qml"),
-                    {{QStringLiteral("snippetVm"), QVariant::fromValue(list)},
-                     {QStringLiteral("tagName"), QStringLiteral("cold chain")},
-                     {QStringLiteral("topicPage"), QVariant::fromValue(&page)}});
-    if (!view || !phone.nextFrame())
-        return {};
-    auto *rows = view->property("view").value<QQuickItem *>();
-    QObject *hiding = view->property("headerHiding").value<QObject *>();
-    if (!rows || !hiding)
-        return {};
-    const qreal top = rows->property("originY").toReal() - rows->property("topMargin").toReal();
-    std::vector<double> times;
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Design session %1").arg(id)},
+                       {"type", "online"},
+                       {"is_mandatory", false},
+                       {"date", "2026-04-02"},
+                       {"start_time", "09:30"},
+                       {"end_time", "10:30"},
+                       {"tags", QJsonArray{"design"}},
+                       {"can", QJsonObject{{"assign_as_todo", true}, {"view", true}, {"register", true}}}};
+}
+
+QJsonObject snippetRow(int id)
+{
+    return QJsonObject{
+        {"id", id},
+        {"description", "Sketch before you build"},
+        {"created_by", 12},
+        {"created_at", "2026-03-01 23:30:00"},
+        {"likes_count", 2},
+        {"material_details", QJsonObject{{"file_name", "v.mp4"},
+                                         {"source", "vimeo"},
+                                         {"duration", QJsonObject{{"minutes", 2}, {"seconds", 5}}}}},
+        {"materials",
+         QJsonArray{QJsonObject{{"order", 1}, {"material_url", "https://media.example/p.png"}}}}};
+}
+
+QJsonObject pathRow(int id)
+{
+    return QJsonObject{{"id", id},
+                       {"name", "Designer's path"},
+                       {"learning_path_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}},
+                       {"category_id", 3},
+                       {"items_count", QJsonObject{{"course", 3}, {"activity", 2}}}};
+}
+
+QJsonObject bookRow(int id)
+{
+    return QJsonObject{{"id", id},
+                       {"name", "Typography"},
+                       {"description", "Type that reads."},
+                       {"status", "published"},
+                       {"is_available", true},
+                       {"image_url", "https://media.example/b.png"},
+                       {"book_category_id", 3},
+                       {"book_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}},
+                       {"book_subcategory", "Print"}};
+}
+
+QByteArray page(const std::function<QJsonObject(int)> &row, int rows)
+{
+    QJsonArray data;
+    for (int i = 0; i < rows; ++i)
+        data.append(row(i + 1));
+    return QJsonDocument(
+               QJsonObject{{"current_page", 1}, {"per_page", rows}, {"total", rows}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+template <class Page> double decodeOnce(const QByteArray &bytes)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
     QElapsedTimer clock;
-    for (int sweep = 0; sweep < sweeps; ++sweep) {
-        for (int frame = 1; frame <= sweepFrames; ++frame) {
-            const int half = sweepFrames / 2;
-            const int distance = frame <= half ? frame : sweepFrames - frame;
-            clock.restart();
-            rows->setProperty("contentY", top + distance * stepPoints);
-            if (!phone.nextFrame())
-                return {};
-            times.push_back(double(clock.nsecsElapsed()) / 1e6);
-        }
+    clock.start();
+    const auto decoded = decoder.decode<Page>(bytes);
+    const double elapsed = double(clock.nsecsElapsed());
+    if (!decoded.isSuccess())
+        std::fprintf(stderr, "a bench page did not decode\n");
+    return elapsed;
+}
+
+double parseOnce(const QByteArray &bytes)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const double elapsed = double(clock.nsecsElapsed());
+    if (document.isNull())
+        std::fprintf(stderr, "a bench page did not parse\n");
+    return elapsed;
+}
+
+template <class Page> void printDecodeRatio(const char *what, const QByteArray &bytes, int rounds)
+{
+    std::vector<double> decode;
+    std::vector<double> parse;
+    for (int round = 0; round <= rounds; ++round) {
+        const double d = decodeOnce<Page>(bytes);
+        const double p = parseOnce(bytes);
+        if (round == 0)
+            continue; // warm-up
+        decode.push_back(d);
+        parse.push_back(p);
     }
-    return {bench::median(times), hiding->property("writes").toInt()};
+    const double decodeMedian = bench::median(decode) / 1000;
+    const double parseMedian = bench::median(parse) / 1000;
+    std::printf("%-22s %8lld bytes: decode %9.1f us, QJsonDocument::fromJson %9.1f us, ratio %.2f\n", what,
+                static_cast<long long>(bytes.size()), decodeMedian, parseMedian,
+                parseMedian > 0 ? decodeMedian / parseMedian : 0.0);
+}
+
+constexpr int appendPageSize = 16;
+constexpr int appendPages = 200;
+
+std::vector<double> appendTimes(const std::vector<QList<topic::Event>> &replies)
+{
+    Pager<topic::Event, qint64> pager(
+        {{"rowId", [](const topic::Event &row) { return QVariant(row.id.value_or(0)); }}}, true, nullptr,
+        [](const topic::Event &row) { return row.id.value_or(0); });
+    PageRequest sent;
+    const int state = pager.addState([&sent](const PageRequest &request) { sent = request; });
+    std::vector<double> times;
+    times.reserve(replies.size());
+    QElapsedTimer clock;
+    for (const QList<topic::Event> &reply : replies) {
+        if (times.empty())
+            pager.load(state);
+        else
+            pager.loadMore(state);
+        clock.start();
+        pager.accept(sent, reply, qint64(appendPageSize) * appendPages);
+        times.push_back(double(clock.nsecsElapsed()));
+    }
+    return times;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int rounds = bench::roundsOption(argc, argv, 5);
-    setvbuf(stdout, nullptr, _IONBF, 0);
-    const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
-    bench::PhoneWindow phone;
+    QCoreApplication app(argc, argv);
+    const int rounds = bench::roundsOption(argc, argv, 25);
 
-    const std::unique_ptr<TopicLandingSnippetViewModel> small = filledList(20);
-    const std::unique_ptr<TopicLandingSnippetViewModel> large = filledList(400);
-    if (!small || !large) {
-        std::fprintf(stderr, "the lists did not fill\n");
-        return 2;
-    }
-    bool writtenOnChange = true;
-    const auto measured = [&](TopicLandingSnippetViewModel *list) {
-        const Flick result = flick(phone, list);
-        if (result.writes != 2 * sweeps) {
-            std::fprintf(stderr, "the header flag was written %d times over %d sweeps\n", result.writes,
-                         sweeps);
-            writtenOnChange = false;
+    printDecodeRatio<CourseLandingData>("courses, 16 rows", page(courseRow, 16), rounds);
+    printDecodeRatio<EventLandingData>("events, 16 rows", page(eventRow, 16), rounds);
+    printDecodeRatio<SnippetLandingData>("snippets, 16 rows", page(snippetRow, 16), rounds);
+    printDecodeRatio<LearningPathLandingData>("learning paths, 16 rows", page(pathRow, 16), rounds);
+    printDecodeRatio<TopicLandingBook>("books, 16 rows", page(bookRow, 16), rounds);
+    printDecodeRatio<CourseLandingData>("courses, about 1 MB", page(courseRow, 2800), rounds);
+
+    std::vector<QList<topic::Event>> replies;
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    for (int n = 0; n < appendPages; ++n) {
+        QList<topic::Event> rows;
+        for (int i = 0; i < appendPageSize; ++i) {
+            topic::Event event =
+                decoder.decode<topic::Event>(QJsonDocument(eventRow(n * appendPageSize + i)).toJson())
+                    .value();
+            rows.append(event);
         }
-        return result.medianMs;
-    };
-    const std::optional<bench::SmallAndLarge> medians = bench::interleavedPair(
-        rounds, [&] { return measured(small.get()); }, [&] { return measured(large.get()); });
-    if (!medians)
-        return 2;
-    std::printf("400 snippet cards, median frame while flicking: %8.2f ms (median of %d)\n", medians->large,
-                rounds);
-    std::printf("20 snippet cards, median frame while flicking:  %8.2f ms (median of %d)\n", medians->small,
-                rounds);
-    medians->printRoundRatios("400 over 20");
-    std::printf("header flag writes per list: %d (%d sweeps, written only on change: %s)\n", 2 * sweeps,
-                sweeps, writtenOnChange ? "yes" : "no");
-    if (!writtenOnChange)
-        return 3;
-    return bench::verdict("400 snippet cards over 20, median frame while flicking", medians->ratio(), 1.5)
-               ? 0
-               : 1;
+        replies.push_back(rows);
+    }
+    std::vector<double> second;
+    std::vector<double> last;
+    for (int round = 0; round <= rounds; ++round) {
+        const std::vector<double> times = appendTimes(replies);
+        if (round == 0)
+            continue;
+        second.push_back(times.at(1));
+        last.push_back(times.at(appendPages - 1));
+    }
+    const double secondMedian = bench::median(second) / 1000;
+    const double lastMedian = bench::median(last) / 1000;
+    const double ratio = secondMedian > 0 ? lastMedian / secondMedian : 0.0;
+    std::printf("append of page 2:   %8.2f us (median of %d)\n", secondMedian, rounds);
+    std::printf("append of page 200: %8.2f us (median of %d)\n", lastMedian, rounds);
+    std::printf("ratio %.2f (%s 2)\n", ratio, ratio <= 2 ? "within" : "above");
+    return ratio <= 2 ? 0 : 1;
 }
