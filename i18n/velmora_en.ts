@@ -3100,5 +3100,9 @@ Content Hidden</translation>
         <source>Add pictures</source>
         <translation>Add pictures</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
 </context>
 </TS>

@@ -3100,5 +3100,9 @@ Contenido oculto</translation>
         <source>Add pictures</source>
         <translation>Añadir imágenes</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
 </context>
 </TS>

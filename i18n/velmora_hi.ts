@@ -3100,5 +3100,9 @@ Content Hidden</source>
         <source>Add pictures</source>
         <translation>चित्र जोड़ें</translation>
     </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>फ़िल्टर</translation>
+    </message>
 </context>
 </TS>

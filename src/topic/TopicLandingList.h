@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@ std::optional<QString> topicTagSegment(const QString &tagName);
 // lists are of, and the topic page's names of the machine's operations.
 class TopicLandingListBase : public PagedListBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString tagName READ tagName WRITE setTagName NOTIFY tagNameChanged)
 
 public:

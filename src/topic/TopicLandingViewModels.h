@@ -120,8 +120,21 @@ private:
     QList<Courselevel> m_selectedLevel;
 };
 
+// moc and the QML type description see the lists' shared face as the base of the three lists the
+// topic tab lists show: a template adds no meta-object of its own, so the properties and operations
+// are the face's.
+#ifdef Q_MOC_RUN
+#define VELMORA_TOPIC_COURSE_LIST TopicLandingListBase
+#define VELMORA_TOPIC_SNIPPET_LIST TopicLandingListBase
+#define VELMORA_TOPIC_PATH_LIST TopicLandingListBase
+#else
+#define VELMORA_TOPIC_COURSE_LIST TopicCategoryLevelList<TopicCourseKind>
+#define VELMORA_TOPIC_SNIPPET_LIST TopicLandingList<TopicSnippetKind>
+#define VELMORA_TOPIC_PATH_LIST TopicCategoryLevelList<TopicLearningPathKind>
+#endif
+
 // The topic page's courses.
-class TopicLandingCourseViewModel : public TopicCategoryLevelList<TopicCourseKind> {
+class TopicLandingCourseViewModel : public VELMORA_TOPIC_COURSE_LIST {
     Q_OBJECT
     Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT
@@ -201,7 +214,7 @@ class SnippetReviewVM;
 // flag and count is seen by every holder. What a card shows of its row beyond the record (the styled
 // text, the image strip's page, the players' position) is kept here by the row's id, so a card made
 // again for a row (scrolled away and back) shows what the last one did and parses nothing again.
-class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind>, public SnippetFilterTarget {
+class TopicLandingSnippetViewModel : public VELMORA_TOPIC_SNIPPET_LIST, public SnippetFilterTarget {
     Q_OBJECT
     Q_INTERFACES(SnippetFilterTarget)
     QML_ELEMENT
@@ -284,7 +297,7 @@ private:
 };
 
 // The topic page's learning paths.
-class TopicLandingLearningPathViewModel : public TopicCategoryLevelList<TopicLearningPathKind> {
+class TopicLandingLearningPathViewModel : public VELMORA_TOPIC_PATH_LIST {
     Q_OBJECT
     Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT

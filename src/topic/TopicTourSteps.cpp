@@ -4,6 +4,7 @@
 #include "shell/ScreenRegistry.h"
 #include "topic/TopicCards.h"
 #include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicListScreens.h"
 #include "topic/TopicPages.h"
 #include "topic/TopicRoutes.h"
 
@@ -172,6 +173,137 @@ TourStep::Prepare snippetCard(const char *row)
             {QStringLiteral("selectedTag"), tourTag}};
         ready(list->snippetData().isEmpty() ? QStringLiteral("the snippet list stayed empty") : QString());
     };
+}
+
+// A topic list of `rows` rows made from `rowJson` (its "%1" the row's number), 16 to a page, with
+// `filters` in force; with `loadingMore` its second page is asked for and never answers. The list's
+// view is given the list as `vmProperty`, and the page.
+template <class List, class Row>
+TourStep::Prepare topicList(const char *vmProperty, const char *rowJson, int rows, int filters,
+                            bool loadingMore, void (List::*setCount)(int))
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        auto *list = new List(scene.owner());
+        list->setTagName(tourTag);
+        list->setPageSource([=](bool, int number, typename List::PageReply reply) {
+            if (number > 1 && loadingMore)
+                return;
+            typename List::Page answer;
+            QList<Row> made;
+            for (int row = (number - 1) * 16; row < std::min(rows, number * 16); ++row) {
+                const std::optional<Row> record =
+                    decodedRow<Row>(QString::fromLatin1(rowJson).arg(row + 1).toUtf8().constData());
+                if (record)
+                    made.append(*record);
+            }
+            answer.data = made;
+            answer.total = rows;
+            reply(Result<typename List::Page, ServiceError>::success(answer), 200);
+        });
+        list->refreshStraight();
+        (list->*setCount)(filters);
+        if (loadingMore)
+            list->fetchMore();
+        scene.properties = {{QString::fromLatin1(vmProperty), QVariant::fromValue(list)},
+                            {QStringLiteral("tagName"), tourTag},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())},
+                            {QStringLiteral("selectedTag"), tourTag}};
+        ready(list->rowsModel()->rowCount() == 0 ? QStringLiteral("the list stayed empty") : QString());
+    };
+}
+
+// The books section over a summary of `count` books.
+TourStep::Prepare booksSection(int count)
+{
+    return [count](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        TopicLandingData data = summary(false);
+        QList<TopicBookData> books;
+        const QStringList names{QStringLiteral("Cold chain basics"),
+                                QStringLiteral("Reefer units in practice"),
+                                QStringLiteral("The loading bay handbook")};
+        for (int i = 0; i < count; ++i) {
+            TopicBookData book;
+            book.id = 8801 + i;
+            book.name = names.at(i % names.size());
+            book.categoryName = QStringLiteral("Logistics");
+            book.isAvailable = true;
+            books.append(book);
+        }
+        data.books = books;
+        scene.properties = {{QStringLiteral("topicLandingData"), QVariant::fromValue(data)},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+} // namespace
+
+namespace {
+
+void addTopicListTourSteps(TourRegistry &registry)
+{
+    // What the rows say is the server's: it stays as written in every language.
+    QStringList serverData{tourTag,
+                           QStringLiteral("Logistics"),
+                           QStringLiteral("Priya Raman"),
+                           QStringLiteral("Cold chain basics"),
+                           QStringLiteral("Reefer units in practice"),
+                           QStringLiteral("The loading bay handbook")};
+    for (int row = 1; row <= 40; ++row) {
+        serverData.append(QStringLiteral("Cold chain course %1").arg(row));
+        serverData.append(QStringLiteral("Cold chain path %1").arg(row));
+        serverData.append(QStringLiteral("Check the reefer log, note %1.").arg(row));
+    }
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     serverData);
+    };
+    const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics"})";
+    const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
+        "is_available": true, "items_count": {"course": 3, "activity": 1}})";
+    const char *snippet =
+        R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+        "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
+        "tags": ["cold chain"]})";
+    using Courses = TopicLandingCourseViewModel;
+    using Paths = TopicLandingLearningPathViewModel;
+    using Snippets = TopicLandingSnippetViewModel;
+    add("topic-list-course.png", "TopicLandingCourseScrollView", "A topic's course list",
+        topicList<Courses, CourseLanding>("courseVm", course, 40, 0, false,
+                                          &Courses::setNoOfTopicCourseFilters));
+    add("topic-list-course-badge.png", "TopicLandingCourseScrollView", "A topic's course list, two filters",
+        topicList<Courses, CourseLanding>("courseVm", course, 40, 2, false,
+                                          &Courses::setNoOfTopicCourseFilters));
+    add("topic-list-course-more.png", "TopicLandingCourseScrollView", "A topic's course list loading more",
+        topicList<Courses, CourseLanding>("courseVm", course, 3, 0, true,
+                                          &Courses::setNoOfTopicCourseFilters));
+    add("topic-list-path.png", "TopicLandingLearningPathScrollView", "A topic's learning-path list",
+        topicList<Paths, topic::LearningPath>("learningPathVm", path, 40, 0, false,
+                                              &Paths::setNoOfTopicLearningPathFilters));
+    add("topic-list-path-badge.png", "TopicLandingLearningPathScrollView",
+        "A topic's learning-path list, one filter",
+        topicList<Paths, topic::LearningPath>("learningPathVm", path, 40, 1, false,
+                                              &Paths::setNoOfTopicLearningPathFilters));
+    add("topic-list-snippet.png", "TopicLandingSnippetScrollView", "A topic's snippet list",
+        topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 0, false,
+                                                &Snippets::setNoOfTopicSnippetFilters));
+    add("topic-list-snippet-badge.png", "TopicLandingSnippetScrollView",
+        "A topic's snippet list, twelve filters",
+        topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 12, false,
+                                                &Snippets::setNoOfTopicSnippetFilters));
+    add("topic-list-snippet-more.png", "TopicLandingSnippetScrollView", "A topic's snippet list loading more",
+        topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 2, 0, true,
+                                                &Snippets::setNoOfTopicSnippetFilters));
+    add("topic-books-two.png", "AllLandingBookBodyView", "The summary's books section with two books",
+        booksSection(2));
+    add("topic-books-three.png", "AllLandingBookBodyView", "The summary's books section with three books",
+        booksSection(3));
 }
 
 } // namespace
@@ -357,4 +489,5 @@ void addTopicTourSteps(TourRegistry &registry)
         }));
 
     addTopicCardTourSteps(registry);
+    addTopicListTourSteps(registry);
 }

@@ -1,0 +1,236 @@
+// The topic lists' table of what differs between them, the load-more guard by state, the header rule
+// over the scroll position (written only on change, at once or a turn later), the filter label's badge
+// and spacing, and the books section's view-all button and tab.
+
+#include "EventWait.h"
+#include "TestMain.h"
+
+#include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicListScreens.h"
+
+#include <QtTest>
+
+using namespace TopicListRules;
+
+class tst_TopicListRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMemberTable_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("loadMore");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("snippetSheet");
+        QTest::addColumn<bool>("pathSheet");
+        QTest::addColumn<bool>("guarded");
+        QTest::addColumn<bool>("queued");
+        QTest::addRow("snippets") << "snippets"
+                                  << "snippetData"
+                                  << "noOfTopicSnippetFilters"
+                                  << "fetchMoreSnippets"
+                                  << "TopicLandingSnippetCardView" << true << false << true << false;
+        QTest::addRow("courses") << "courses"
+                                 << "courseData"
+                                 << "noOfTopicCourseFilters"
+                                 << "fetchMoreCourses"
+                                 << "TopicLandingCourseCardView" << false << false << false << true;
+        QTest::addRow("paths") << "learningPaths"
+                               << "learningPathData"
+                               << "noOfTopicLearningPathFilters"
+                               << "fetchMoreCourses"
+                               << "TopicLandingLearningPathCardView" << false << true << false << true;
+    }
+    void theMemberTable()
+    {
+        QFETCH(QString, member);
+        const std::optional<MemberEntry> entry = memberNamed(member);
+        QVERIFY(entry);
+        QTEST(QString::fromLatin1(entry->rowsProperty), "rows");
+        QTEST(QString::fromLatin1(entry->countProperty), "count");
+        QTEST(QString::fromLatin1(entry->loadMore), "loadMore");
+        QTEST(QString::fromLatin1(entry->card), "card");
+        QTEST(entry->snippetSheet, "snippetSheet");
+        QTEST(entry->learningPathSheet, "pathSheet");
+        QTEST(entry->guarded, "guarded");
+        QTEST(entry->headerQueued, "queued");
+        QVERIFY(!memberNamed(QStringLiteral("events")));
+    }
+
+    // Every named property and operation exists on the member's view model.
+    void theTableNamesWhatTheViewModelsHave()
+    {
+        TopicLandingSnippetViewModel snippets;
+        TopicLandingCourseViewModel courses;
+        TopicLandingLearningPathViewModel paths;
+        const QList<QObject *> lists{&snippets, &courses, &paths};
+        for (int i = 0; i < members().size(); ++i) {
+            const MemberEntry &entry = members().at(i);
+            const QMetaObject *meta = lists.at(i)->metaObject();
+            QVERIFY2(meta->indexOfProperty(entry.rowsProperty) >= 0, entry.name);
+            QVERIFY2(meta->indexOfProperty(entry.countProperty) >= 0, entry.name);
+            QVERIFY2(meta->indexOfMethod(QByteArray(entry.loadMore) + "()") >= 0, entry.name);
+        }
+    }
+
+    void theLoadMoreGuard_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("inFlight");
+        QTest::addColumn<bool>("asks");
+        QTest::addRow("last, success") << 15 << 16 << int(ViewStateCase::success) << false << true;
+        QTest::addRow("last, noData") << 15 << 16 << int(ViewStateCase::noData) << false << true;
+        QTest::addRow("last, loading") << 15 << 16 << int(ViewStateCase::loading) << false << false;
+        QTest::addRow("last, loadingMore") << 15 << 16 << int(ViewStateCase::loadingMore) << false << false;
+        QTest::addRow("last, in flight") << 15 << 16 << int(ViewStateCase::success) << true << false;
+        QTest::addRow("not the last") << 14 << 16 << int(ViewStateCase::success) << false << false;
+        QTest::addRow("the only card") << 0 << 1 << int(ViewStateCase::success) << false << true;
+        QTest::addRow("no rows") << 0 << 0 << int(ViewStateCase::success) << false << false;
+    }
+    void theLoadMoreGuard()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(int, state);
+        QFETCH(bool, inFlight);
+        QTEST(mayLoadMore(index, count, ViewStateCase::Case(state), inFlight), "asks");
+    }
+
+    void theHeaderRule_data()
+    {
+        QTest::addColumn<qreal>("contentY");
+        QTest::addColumn<qreal>("start");
+        QTest::addColumn<bool>("hidden");
+        QTest::addRow("at the start") << -16.0 << -16.0 << false;
+        QTest::addRow("scrolled up") << 120.0 << -16.0 << true;
+        QTest::addRow("one point up") << -15.0 << -16.0 << true;
+        QTest::addRow("pulled past the top") << -90.0 << -16.0 << false;
+        QTest::addRow("a page appended while scrolled up") << 900.0 << -16.0 << true;
+    }
+    void theHeaderRule()
+    {
+        QFETCH(qreal, contentY);
+        QFETCH(qreal, start);
+        QTEST(headerHidden(contentY, start), "hidden");
+    }
+
+    // The flag is written only when it changes; queued, it changes one turn later, the last position of
+    // that turn counting; a hiding object that goes takes its queued write with it.
+    void theHeaderIsWrittenOnlyOnChange_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::addRow("at once") << false;
+        QTest::addRow("a turn later") << true;
+    }
+    void theHeaderIsWrittenOnlyOnChange()
+    {
+        QFETCH(bool, queued);
+        TopicLandingMainContentModel page;
+        TopicHeaderHiding hiding;
+        hiding.setPage(&page);
+        hiding.setQueued(queued);
+        for (qreal y = 0; y < 400; y += 10)
+            hiding.scrolled(y, 0);
+        if (queued) {
+            QVERIFY(!page.ishide());
+            QTRY_VERIFY(page.ishide());
+        }
+        QVERIFY(page.ishide());
+        QCOMPARE(hiding.writes(), 1);
+        hiding.scrolled(0, 0);
+        QTRY_VERIFY(!page.ishide());
+        QCOMPARE(hiding.writes(), 2);
+
+        auto gone = std::make_unique<TopicHeaderHiding>();
+        gone->setPage(&page);
+        gone->setQueued(true);
+        gone->scrolled(50, 0);
+        gone.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!page.ishide());
+    }
+
+    void theBadgeAndSpacing_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<int>("spacing");
+        for (const char *member : {"snippets", "courses", "learningPaths"}) {
+            const bool snippets = QByteArray(member) == "snippets";
+            QTest::addRow("%s 0", member) << member << 0 << "" << (snippets ? 0 : 5);
+            QTest::addRow("%s 1", member) << member << 1 << "1" << 5;
+            QTest::addRow("%s 12", member) << member << 12 << "12" << 5;
+        }
+    }
+    void theBadgeAndSpacing()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, count);
+        QTEST(TopicListScreens::badgeText(count), "badge");
+        QTEST(TopicListScreens::labelSpacing(member, count), "spacing");
+    }
+
+    void theViewAllButton_data()
+    {
+        QTest::addColumn<int>("books");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("none") << 0 << false;
+        QTest::addRow("2") << 2 << false;
+        QTest::addRow("3") << 3 << true;
+        QTest::addRow("20") << 20 << true;
+    }
+    void theViewAllButton()
+    {
+        QFETCH(int, books);
+        QTEST(TopicListScreens::showsViewAll(books), "shown");
+    }
+
+    void theViewAllTab_data()
+    {
+        QTest::addColumn<QString>("isFrom");
+        QTest::addColumn<QString>("tab");
+        QTest::addRow("books") << "books"
+                               << "book";
+        QTest::addRow("snippet") << "snippet"
+                                 << "snippet";
+        QTest::addRow("event") << "event"
+                               << "event";
+        QTest::addRow("course") << "course"
+                                << "course";
+        QTest::addRow("learningPath") << "learningPath"
+                                      << "learningPath";
+        QTest::addRow("book") << "book"
+                              << "";
+        QTest::addRow("other") << "Books"
+                               << "";
+    }
+    void theViewAllTab()
+    {
+        QFETCH(QString, isFrom);
+        QTEST(TopicListScreens::viewAllTab(isFrom), "tab");
+    }
+
+    // The summary's books, in order, an equal id twice giving two; none without a summary or books.
+    void theSummaryBooks()
+    {
+        QCOMPARE(TopicListScreens::summaryBooks(QVariant()).size(), 0);
+        TopicLandingData summary;
+        QCOMPARE(TopicListScreens::summaryBooks(QVariant::fromValue(summary)).size(), 0);
+        TopicBookData first;
+        first.id = 7;
+        TopicBookData second;
+        second.id = 7;
+        summary.books = QList<TopicBookData>{first, second};
+        const QVariantList books = TopicListScreens::summaryBooks(QVariant::fromValue(summary));
+        QCOMPARE(books.size(), 2);
+        QCOMPARE(books.at(1).value<TopicBookData>().id, std::optional<qint64>(7));
+    }
+};
+
+VELMORA_TEST_MAIN(tst_TopicListRules)
+#include "tst_TopicListRules.moc"

@@ -1,0 +1,302 @@
+// The topic page's snippet, course and learning-path lists against the demo server, in a test host
+// (the tabs that place them come later): each pages to its last page and no further, two quick
+// appearances of the last card send one request; pull to refresh reloads page 1 and stops its
+// indicator; the filter control (from the keys) asks for its member's sheet with its arguments; an
+// applied course filter shows its badge; scrolling up hides the page's header and the top shows it;
+// the snippet list alone is guarded from captures when the learner's setting asks for it.
+
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "SharedOverride.h"
+#include "SimulatedCaptureGuard.h"
+#include "TestMain.h"
+
+#include "app/MainViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "base/SettingsStore.h"
+#include "base/StoredProtection.h"
+#include "filter/FilterPages.h"
+#include "kit/Console.h"
+#include "media/WebEngineStart.h"
+#include "shell/ScreenKinds.h"
+#include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicListScreens.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class tst_TopicListViewsEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
+    std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<TopicLandingMainContentModel> m_page;
+    QObject *m_list = nullptr;
+
+    static QString component(const QString &member)
+    {
+        if (member == QLatin1String("snippets"))
+            return QStringLiteral("TopicLandingSnippetScrollView");
+        if (member == QLatin1String("courses"))
+            return QStringLiteral("TopicLandingCourseScrollView");
+        return QStringLiteral("TopicLandingLearningPathScrollView");
+    }
+    QObject *listOf(const QString &member) const
+    {
+        if (member == QLatin1String("snippets"))
+            return m_page->snippetVm();
+        if (member == QLatin1String("courses"))
+            return m_page->courseVm();
+        return m_page->learningPathVm();
+    }
+    static QString vmProperty(const QString &member)
+    {
+        if (member == QLatin1String("snippets"))
+            return QStringLiteral("snippetVm");
+        if (member == QLatin1String("courses"))
+            return QStringLiteral("courseVm");
+        return QStringLiteral("learningPathVm");
+    }
+    int listRequests() const
+    {
+        int sent = 0;
+        for (const LoggedRequest &request : m_server.requests())
+            if (request.route.startsWith(QLatin1String("topicLanding")) &&
+                !request.route.startsWith(QLatin1String("topicLandingTags")))
+                ++sent;
+        return sent;
+    }
+    TopicLandingListBase *topicList() const { return qobject_cast<TopicLandingListBase *>(m_list); }
+    int rows() const { return topicList()->rowsModel()->rowCount(); }
+    bool settled() const
+    {
+        return waitUntil(
+            [&] {
+                return !topicList()->isLoading() && topicList()->viewStateCase() != ViewStateCase::loading &&
+                       topicList()->viewStateCase() != ViewStateCase::loadingMore;
+            },
+            replyTimeoutMs);
+    }
+
+    // The member's list of "design", once its first page is shown.
+    QQuickItem *showList(const QString &member)
+    {
+        m_page = std::make_unique<TopicLandingMainContentModel>();
+        m_list = listOf(member);
+        topicList()->setTagName(QStringLiteral("design"));
+        topicList()->refreshStraight();
+        if (!settled())
+            return nullptr;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *view = m_scene->show(
+            component(member), {{vmProperty(member), QVariant::fromValue(m_list)},
+                                {QStringLiteral("tagName"), QStringLiteral("design")},
+                                {QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())},
+                                {QStringLiteral("optionState"), QVariant::fromValue(m_page->optionState())}});
+        if (!view || !waitUntil([&] { return m_scene->find(QStringLiteral("topicListCard0")); }, 5000))
+            return nullptr;
+        return view;
+    }
+    QQuickItem *rowsView() const { return m_scene->find(QStringLiteral("topicListRows")); }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInByLogin());
+        QVERIFY(m_server.clearRequests());
+    }
+    void cleanup()
+    {
+        m_scene.reset();
+        m_page.reset();
+        m_list = nullptr;
+        m_server.clearFaults();
+        m_app.endTest();
+    }
+
+    void eachListPagesToTheEnd_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("courses") << "courses" << 41 << 3;
+        QTest::newRow("snippets") << "snippets" << 4 << 1;
+        QTest::newRow("paths") << "learningPaths" << 1 << 1;
+    }
+    void eachListPagesToTheEnd()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, total);
+        QFETCH(int, pages);
+        QVERIFY(showList(member));
+        QVERIFY(waitUntilRequestsEnd());
+        for (int page = 2; page <= pages; ++page) {
+            const int before = rows();
+            QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
+            QTRY_VERIFY_WITH_TIMEOUT(rows() > before, replyTimeoutMs);
+            QVERIFY(settled());
+        }
+        QCOMPARE(rows(), total);
+        QMetaObject::invokeMethod(rowsView(), "positionViewAtBeginning");
+        QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(listRequests(), pages);
+    }
+
+    // Two appearances of the last card in one turn: one request.
+    void twoQuickLoadMoresSendOne()
+    {
+        m_page = std::make_unique<TopicLandingMainContentModel>();
+        m_list = m_page->courseVm();
+        topicList()->setTagName(QStringLiteral("design"));
+        topicList()->refreshStraight();
+        QVERIFY(settled());
+        QVERIFY(waitUntilRequestsEnd());
+        const int before = listRequests();
+        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
+                                       QStringLiteral("design"));
+        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
+                                       QStringLiteral("design"));
+        QVERIFY(settled());
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(listRequests(), before + 1);
+        QCOMPARE(rows(), 32);
+    }
+
+    void pullToRefreshReloadsPageOne()
+    {
+        QQuickItem *view = showList(QStringLiteral("courses"));
+        QVERIFY(view);
+        QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
+        QTRY_VERIFY_WITH_TIMEOUT(rows() == 32, replyTimeoutMs);
+        QVERIFY(settled());
+        QVERIFY(m_server.clearRequests());
+        QMetaObject::invokeMethod(view, "refresh");
+        QVERIFY(view->property("refreshing").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("refreshing").toBool(), replyTimeoutMs);
+        QCOMPARE(rows(), 16);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(listRequests(), 1);
+        QCOMPARE(topicList()->page(), 2);
+    }
+
+    void theFilterControlAsksForItsSheet_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("pathFlag");
+        QTest::newRow("snippets") << "snippets" << int(ScreenKind::snippetFilter) << false;
+        QTest::newRow("courses") << "courses" << int(ScreenKind::courseFilter) << false;
+        QTest::newRow("paths") << "learningPaths" << int(ScreenKind::courseFilter) << true;
+    }
+    void theFilterControlAsksForItsSheet()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, kind);
+        QFETCH(bool, pathFlag);
+        QQuickItem *view = showList(member);
+        QVERIFY(view);
+        QSignalSpy asked(view, SIGNAL(filterRequested(int, QVariant)));
+        QQuickItem *button = m_scene->find(QStringLiteral("topicFilterButton"));
+        QVERIFY(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(ShellScene::ringShown(button));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), qtTrId("browseFilter"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), kind);
+        const QVariantMap arguments = asked.at(0).at(1).toMap();
+        QCOMPARE(arguments.value(FilterPages::Name::isFromTopicsLanding).toBool(), true);
+        if (kind == int(ScreenKind::courseFilter)) {
+            QCOMPARE(arguments.value(FilterPages::Name::tagName).toString(), QStringLiteral("design"));
+            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingLearningPath).toBool(), pathFlag);
+            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingBook).toBool(), false);
+        }
+        QTRY_VERIFY(view->property("sheetShown").toBool());
+    }
+
+    // A count of filters in force shows its badge, and the name says so.
+    void anAppliedFilterShowsItsBadge()
+    {
+        QVERIFY(showList(QStringLiteral("courses")));
+        QQuickItem *badge = m_scene->find(QStringLiteral("filterBadge"));
+        QVERIFY(badge && !badge->isVisible());
+        m_page->courseVm()->setCourseFilterCount(2);
+        QTRY_VERIFY(badge->isVisible());
+        QCOMPARE(m_scene->find(QStringLiteral("filterBadgeText"))->property("text").toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(m_scene->find(QStringLiteral("topicFilterLabel"))->property("spacing").toInt(), 5);
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(m_scene->find(QStringLiteral("topicFilterButton")));
+        QCOMPARE(accessible->text(QAccessible::Name), qtTrId("browseFilterApplied").arg(2));
+    }
+
+    void scrollingUpHidesTheHeader_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("courses") << "courses";
+        QTest::newRow("snippets") << "snippets";
+    }
+    void scrollingUpHidesTheHeader()
+    {
+        QFETCH(QString, member);
+        QVERIFY(showList(member));
+        QQuickItem *rows = rowsView();
+        QVERIFY(!m_page->ishide());
+        rows->setProperty("contentY", rows->property("contentY").toReal() + 200);
+        QTRY_VERIFY(m_page->ishide());
+        QMetaObject::invokeMethod(rows, "positionViewAtBeginning");
+        rows->setProperty("contentY",
+                          rows->property("originY").toReal() - rows->property("topMargin").toReal());
+        QTRY_VERIFY(!m_page->ishide());
+    }
+
+    void theSnippetListAloneIsGuarded_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("snippets, on") << "snippets" << true << true;
+        QTest::newRow("snippets, off") << "snippets" << false << false;
+        QTest::newRow("courses, on") << "courses" << true << false;
+        QTest::newRow("paths, on") << "learningPaths" << true << false;
+    }
+    void theSnippetListAloneIsGuarded()
+    {
+        QFETCH(QString, member);
+        QFETCH(bool, setting);
+        QFETCH(bool, guarded);
+        SimulatedCaptureGuard guard;
+        SharedOverride<CaptureGuard> installed(guard);
+        SettingsStore::standard().setValue(StoredProtection::preventScreenshotScreenrecordKey(), setting);
+        QVERIFY(showList(member));
+        QQuickItem *wrapper = m_scene->find(QStringLiteral("topicListGuard"));
+        QVERIFY(wrapper);
+        QCOMPARE(wrapper->property("monitor").value<QObject *>() != nullptr, guarded);
+        // The filter row lies outside the guard.
+        QVERIFY(!ShellScene::holds(wrapper, m_scene->find(QStringLiteral("topicFilterRow"))));
+        m_scene.reset();
+        SettingsStore::standard().setValue(StoredProtection::preventScreenshotScreenrecordKey(), false);
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(tst_TopicListViewsEndToEnd)
+#include "tst_TopicListViewsEndToEnd.moc"
