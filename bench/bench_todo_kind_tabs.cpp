@@ -5,8 +5,9 @@
 // out: the loaders hold their pages before the tap, and the tabs do not load on coming on screen. A
 // tab makes only what it shows, and only the upcoming cards in view: a tap to 20 to-dos must come
 // within 1.5 times the tap to an empty tab, the tap to 200 within 1.5 times the tap to 20, and the
-// 500-row list within 2 times the 20-row one run beside it. The rounds run interleaved; the bench
-// prints each verdict and exits 1 past a bound.
+// 500-row list within 2 times the 20-row one run beside it. What the last tab let go is destroyed
+// before each clock starts, so a measured frame makes the new tab without destroying the old one. The
+// rounds run interleaved; the bench prints each verdict and exits 1 past a bound.
 //
 //   bench_todo_kind_tabs [--benchmark_repetitions=N]
 
@@ -155,6 +156,15 @@ struct Scene {
 
 Scene *scene = nullptr;
 
+// Destroys what the tabs let go, before a clock starts. A tab's list lets its cards go only as it is
+// destroyed itself, so one pass leaves the cards for the next pass of the event loop: with a single
+// pass, the last tab's 16 or so cards were destroyed inside the next measured tap.
+void disposeWhatTheTabsLetGo()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        bench::disposeReleased();
+}
+
 // From a tap on a kind of the strip to the first frame of that tab's list (of its empty screen for no
 // rows); back on All between taps, which always holds 20 to-dos.
 void tapToFirstFrame(benchmark::State &state, int rows)
@@ -169,7 +179,7 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the All tab was not shown");
             break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        disposeWhatTheTabsLetGo();
         const auto [index, kind] = scene->places.at(next++ % scene->places.size());
         const auto start = std::chrono::steady_clock::now();
         if (!scene->tap(index) || !scene->framesUntil(tabShown)) {
@@ -215,7 +225,7 @@ void coursesFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the loading animation was not shown");
             break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        disposeWhatTheTabsLetGo();
         const auto start = std::chrono::steady_clock::now();
         courses->handleResult(page);
         if (!scene->framesUntil([] { return scene->listShown(); })) {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -6,7 +5,10 @@ import Velmora
 // options mark, the info row (course badge, due day and times, mandatory pill) and the learning-path
 // chip, over a rule. What shows comes from the card model; the card only writes the host's option
 // flags (its options mark) and asks the list to open the item (`tapped`) or the path
-// (`learningPathNavToggled`). Tab reaches the card and its marks; Enter and Space press them.
+// (`learningPathNavToggled`). Tab reaches the card and its marks; Enter and Space press them. The parts
+// only some cards show (options mark, course badge, mandatory pill, learning-path chip) are made only on
+// those cards, so a list of cards opens quickly. (Not a bound file: Qt 6.4's Loader refuses bound
+// components.)
 Item {
     id: root
 
@@ -79,13 +81,21 @@ Item {
                 y: mainRow.topPadding + (texts.implicitHeight - height) / 2
                 width: 30
                 height: 30
-                TodoCircleView {
-                    anchors.centerIn: parent
-                    todoColor: cardModel.ringColor
+                // The priority ring and the kind's icon.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 15
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.named(cardModel.ringColor)
                 }
-                TodoItemImageView {
+                AssetImage {
                     anchors.centerIn: parent
-                    todoImage: cardModel.icon
+                    width: 20
+                    height: 20
+                    name: cardModel.icon
+                    template: true
+                    tint: Theme.neutrals700
                 }
             }
             Column {
@@ -98,46 +108,50 @@ Item {
                 Item {
                     id: titleRow
                     width: parent.width
-                    height: Math.max(title.height, optionsMark.visible ? 30 : 0, 20)
+                    height: Math.max(title.height, optionsHolder.active ? 30 : 0, 20)
 
                     TodoTitleText {
                         id: title
                         objectName: "title"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - (optionsMark.visible ? optionsMark.width + 8 : 0)
+                        width: parent.width - (optionsHolder.active ? 30 + 8 : 0)
                         attributedText: cardModel.titleHtml
                         linkColorName: "linkColor"
                     }
-                    Item {
-                        id: optionsMark
-                        objectName: "optionsMark"
+                    // The options mark, made only on a card that shows it.
+                    Loader {
+                        id: optionsHolder
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 30
-                        height: 30
-                        visible: cardModel.showsOptions
-                        activeFocusOnTab: visible
-                        Accessible.role: Accessible.Button
-                        //% "More options for %1"
-                        Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
-                        Accessible.onPressAction: root.optionsTapped()
-                        Keys.onReturnPressed: root.optionsTapped()
-                        Keys.onEnterPressed: root.optionsTapped()
-                        Keys.onSpacePressed: root.optionsTapped()
+                        active: cardModel.showsOptions
+                        sourceComponent: Item {
+                            id: optionsMark
+                            objectName: "optionsMark"
+                            width: 30
+                            height: 30
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Button
+                            //% "More options for %1"
+                            Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
+                            Accessible.onPressAction: root.optionsTapped()
+                            Keys.onReturnPressed: root.optionsTapped()
+                            Keys.onEnterPressed: root.optionsTapped()
+                            Keys.onSpacePressed: root.optionsTapped()
 
-                        AssetImage {
-                            anchors.centerIn: parent
-                            width: 30 * 0.65
-                            height: 30 * 0.65
-                            name: "morevert"
-                            template: true
-                            tint: Theme.neutrals700
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.optionsTapped()
+                            AssetImage {
+                                anchors.centerIn: parent
+                                width: 30 * 0.65
+                                height: 30 * 0.65
+                                name: "morevert"
+                                template: true
+                                tint: Theme.neutrals700
+                                fillMode: Image.PreserveAspectFit
+                            }
+                            FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: root.optionsTapped()
+                            }
                         }
                     }
                 }
@@ -148,18 +162,25 @@ Item {
                     visible: cardModel.showsInfoRow
                     spacing: root.upcoming ? 10 : 15
 
-                    TodoStatusView {
+                    // A course's badge, made only on a card that shows one.
+                    Loader {
                         objectName: "statusBadge"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: cardModel.badge === "status"
-                        statusText: cardModel.statusKey
-                        fgColor: cardModel.statusColor !== "" ? cardModel.statusColor : "priorityHigh"
+                        active: cardModel.badge === "status"
+                        visible: active
+                        sourceComponent: TodoStatusView {
+                            statusText: cardModel.statusKey
+                            fgColor: cardModel.statusColor !== "" ? cardModel.statusColor : "priorityHigh"
+                        }
                     }
-                    TodoProgressView {
+                    Loader {
                         objectName: "progressBadge"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: cardModel.badge === "progress"
-                        completed: cardModel.progress
+                        active: cardModel.badge === "progress"
+                        visible: active
+                        sourceComponent: TodoProgressView {
+                            completed: cardModel.progress
+                        }
                     }
                     Rectangle {
                         objectName: "badgeDivider"
@@ -182,11 +203,14 @@ Item {
                         font: TextStyle.captionRegular12
                         color: dateColor
                     }
-                    TodoTypeView {
+                    Loader {
                         objectName: "mandatoryPill"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: cardModel.showsMandatory
-                        typeText: "mandatory"
+                        active: cardModel.showsMandatory
+                        visible: active
+                        sourceComponent: TodoTypeView {
+                            typeText: "mandatory"
+                        }
                     }
                 }
             }
@@ -196,12 +220,16 @@ Item {
             width: parent.width
             visible: cardModel.showsChip
             height: visible ? chip.height + (root.upcoming ? 16 : 10) : 0
-            LearningTodoButton {
+            // Made only on a card that shows it.
+            Loader {
                 id: chip
                 x: 38
-                card: cardModel
-                filterSearchViewModel: root.filterSearchViewModel
-                onLearningPathNavToggled: root.learningPathNavToggled()
+                active: cardModel.showsChip
+                sourceComponent: LearningTodoButton {
+                    card: cardModel
+                    filterSearchViewModel: root.filterSearchViewModel
+                    onLearningPathNavToggled: root.learningPathNavToggled()
+                }
             }
         }
 
