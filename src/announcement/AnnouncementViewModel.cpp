@@ -5,16 +5,18 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 
-#include <QTextDocumentFragment>
+#include "ui/SafeTextDocument.h"
 
 QList<RowRole<AnnouncementData>> AnnouncementListKind::roles()
 {
     return {
         {"announcementId", [](const AnnouncementData &row) { return QVariant(row.id.value_or(0)); }},
         {"name", [](const AnnouncementData &row) { return QVariant(row.name.value_or(QString())); }},
-        // Shown as plain text: no markup is drawn.
+        // The server writes descriptions as HTML; the card shows their text on one line, no markup.
         {"plainDescription",
-         [](const AnnouncementData &row) { return QVariant(row.description.value_or(QString())); }},
+         [](const AnnouncementData &row) {
+             return QVariant(htmlPlainText(row.description.value_or(QString())));
+         }},
         {"announcementDate", [](const AnnouncementData &row) { return QVariant(row.announcementDate()); }},
         {"createdUserImageUrl",
          [](const AnnouncementData &row) { return QVariant(row.createdUserImageUrl.value_or(QString())); }},

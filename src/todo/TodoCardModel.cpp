@@ -134,9 +134,7 @@ HTMLViewModel *model(const QString &html)
 
 QString plainText(const QString &html)
 {
-    SafeTextDocument document;
-    document.importHtml(html);
-    return document.toPlainText().simplified();
+    return htmlPlainText(html);
 }
 
 } // namespace TodoTitleCache

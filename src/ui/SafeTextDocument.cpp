@@ -159,6 +159,13 @@ QTextDocumentFragment convertHtml(const QString &html)
     return *htmlAttributedString(html);
 }
 
+QString htmlPlainText(const QString &html)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    return document.toPlainText().simplified();
+}
+
 std::optional<QTextDocumentFragment> convertToAttributedFromHTML(const QString &html)
 {
     // The UTF-16 round trip of the original loses nothing that a QString holds.

@@ -52,4 +52,7 @@ QTextDocumentFragment attributedStringByTrimmingCharacterSet(const QTextDocument
 // optional forms always hold a value.
 std::optional<QTextDocumentFragment> htmlAttributedString(const QString &html);
 QTextDocumentFragment convertHtml(const QString &html);
+// The text of the HTML without its markup, its white space and line breaks run together into single
+// spaces: for a one-line preview of a server's rich text.
+QString htmlPlainText(const QString &html);
 std::optional<QTextDocumentFragment> convertToAttributedFromHTML(const QString &html);

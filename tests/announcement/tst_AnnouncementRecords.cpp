@@ -72,6 +72,37 @@ private slots:
         tzset();
     }
 
+    // The list card shows a description's text on one line: markup, tags and line breaks never show.
+    void theCardShowsTheDescriptionsTextAlone_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Follow the green signs."
+                               << "Follow the green signs.";
+        QTest::newRow("markup") << "<p>We grew <i>twelve per cent</i>.</p><ul><li>Freight up</li></ul>"
+                                << "We grew twelve per cent. Freight up";
+        QTest::newRow("entities") << "Fish &amp; chips &lt;today&gt;"
+                                  << "Fish & chips <today>";
+        QTest::newRow("script") << "<script>alert(1)</script>Hello"
+                                << "Hello";
+        QTest::newRow("absent") << QString() << QString();
+    }
+    void theCardShowsTheDescriptionsTextAlone()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, shown);
+        AnnouncementData row;
+        if (!description.isNull())
+            row.description = description;
+        for (const RowRole<AnnouncementData> &role : AnnouncementListKind::roles()) {
+            if (role.name == "plainDescription") {
+                QCOMPARE(role.value(row).toString(), shown);
+                return;
+            }
+        }
+        QFAIL("no plainDescription role");
+    }
+
     void theListReplyDecodes()
     {
         const std::optional<AnnouncementResult> reply = decoded<AnnouncementResult>(listReply);
