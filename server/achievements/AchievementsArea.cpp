@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 #include <algorithm>
 
@@ -223,6 +224,29 @@ ServerReply AchievementsArea::leaderBoard(const ServerRequest &request, bool par
     const bool ranked = !noBoard && ownRank > 0;
     if (ranked) {
         const qsizetype at = std::min<qsizetype>(ownRank - 1, rows.size());
+        // The colleagues' generated credits are set around the learner's own, so that the board agrees
+        // with the place leaderboard/me gives: those above have more, those below less. Their order
+        // and ties are kept.
+        const double own = standing.value(QLatin1String("credit_score")).toString().toDouble();
+        double highestBelow = 0;
+        // The one credit beyond what 64 bits hold stays the text it is.
+        const auto beyond = [&](qsizetype i) {
+            return rows.at(i).json.value(QLatin1String("credit_score")).toString().size() > 15;
+        };
+        for (qsizetype i = at; i < rows.size(); ++i) {
+            if (!beyond(i))
+                highestBelow = std::max(highestBelow, rows.at(i).credit);
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (beyond(i))
+                continue;
+            const double top = std::max(0.0, own - 0.25);
+            const double moved = i < at ? own + rows.at(i).credit + 1
+                                        : (highestBelow > 0 ? rows.at(i).credit * top / highestBelow : 0);
+            const double rounded = std::round(moved * 4) / 4;
+            rows[i].credit = rounded;
+            rows[i].json.insert(QStringLiteral("credit_score"), QString::number(rounded));
+        }
         rows.insert(at, Row{QJsonObject{{QStringLiteral("user_id"), standing.value(QLatin1String("id"))},
                                         {QStringLiteral("name"), standing.value(QLatin1String("name"))},
                                         {QStringLiteral("credit_score"),
