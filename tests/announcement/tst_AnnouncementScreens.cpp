@@ -3,8 +3,9 @@
 // show it read and the count is one lower; a failed list shows its error and its retry loads; the
 // deleted page's button opens the list; a pushed announcement's back rebuilds the root and clears the
 // targets; a picture opens its viewer, Escape closes it and the details ask again; each video source's
-// player; and the home card opens its announcement. The keys: Tab reaches the tabs, cards and "view",
-// Enter opens, Escape goes back.
+// player; the token goes with an uploaded video's requests to the API host and never with a file link's
+// to the media host; and the home card opens its announcement. The keys: Tab reaches the tabs, cards and
+// "view", Enter opens, Escape goes back.
 
 #include "../shell/ShellScene.h"
 #include "CountingRebuilder.h"
@@ -31,7 +32,10 @@
 #include "shell/CourseListNavigationBarModel.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
+#include "viewers/HomeVideoPlayerCustomViewModel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -107,6 +111,14 @@ class tst_AnnouncementScreens : public QObject {
     bool detailsShown(const QString &name = QStringLiteral("announcementDetails"))
     {
         return QTest::qWaitFor([&] { return visible(name); }, timeoutMs);
+    }
+    // The media host's log: each request's path and whether a token came with it.
+    QJsonArray mediaHostRequests()
+    {
+        return m_app.server.send("GET", QStringLiteral("/__test/media-host"))
+            .json()
+            .value("result")
+            .toArray();
     }
 
 private slots:
@@ -302,6 +314,58 @@ private slots:
         QVERIFY(open(ScreenKind::announcementsDatailsMain, AnnouncementRoutes::openDetails(id).arguments));
         QVERIFY(detailsShown());
         QTRY_VERIFY_WITH_TIMEOUT(find(player) != nullptr, timeoutMs);
+    }
+
+    // The learner presses play on the details' own player. The uploaded file, on the API host, is
+    // fetched through the relay with the token on every request; the video service's file link, on the
+    // media host, is fetched with none, and nothing of it goes to the API host.
+    void theTokenGoesOnlyWithTheUploadedVideo_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("onTheApiHost");
+        QTest::newRow("an upload") << qint64(37) << true;
+        QTest::newRow("a file link on the media host") << qint64(36) << false;
+    }
+    void theTokenGoesOnlyWithTheUploadedVideo()
+    {
+        QFETCH(qint64, id);
+        QFETCH(bool, onTheApiHost);
+        const qsizetype mediaHostBefore = mediaHostRequests().size();
+        QVERIFY(open(ScreenKind::announcementsDatailsMain, AnnouncementRoutes::openDetails(id).arguments));
+        QVERIFY(detailsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("snippetFilePlayer")), timeoutMs);
+        QQuickItem *player = find(QStringLiteral("snippetFilePlayer"));
+        auto *vm = player->property("vm").value<HomeVideoPlayerCustomViewModel *>();
+        QVERIFY(vm && vm->player());
+        QCOMPARE(vm->player()->relayUrl().host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(!vm->isplaying());
+        QTRY_VERIFY_WITH_TIMEOUT(ShellScene::find(player, QStringLiteral("barPlayPauseButton")), timeoutMs);
+        tap(ShellScene::find(player, QStringLiteral("barPlayPauseButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->isplaying(), timeoutMs);
+        // Played for a second: the file has come through the relay.
+        QTRY_VERIFY_WITH_TIMEOUT(vm->elapsedVideoTime() >= 1, timeoutMs);
+        QVERIFY(!vm->loadFailed());
+
+        if (onTheApiHost) {
+            // The server's log may write a request a moment after its reply.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_app.server.requestsTo(QStringLiteral("courseMedia")).isEmpty(),
+                                     timeoutMs);
+            const QList<LoggedRequest> uploaded = m_app.server.requestsTo(QStringLiteral("courseMedia"));
+            for (const LoggedRequest &request : uploaded)
+                QVERIFY2(request.hasHeader(QStringLiteral("Authorization")), qPrintable(request.path));
+            QCOMPARE(mediaHostRequests().size(), mediaHostBefore);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(mediaHostRequests().size() > mediaHostBefore, timeoutMs);
+        const QJsonArray requests = mediaHostRequests();
+        for (qsizetype i = mediaHostBefore; i < requests.size(); ++i) {
+            const QJsonObject request = requests.at(i).toObject();
+            QCOMPARE(request.value("path").toString(),
+                     QStringLiteral("/media/files/video/viewers-lesson.mp4"));
+            QCOMPARE(request.value("authorization").toBool(), false);
+        }
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("courseMedia")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("mediaFile")).isEmpty());
     }
 
     void theHomeCardOpensItsAnnouncement()
