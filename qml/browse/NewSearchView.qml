@@ -27,7 +27,9 @@ Rectangle {
         width: root.width - 32 - filterControl.width - 12
         height: 44
         radius: 22
-        color: Theme.neutralsBase0
+        // The search colour, as the course and global search bars draw their fields: "neutralsBase0" is
+        // the header's own white, which left the field without an edge.
+        color: Theme.searchBackground
 
         CustomTextField {
             id: field
@@ -65,7 +67,8 @@ Rectangle {
                 anchors.centerIn: parent
                 width: trailing.clears ? 20 : 24
                 height: width
-                name: trailing.clears ? "close" : "searchIcon"
+                // "Cross" as the other search bars draw it; "close" tinted as a template is a dot.
+                name: trailing.clears ? "Cross" : "searchIcon"
                 template: true
                 tint: Theme.neutralsBase1
             }

@@ -204,7 +204,9 @@ LeaderBoardRankModel tourStanding(qint64 groupRank)
     LeaderBoardRankModel rank;
     rank.id = 220;
     rank.name = QStringLiteral("Vesna Thorsrud");
-    rank.creditScore = QStringLiteral("31.75");
+    // Her credits fit her place: between her neighbours' on the board, below all of them past its end.
+    rank.creditScore =
+        groupRank <= 30 ? QString::number(90.75 - 2.0 * double(groupRank - 1)) : QStringLiteral("31.75");
     rank.organization = LeaderBoardGroup{1, QStringLiteral("Fjordline Logistics"), 64};
     rank.group = LeaderBoardGroup{6, QStringLiteral("Harbour Operations"), groupRank};
     return rank;

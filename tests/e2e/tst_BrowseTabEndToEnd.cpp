@@ -323,6 +323,10 @@ private slots:
                  QStringLiteral("Forklift"));
 
         QVERIFY(shown(QStringLiteral("clearMark")));
+        // The field stands out from the header, and its clear mark is the cross.
+        QCOMPARE(shown(QStringLiteral("clearMark"))->property("name").toString(), QStringLiteral("Cross"));
+        QVERIFY(shown(QStringLiteral("searchCapsule"))->property("color") !=
+                shown(QStringLiteral("newSearchView"))->property("color"));
         QVERIFY(m_server.clearRequests());
         press(shown(QStringLiteral("trailingMark")));
         QCOMPARE(root()->coursesViewModel()->searchText(), QString());
