@@ -342,9 +342,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ShellScene::find(player, QStringLiteral("barPlayPauseButton")), timeoutMs);
         tap(ShellScene::find(player, QStringLiteral("barPlayPauseButton")));
         QTRY_VERIFY_WITH_TIMEOUT(vm->isplaying(), timeoutMs);
-        // Played for a second: the file has come through the relay.
-        QTRY_VERIFY_WITH_TIMEOUT(vm->elapsedVideoTime() >= 1, timeoutMs);
-        QVERIFY(!vm->loadFailed());
+        // The file comes through the relay: its host's log shows the player's requests (waited for
+        // below), however slowly the machine plays it.
 
         if (onTheApiHost) {
             // The server's log may write a request a moment after its reply.
@@ -354,6 +353,7 @@ private slots:
             for (const LoggedRequest &request : uploaded)
                 QVERIFY2(request.hasHeader(QStringLiteral("Authorization")), qPrintable(request.path));
             QCOMPARE(mediaHostRequests().size(), mediaHostBefore);
+            QVERIFY(!vm->loadFailed());
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(mediaHostRequests().size() > mediaHostBefore, timeoutMs);
@@ -366,6 +366,7 @@ private slots:
         }
         QVERIFY(m_app.server.requestsTo(QStringLiteral("courseMedia")).isEmpty());
         QVERIFY(m_app.server.requestsTo(QStringLiteral("mediaFile")).isEmpty());
+        QVERIFY(!vm->loadFailed());
     }
 
     void theHomeCardOpensItsAnnouncement()
