@@ -76,11 +76,14 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000
 
 // Destroys what the views have let go: a list deletes the rows it releases later, which the app's
 // running event loop does on its next pass, but a bench that turns the loop itself (processEvents,
-// outside any exec) never reaches them, and the rows pile up alive.
+// outside any exec) never reaches them, and the rows pile up alive. A few passes: destroying a view
+// only then lets go of its rows, whose deletes are posted in turn.
 inline void disposeReleased()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 // Waits for the first frame in which `shown` holds: the milliseconds since `clock` started, or -1 when
@@ -215,6 +218,38 @@ struct PhoneWindow {
         const int before = frames;
         window.update();
         return waitFor([&] { return frames > before; });
+    }
+
+    // Drags the list view from its top to `endMargin` past its end, `step` points a frame, until
+    // `reachedEnd` also holds there (pages still coming): each frame's milliseconds, empty when a frame
+    // failed or the end was not reached in `maxSteps`. The rows a frame scrolled away are destroyed
+    // before the next move, as the app's event loop does; left alive, they grow the script heap until
+    // each collection lands in a measured frame.
+    std::vector<double> scrollFrames(
+        QQuickItem *view, double step, double endMargin, int maxSteps,
+        const std::function<bool()> &reachedEnd = [] { return true; })
+    {
+        std::vector<double> times;
+        view->setProperty("contentY", view->property("originY").toDouble() - 16);
+        if (!nextFrame())
+            return {};
+        for (int at = 0; at < maxSteps; ++at) {
+            const double y = view->property("contentY").toDouble();
+            const double end = view->property("originY").toDouble() +
+                               view->property("contentHeight").toDouble() - view->height() + endMargin;
+            if (y >= end && reachedEnd())
+                return times;
+            QElapsedTimer clock;
+            clock.start();
+            view->setProperty("contentY", std::min(end, y + step));
+            const int before = frames;
+            window.update();
+            if (!waitFor([&] { return frames > before; }, 10000))
+                return {};
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        return {};
     }
 };
 

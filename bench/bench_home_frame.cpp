@@ -131,8 +131,7 @@ struct Scene {
     ~Scene()
     {
         screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        bench::disposeReleased();
     }
 
     bool make()
@@ -200,30 +199,9 @@ struct Scene {
     // milliseconds; empty if a frame failed or the feed did not reach its end.
     std::vector<double> scrollFrames(int total)
     {
-        QQuickItem *view = list();
-        std::vector<double> frames;
-        view->setProperty("contentY", view->property("originY").toDouble() - 16);
-        if (!phone.nextFrame())
-            return {};
-        for (int step = 0; step < 20000; ++step) {
-            const double y = view->property("contentY").toDouble();
-            const double end = view->property("originY").toDouble() +
-                               view->property("contentHeight").toDouble() - view->height() + 96;
-            if (y >= end && rules->feed()->homeFeedData().size() >= total && !rules->feed()->isLoading())
-                return frames;
-            QElapsedTimer clock;
-            clock.start();
-            view->setProperty("contentY", std::min(end, y + scrollStep));
-            const int before = phone.frames;
-            phone.window.update();
-            if (!bench::waitFor([&] { return phone.frames > before; }, 10000))
-                return {};
-            // The cards the frame scrolled away are destroyed before the next move, as the app's event
-            // loop does (left alive, they grew the script heap until each collection took 25-30 ms).
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            frames.push_back(double(clock.nsecsElapsed()) / 1e6);
-        }
-        return {};
+        return phone.scrollFrames(list(), scrollStep, 96, 20000, [&] {
+            return rules->feed()->homeFeedData().size() >= total && !rules->feed()->isLoading();
+        });
     }
 };
 

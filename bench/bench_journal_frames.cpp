@@ -68,9 +68,7 @@ struct Scene {
     ~Scene()
     {
         screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::disposeReleased();
     }
 
     bool make()
@@ -132,32 +130,7 @@ struct Scene {
     }
 
     // Drags through the whole list a step a frame: each frame's milliseconds; empty if a frame failed.
-    std::vector<double> scrollFrames()
-    {
-        QQuickItem *view = timeline();
-        std::vector<double> frames;
-        view->setProperty("contentY", view->property("originY").toDouble() - 16);
-        if (!phone.nextFrame())
-            return {};
-        for (int step = 0; step < 5000; ++step) {
-            const double y = view->property("contentY").toDouble();
-            const double end = view->property("originY").toDouble() +
-                               view->property("contentHeight").toDouble() - view->height() + 16;
-            if (y >= end)
-                return frames;
-            QElapsedTimer clock;
-            clock.start();
-            view->setProperty("contentY", std::min(end, y + scrollStep));
-            const int before = phone.frames;
-            phone.window.update();
-            if (!bench::waitFor([&] { return phone.frames > before; }, 10000))
-                return {};
-            // The cards the frame scrolled away are destroyed before the next move, as in the app.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            frames.push_back(double(clock.nsecsElapsed()) / 1e6);
-        }
-        return {};
-    }
+    std::vector<double> scrollFrames() { return phone.scrollFrames(timeline(), scrollStep, 16, 5000); }
 };
 
 } // namespace

@@ -156,15 +156,6 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-// Destroys what the tabs let go, before a clock starts. A tab's list lets its cards go only as it is
-// destroyed itself, so one pass leaves the cards for the next pass of the event loop: with a single
-// pass, the last tab's 16 or so cards were destroyed inside the next measured tap.
-void disposeWhatTheTabsLetGo()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        bench::disposeReleased();
-}
-
 // From a tap on a kind of the strip to the first frame of that tab's list (of its empty screen for no
 // rows); back on All between taps, which always holds 20 to-dos.
 void tapToFirstFrame(benchmark::State &state, int rows)
@@ -179,7 +170,7 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the All tab was not shown");
             break;
         }
-        disposeWhatTheTabsLetGo();
+        bench::disposeReleased();
         const auto [index, kind] = scene->places.at(next++ % scene->places.size());
         const auto start = std::chrono::steady_clock::now();
         if (!scene->tap(index) || !scene->framesUntil(tabShown)) {
@@ -225,7 +216,7 @@ void coursesFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the loading animation was not shown");
             break;
         }
-        disposeWhatTheTabsLetGo();
+        bench::disposeReleased();
         const auto start = std::chrono::steady_clock::now();
         courses->handleResult(page);
         if (!scene->framesUntil([] { return scene->listShown(); })) {
