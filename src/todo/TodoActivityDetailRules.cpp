@@ -1,5 +1,7 @@
 #include "todo/TodoActivityDetailRules.h"
 
+#include "ui/SafeTextDocument.h"
+
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "todo/FilterSearchViewModel.h"
@@ -7,6 +9,7 @@
 #include "todo/TodoCardModel.h"
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoTexts.h"
+#include "ui/SafeTextDocument.h"
 
 namespace ActivityDetail {
 
@@ -273,7 +276,7 @@ QString TodoActivityDetailRules::title() const
 {
     // A title may carry markup, as the cards show it: its text reads, never its tags.
     const auto shown = details();
-    return shown ? TodoTitleCache::plainText(shown->title.value_or(QString())) : QString();
+    return shown ? htmlPlainText(shown->title.value_or(QString())) : QString();
 }
 
 QString TodoActivityDetailRules::description() const

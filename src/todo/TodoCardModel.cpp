@@ -132,11 +132,6 @@ HTMLViewModel *model(const QString &html)
     return made;
 }
 
-QString plainText(const QString &html)
-{
-    return htmlPlainText(html);
-}
-
 } // namespace TodoTitleCache
 
 namespace {
@@ -255,7 +250,7 @@ QString TodoCardModel::badge() const
 
 QString TodoCardModel::accessibleName() const
 {
-    const QString title = TodoTitleCache::plainText(m_todo.title.value_or(QString()));
+    const QString title = htmlPlainText(m_todo.title.value_or(QString()));
     const QString kind = qtTrId(kindKey(m_todo.type));
     if (m_card.dueText.isEmpty())
         //% "%1, %2, no due date"

@@ -43,8 +43,6 @@ struct TodoCard {
 // script, no picture, no resource loaded); the cards of every list share the result.
 namespace TodoTitleCache {
 HTMLViewModel *model(const QString &html);
-// The title as plain text (accessible names).
-QString plainText(const QString &html);
 } // namespace TodoTitleCache
 
 // One card's view of its item, for the card's QML.
