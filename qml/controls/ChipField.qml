@@ -23,21 +23,6 @@ Rectangle {
     // without a host (Return and Enter end editing; the others go on to the items above).
     signal inputKeyPressed(var event)
 
-    // A host with a suggestion list: Enter in the input is told (returned()) and, while this is true,
-    // keeps the keys there; Up and Down are told as stepped(-1) and stepped(1) while `steps` is true.
-    property bool keepsFocusOnReturn: false
-    property bool steps: false
-
-    signal returned()
-    signal stepped(int step)
-
-    function returnInInput() {
-        const keep = root.keepsFocusOnReturn
-        root.returned()
-        if (!keep)
-            input.focus = false
-    }
-
     implicitWidth: 300
     implicitHeight: flow.implicitHeight + insets[0] + insets[2]
     color: look.fieldBackground ? Theme.named(look.fieldBackground) : Theme.neutralsBase0
@@ -126,28 +111,16 @@ Rectangle {
                 }
                 Keys.onReturnPressed: event => {
                     if (!input.filtered(event))
-                        root.returnInInput()
+                        input.focus = false
                     event.accepted = true
                 }
                 Keys.onEnterPressed: event => {
                     if (!input.filtered(event))
-                        root.returnInInput()
+                        input.focus = false
                     event.accepted = true
                 }
-                Keys.onUpPressed: event => {
-                    if (input.filtered(event))
-                        return
-                    event.accepted = root.steps
-                    if (root.steps)
-                        root.stepped(-1)
-                }
-                Keys.onDownPressed: event => {
-                    if (input.filtered(event))
-                        return
-                    event.accepted = root.steps
-                    if (root.steps)
-                        root.stepped(1)
-                }
+                Keys.onUpPressed: event => { event.accepted = input.filtered(event) }
+                Keys.onDownPressed: event => { event.accepted = input.filtered(event) }
                 Keys.onEscapePressed: event => { event.accepted = input.filtered(event) }
             }
             Text {

@@ -34,10 +34,26 @@ ColumnLayout {
             model: root.form ? root.form.audience : null
             inputTabStop: true
             accessibleName: qsTrId("whoCanSee")
-            keepsFocusOnReturn: root.panelShown
-            steps: root.panelShown
-            onReturned: root.form.takeGroupHighlight()
-            onStepped: (step) => root.form.moveGroupHighlight(step)
+            // Enter takes the highlighted suggestion and, while the suggestions show, keeps the keys
+            // here; Up and Down move the highlight while they show.
+            onInputKeyPressed: event => {
+                switch (event.key) {
+                case Qt.Key_Return:
+                case Qt.Key_Enter: {
+                    const keep = root.panelShown
+                    root.form.takeGroupHighlight()
+                    event.accepted = keep
+                    break
+                }
+                case Qt.Key_Up:
+                case Qt.Key_Down:
+                    if (root.panelShown) {
+                        root.form.moveGroupHighlight(event.key === Qt.Key_Up ? -1 : 1)
+                        event.accepted = true
+                    }
+                    break
+                }
+            }
             radius: 10
             border.width: 1
             // A tap anywhere in the box (its placeholder too) puts the keys in its input.
