@@ -2,7 +2,9 @@
 // description with eight search words, and the recent searches offered for a typed text over 1,000
 // stored entries, each beside the same call at 100 characters (a 100-character description; ten
 // entries of ten characters). The long calls stay within 50 times the short ones (bound 50 on the
-// medians), so neither rule does more than walk its text once per word.
+// medians), so neither rule does more than walk its text once per word. The recent searches are
+// folded by the locale's case rules once, when the history changes; a typed letter only compares, and
+// that is what is measured. The folding of the 1,000 entries is printed beside it, without a bound.
 
 #include "BenchFigures.h"
 #include "search/GlobalSearchViewModel.h"
@@ -53,21 +55,31 @@ void BM_BoldLong(benchmark::State &state)
 // A typed text that no entry holds: every entry is read.
 void BM_RecentShort(benchmark::State &state)
 {
-    const QStringList entries = history(10, 10);
+    const RecentSearchFolding folded(history(10, 10));
     for (auto _ : state)
-        benchmark::DoNotOptimize(GlobalSearchViewModel::recentMatches(entries, QStringLiteral("dock")));
+        benchmark::DoNotOptimize(
+            folded.matches(QStringLiteral("dock"), GlobalSearchViewModel::searchHistoryLimit));
 }
 void BM_RecentLong(benchmark::State &state)
 {
+    const RecentSearchFolding folded(history(1000, 10));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            folded.matches(QStringLiteral("dock"), GlobalSearchViewModel::searchHistoryLimit));
+}
+// Once per change of the history.
+void BM_RecentFoldLong(benchmark::State &state)
+{
     const QStringList entries = history(1000, 10);
     for (auto _ : state)
-        benchmark::DoNotOptimize(GlobalSearchViewModel::recentMatches(entries, QStringLiteral("dock")));
+        benchmark::DoNotOptimize(RecentSearchFolding(entries));
 }
 
 BENCHMARK(BM_BoldShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoldLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecentShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecentLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecentFoldLong)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -81,6 +93,8 @@ int main(int argc, char **argv)
                             "us");
     bench::printMedianRatio(reporter, "Recent searches, 1,000 entries over 10 of ten characters",
                             "BM_RecentLong", "BM_RecentShort", "us");
+    std::printf("Folding 1,000 recent searches (once per change of the history): median %.1f us\n",
+                reporter.median("BM_RecentFoldLong"));
     const auto ratio = [&reporter](const char *measured, const char *floor) {
         const double floorTime = reporter.median(floor);
         return floorTime > 0 ? reporter.median(measured) / floorTime : 0.0;

@@ -15,6 +15,12 @@ cmake --build "$build" --target velmora velmora-demo-server
 demo=${VELMORA_DEMO_DIR:-$PWD/$build/demo}
 profile="$demo/profile"
 mkdir -p "$demo/server" "$profile/config" "$profile/data" "$profile/cache"
+# A new demo profile starts as a device that has searched before: the global search offers these
+# recent searches (a sign-out clears them, as on any device). An existing profile is left as it is.
+if [ ! -e "$profile/config/velmora/settings.json" ]; then
+  mkdir -p "$profile/config/velmora"
+  install -m 600 scripts/demo-settings.json "$profile/config/velmora/settings.json"
+fi
 server_log="$demo/server.log"
 
 # The demo server: its CA, certificate and database live in $demo/server and are made on first run.

@@ -27,8 +27,26 @@ Item {
         onTriggered: {
             row.measure()
             root.reportWidths()
+            root.revealSelected()
         }
     }
+
+    // The selected title brought into view when the member asks for it: after a key, a tap or a
+    // selection written from outside, and when the titles or the width change.
+    function revealSelected() {
+        if (!root.look.scrolls || !root.look.revealsSelection || root.categories === null)
+            return
+        const item = tabs.itemAt(root.categories.currentIndex)
+        if (!item)
+            return
+        scroller.contentX = root.look.revealedX(scroller.contentX, scroller.width, scroller.contentWidth,
+                                                item.x, item.x + item.width)
+    }
+    Connections {
+        target: root.categories
+        function onCurrentIndexChanged() { settle.restart() }
+    }
+    onWidthChanged: settle.restart()
 
     function reportWidths() {
         if (!root.look.tracesWidths)
@@ -50,6 +68,7 @@ Item {
 
     Flickable {
         id: scroller
+        objectName: "stripScroller"
         anchors.fill: parent
         contentWidth: row.implicitWidth
         flickableDirection: Flickable.HorizontalFlick

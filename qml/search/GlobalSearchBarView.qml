@@ -6,7 +6,8 @@ import Velmora
 // The global search screen's top row: back, and the search field with its clear button or search
 // icon. What the field, Return, the clear button, back and the delayed focus do is
 // GlobalSearchBarRules'; back's second step clears the presenting flag on the main view model here,
-// at once, which pops the screen. Tab goes field, clear, back; Return submits; Escape goes back.
+// at once, which pops the screen. Tab goes field, clear, back and on to what lies below the bar;
+// Return submits; Escape goes back.
 Rectangle {
     id: root
     objectName: "globalSearchBar"
@@ -99,28 +100,13 @@ Rectangle {
             Layout.bottomMargin: root.globalSearchViewModel.showResultView ? 0 : 16
             spacing: 12
 
+            // Back's place; the button itself comes after the field in the items' order, so that Tab
+            // goes field, clear, back and then on to the screen below the bar (and Shift+Tab the other
+            // way), with no stop of its own for the bar.
             Item {
-                id: backButton
-                objectName: "globalSearchBackButton"
+                id: backSlot
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                //% "Go back"
-                Accessible.name: qsTrId("goBack")
-                Keys.onReturnPressed: root.goBack()
-                Keys.onEnterPressed: root.goBack()
-                Keys.onSpacePressed: root.goBack()
-                Keys.onEscapePressed: root.goBack()
-                KeyNavigation.backtab: clearButton.visible ? clearButton : field
-                AssetImage {
-                    anchors.fill: parent
-                    name: "searchBack"
-                    template: true
-                    tint: Theme.neutralsBase1
-                }
-                FocusRing { shown: backButton.activeFocus; cornerRadius: 12 }
-                MouseArea { anchors.fill: parent; onClicked: root.goBack() }
             }
             Rectangle {
                 id: capsule
@@ -163,7 +149,6 @@ Rectangle {
                         onAccepted: rules.submit()
                         onActiveFocusChanged: rules.keyboardFocused = activeFocus
                         Keys.onEscapePressed: root.goBack()
-                        KeyNavigation.tab: clearButton.visible ? clearButton : backButton
                     }
                     Item {
                         id: clearButton
@@ -179,8 +164,6 @@ Rectangle {
                         Keys.onEnterPressed: root.clearText()
                         Keys.onSpacePressed: root.clearText()
                         Keys.onEscapePressed: root.goBack()
-                        KeyNavigation.tab: backButton
-                        KeyNavigation.backtab: field
                         // The bare cross: the "close" picture is a cross on a disc, which one tint turns into a dot.
                         AssetImage { anchors.fill: parent; name: "Cross"; template: true; tint: Theme.neutralsBase1 }
                         FocusRing { shown: clearButton.activeFocus; cornerRadius: 12 }
@@ -198,5 +181,30 @@ Rectangle {
                 }
             }
         }
+    }
+
+    Item {
+        id: backButton
+        objectName: "globalSearchBackButton"
+        x: column.x + row.x + backSlot.x
+        y: column.y + row.y + backSlot.y
+        width: backSlot.width
+        height: backSlot.height
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        //% "Go back"
+        Accessible.name: qsTrId("goBack")
+        Keys.onReturnPressed: root.goBack()
+        Keys.onEnterPressed: root.goBack()
+        Keys.onSpacePressed: root.goBack()
+        Keys.onEscapePressed: root.goBack()
+        AssetImage {
+            anchors.fill: parent
+            name: "searchBack"
+            template: true
+            tint: Theme.neutralsBase1
+        }
+        FocusRing { shown: backButton.activeFocus; cornerRadius: 12 }
+        MouseArea { anchors.fill: parent; onClicked: root.goBack() }
     }
 }

@@ -74,6 +74,8 @@ FocusScope {
         id: guard
         objectName: "globalSearchCaptureGuard"
         anchors.fill: parent
+        // Under a sheet the screen takes no keys: Tab goes round the sheet's rows alone.
+        enabled: !optionMotion.shown && !reportMotion.shown
         protect: root.model.guardedTab && MediaRules.preventScreenshotScreenrecord()
         isAlertNeeded: true
 

@@ -10,10 +10,7 @@ Item {
     objectName: "globalSearchRecentView"
 
     property GlobalSearchViewModel globalSearchViewModel: null
-    readonly property var shown: root.globalSearchViewModel !== null
-        ? root.globalSearchViewModel.recentMatches(root.globalSearchViewModel.searchHistory,
-                                                   root.globalSearchViewModel.searchText)
-        : []
+    readonly property var shown: root.globalSearchViewModel !== null ? root.globalSearchViewModel.recentSearches : []
 
     signal chosen(string text)
 

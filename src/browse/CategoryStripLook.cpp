@@ -1,6 +1,7 @@
 #include "browse/CategoryStripLook.h"
 
 #include "kit/Console.h"
+#include "ui/KeyboardHandling.h"
 
 CategoryStripLook::CategoryStripLook(QObject *parent)
     : QObject(parent), m_look(CategoryStrips::look(stripMember(m_member)))
@@ -40,4 +41,10 @@ void CategoryStripLook::reportWidths(const QList<qreal> &widths)
     m_widths = widths;
     m_traced = true;
     Console::print(lcBrowse, CategoryStrips::widthTrace(widths));
+}
+
+qreal CategoryStripLook::revealedX(qreal contentX, qreal viewWidth, qreal contentWidth, qreal itemLeft,
+                                   qreal itemRight) const
+{
+    return scrollToReveal(contentX, viewWidth, contentWidth, itemLeft, itemRight, m_look.rowPadding);
 }

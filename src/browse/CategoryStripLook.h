@@ -37,6 +37,7 @@ private:
     // Empty: the strip paints no background of its own.
     Q_PROPERTY(QString background READ background NOTIFY lookChanged)
     Q_PROPERTY(bool tracesWidths READ tracesWidths NOTIFY lookChanged)
+    Q_PROPERTY(bool revealsSelection READ revealsSelection NOTIFY lookChanged)
 
 public:
     explicit CategoryStripLook(QObject *parent = nullptr);
@@ -60,6 +61,12 @@ public:
     QString barOtherColour() const { return m_look.barOtherColour; }
     QString background() const { return m_look.background; }
     bool tracesWidths() const { return m_look.tracesWidths; }
+    bool revealsSelection() const { return m_look.revealsSelection; }
+
+    // Where a scrolling strip's row stands so that the title from `itemLeft` to `itemRight` is in view
+    // with the row's padding beside it, moving as little as possible from `contentX`; within the row.
+    Q_INVOKABLE qreal revealedX(qreal contentX, qreal viewWidth, qreal contentWidth, qreal itemLeft,
+                                qreal itemRight) const;
 
     // The padded titles' widths, in order: traced when this member traces them and they changed.
     Q_INVOKABLE void reportWidths(const QList<qreal> &widths);

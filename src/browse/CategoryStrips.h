@@ -68,6 +68,8 @@ struct StripLook {
     QString barOtherColour;
     QString background;
     bool tracesWidths = false;
+    // A selected title past the strip's edge is scrolled into view (after a key or a tap alike).
+    bool revealsSelection = false;
 };
 inline constexpr qreal defaultTopPadding = 8;
 StripLook look(StripMember member);

@@ -36,6 +36,28 @@ qsizetype hitCount(const GlobalSearchResult &result)
 GlobalSearchViewModel::GlobalSearchViewModel(QObject *parent, SettingsStore *store)
     : QObject(parent), m_store(store), m_searchHistory(storedHistory(store).wrappedValue())
 {
+    updateRecentSearches(true);
+}
+
+RecentSearchFolding::RecentSearchFolding(const QStringList &history, const QLocale &locale)
+    : m_entries(history), m_locale(locale)
+{
+    m_folded.reserve(history.size());
+    for (const QString &entry : history)
+        m_folded.append(m_locale.toLower(entry));
+}
+
+QStringList RecentSearchFolding::matches(const QString &text, qsizetype limit) const
+{
+    if (text.isEmpty())
+        return m_entries.mid(0, limit);
+    const QString pattern = m_locale.toLower(text);
+    QStringList shown;
+    for (qsizetype i = 0; i < m_folded.size() && shown.size() < limit; ++i) {
+        if (m_folded.at(i).contains(pattern))
+            shown.append(m_entries.at(i));
+    }
+    return shown;
 }
 
 void GlobalSearchViewModel::setGlobalSearchSelector(GlobalSearchSelector::Case tab)
@@ -45,7 +67,11 @@ void GlobalSearchViewModel::setGlobalSearchSelector(GlobalSearchSelector::Case t
 
 void GlobalSearchViewModel::setSearchText(const QString &text)
 {
-    assignAndNotify(this, m_searchText, text, &GlobalSearchViewModel::searchTextChanged);
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    updateRecentSearches(false);
+    emit searchTextChanged();
 }
 
 void GlobalSearchViewModel::setShowResultView(bool show)
@@ -94,6 +120,7 @@ void GlobalSearchViewModel::addToSearchHistory(const QString &text, bool store)
     const QStringList updated = withSearch(m_searchHistory, text);
     if (updated != m_searchHistory) {
         m_searchHistory = updated;
+        updateRecentSearches(true);
         emit searchHistoryChanged();
     }
     if (store)
@@ -102,16 +129,19 @@ void GlobalSearchViewModel::addToSearchHistory(const QString &text, bool store)
 
 QStringList GlobalSearchViewModel::recentMatches(const QStringList &history, const QString &text)
 {
-    const QLocale locale;
-    const QString pattern = locale.toLower(text);
-    QStringList shown;
-    for (const QString &entry : history) {
-        if (shown.size() == searchHistoryLimit)
-            break;
-        if (text.isEmpty() || locale.toLower(entry).contains(pattern))
-            shown.append(entry);
-    }
-    return shown;
+    return RecentSearchFolding(history).matches(text, searchHistoryLimit);
+}
+
+void GlobalSearchViewModel::updateRecentSearches(bool refold)
+{
+    // The locale's rules fold the entries; a changed default locale folds them again.
+    if (refold || m_folding.locale() != QLocale())
+        m_folding = RecentSearchFolding(m_searchHistory);
+    QStringList shown = m_folding.matches(m_searchText, searchHistoryLimit);
+    if (shown == m_recentSearches)
+        return;
+    m_recentSearches = std::move(shown);
+    emit recentSearchesChanged();
 }
 
 void GlobalSearchViewModel::getAllSearchResult()

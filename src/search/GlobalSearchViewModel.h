@@ -4,6 +4,7 @@
 #include "search/GlobalSearchSelector.h"
 #include "ui/ViewState.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,23 @@
 #include <optional>
 
 class SettingsStore;
+
+// The recent searches folded once by a locale's case rules, so that each typed letter only compares
+// texts: an entry matches when it holds the typed text anywhere, both folded by the same locale.
+class RecentSearchFolding {
+public:
+    RecentSearchFolding() = default;
+    explicit RecentSearchFolding(const QStringList &history, const QLocale &locale = QLocale());
+
+    // The entries that hold `text` (every entry when it is empty), in their order, the first `limit`.
+    QStringList matches(const QString &text, qsizetype limit) const;
+    const QLocale &locale() const { return m_locale; }
+
+private:
+    QStringList m_entries;
+    QStringList m_folded;
+    QLocale m_locale;
+};
 
 // The global search's own state: the selected tab, the search text, the recent searches, whether the
 // results show, and the all-kinds search (always page 1 of the current text). The per-kind tabs have
@@ -30,6 +48,8 @@ class GlobalSearchViewModel : public QObject {
                    setGlobalSearchSelector NOTIFY globalSearchSelectorChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList searchHistory READ searchHistory NOTIFY searchHistoryChanged)
+    // The recent searches offered for the search text (recentMatches() over the history).
+    Q_PROPERTY(QStringList recentSearches READ recentSearches NOTIFY recentSearchesChanged)
     Q_PROPERTY(bool showResultView READ showResultView WRITE setShowResultView NOTIFY showResultViewChanged)
     Q_PROPERTY(bool sameMenuClickedFlag READ sameMenuClickedFlag WRITE setSameMenuClickedFlag NOTIFY
                    sameMenuClickedFlagChanged)
@@ -55,6 +75,7 @@ public:
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     const QStringList &searchHistory() const { return m_searchHistory; }
+    const QStringList &recentSearches() const { return m_recentSearches; }
     bool showResultView() const { return m_showResultView; }
     void setShowResultView(bool show);
     bool sameMenuClickedFlag() const { return m_sameMenuClickedFlag; }
@@ -79,8 +100,9 @@ public:
     Q_INVOKABLE void addToSearchHistory(const QString &text, bool store);
     // The recent searches to offer for the typed text: every entry when it is empty, else those that
     // hold it anywhere (ignoring case, by the current locale's rules; the text is not trimmed), in
-    // their order, the first `searchHistoryLimit` of them.
-    Q_INVOKABLE static QStringList recentMatches(const QStringList &history, const QString &text);
+    // their order, the first `searchHistoryLimit` of them. The view model folds its history once
+    // each time it changes (RecentSearchFolding), not at every letter typed.
+    static QStringList recentMatches(const QStringList &history, const QString &text);
 
     // Page 1 of every kind for the search text as typed (not trimmed); the outcome arrives in
     // `viewState`, `globalSearchData` and `isLoading`.
@@ -94,6 +116,7 @@ signals:
     void globalSearchSelectorChanged();
     void searchTextChanged();
     void searchHistoryChanged();
+    void recentSearchesChanged();
     void showResultViewChanged();
     void sameMenuClickedFlagChanged();
     void isLoadingChanged();
@@ -105,6 +128,8 @@ signals:
 
 private:
     void setViewState(SearchViewState state);
+    // The offered recent searches again; with `refold` the history is folded anew.
+    void updateRecentSearches(bool refold);
     void answer(quint64 generation, const Result<GlobalSearchResult, ServiceError> &result,
                 std::optional<int> status);
 
@@ -112,6 +137,8 @@ private:
     GlobalSearchSelector::Case m_globalSearchSelector = GlobalSearchSelector::all;
     QString m_searchText;
     QStringList m_searchHistory;
+    RecentSearchFolding m_folding;
+    QStringList m_recentSearches;
     bool m_showResultView = false;
     bool m_sameMenuClickedFlag = false;
     int m_inFlight = 0;

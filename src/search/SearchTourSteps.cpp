@@ -57,11 +57,23 @@ QStringList recentTexts()
 
 enum class Screen { recent, typed, results, snippetOptions, courseOptions, copiedToast, reportedToast };
 
-// The global search screen with its recent searches in memory and its state set by hand; nothing is
-// sent (the tabs shown have no page of their own yet, or none that loads).
-TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = GlobalSearchSelector::all)
+// The topics the tour's topics tab finds for "dock", as the server names them.
+QStringList dockTopics()
 {
-    return [state, tab](TourScene &scene, std::function<void(const QString &)> ready) {
+    return {QStringLiteral("Dock safety / bay 2"),
+            QStringLiteral("Dock hours? Ask the yard"),
+            QStringLiteral("Dock & yard"),
+            QStringLiteral("Docking drills"),
+            QStringLiteral("Loading dock equipment"),
+            QStringLiteral("Dock scheduling")};
+}
+
+// The global search screen with its recent searches in memory and its state set by hand; nothing is
+// sent (the tabs shown have no page of their own yet; the topics tab's page comes from the tour).
+TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = GlobalSearchSelector::all,
+                               const QString &text = typedText())
+{
+    return [state, tab, text](TourScene &scene, std::function<void(const QString &)> ready) {
         QObject *owner = scene.owner();
         auto *search = new GlobalSearchViewModel(owner);
         const QStringList recent = recentTexts();
@@ -71,9 +83,19 @@ TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = Gl
         auto *model = new GlobalSearchMainModel(owner);
         TopicOptionState *options = model->optionState();
         if (state != Screen::recent && state != Screen::typed) {
-            search->setSearchText(typedText());
+            search->setSearchText(text);
             search->setShowResultView(true);
         }
+        // The topics page asks for its page as it comes on screen: the tour's topics answer.
+        model->globalSearchTopicsVM()->setPageSource(
+            [](bool, int, GlobalSearchTopicsViewModel::PageReply reply) {
+                GlobalSearchTopicsPage page;
+                qint64 id = 96200;
+                for (const QString &tag : dockTopics())
+                    page.data.append(TopicData{id++, tag});
+                page.total = page.data.size();
+                reply(Result<GlobalSearchTopicsPage, ServiceError>::success(page), 200);
+            });
         if (state == Screen::snippetOptions || state == Screen::courseOptions) {
             const bool snippet = state == Screen::snippetOptions;
             options->setType(snippet ? QStringLiteral("snippet") : QStringLiteral("course"));
@@ -124,6 +146,11 @@ void addSearchTourSteps(TourRegistry &registry)
                                  "recent searches that hold the text"),
                   QStringLiteral("screens"), searchScreen(Screen::typed)},
                  recent + QStringList{QStringLiteral("forklift")});
+    registry.add({QStringLiteral("search-screen-tab-topics.png"), screen,
+                  QStringLiteral("The global search screen's topics tab: the chips of the topics found"),
+                  QStringLiteral("screens"),
+                  searchScreen(Screen::results, GlobalSearchSelector::topics, QStringLiteral("dock"))},
+                 QStringList{QStringLiteral("dock")} + dockTopics());
     for (const GlobalSearchSelector::Case tab : GlobalSearchSelector::allCases()) {
         if (tab == GlobalSearchSelector::topics)
             continue;

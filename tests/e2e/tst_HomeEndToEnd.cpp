@@ -26,6 +26,8 @@
 #include "home/HomePages.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "kit/Console.h"
+#include "search/GlobalSearchViewModel.h"
+#include "search/SearchPages.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/ScreenRegistry.h"
@@ -93,6 +95,7 @@ class tst_HomeEndToEnd : public QObject {
         std::unique_ptr<CoursesViewModel> courses = std::make_unique<CoursesViewModel>(CourseStatus::all);
         std::unique_ptr<InstructorLedCourseViewModel> instructorLed =
             std::make_unique<InstructorLedCourseViewModel>();
+        std::unique_ptr<GlobalSearchViewModel> search = std::make_unique<GlobalSearchViewModel>();
         std::unique_ptr<SignedInHost> host;
         std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
         std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
@@ -130,6 +133,7 @@ class tst_HomeEndToEnd : public QObject {
         shown->host->setHostChecks(nullptr, shown->lastCourse.get());
         shown->host->setShareExtension(shown->share.get());
         shown->host->setBrowseLists(shown->courses.get(), shown->instructorLed.get());
+        shown->host->setGlobalSearch(shown->search.get());
         shown->engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(shown->engine.get(),
                                 QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
@@ -196,6 +200,7 @@ private slots:
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         HomePages::registerMainScreen(*m_registry);
         BrowsePages::registerSearchScreens(*m_registry);
+        SearchPages::registerGlobalSearch(*m_registry);
         SnippetPages::registerSnippetScreens(*m_registry);
         m_registry->registerKind(ScreenKind::selfPacedMain,
                                  QUrl::fromLocalFile(VELMORA_TEST_DATA("/SelfPacedMainDouble.qml")),
@@ -389,6 +394,48 @@ private slots:
         QCOMPARE(top->property("kind").toInt(), int(ScreenKind::globalSearchMain));
         shown->main->setIsGlobalSearchShown(false);
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    // The global search as Home presents it: the bar's search button pushes the real screen, a
+    // search shows its topics, and the screen's back clears the results, the text and the tab and
+    // leaves: Home pops it.
+    void theGlobalSearchsBackLeavesIt()
+    {
+        const std::unique_ptr<Shown> shown = showHomeTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QObject *stack = shown->tab()->property("stack").value<QObject *>();
+        GlobalSearchViewModel *search = shown->search.get();
+        QVERIFY(stack);
+        QList<QQuickItem *> buttons;
+        homeCollect(shown->window->contentItem(), QStringLiteral("searchButton"), buttons);
+        const auto visible = std::find_if(buttons.cbegin(), buttons.cend(),
+                                          [](const QQuickItem *button) { return button->isVisible(); });
+        QVERIFY(visible != buttons.cend());
+        shown->click(*visible);
+        QTRY_VERIFY(shown->main->isGlobalSearchShown());
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QTRY_VERIFY(shown->shown(QStringLiteral("globalSearchMainView")));
+        QQuickItem *field = shown->find(QStringLiteral("globalSearchTextField"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char letter : QByteArrayLiteral("dock"))
+            QTest::keyClick(shown->window.get(), letter);
+        QTest::keyClick(shown->window.get(), Qt::Key_Return);
+        QVERIFY(search->showResultView());
+        // The topics tab, tapped on the strip.
+        QQuickItem *strip = shown->find(QStringLiteral("globalSearchCategorySelector"));
+        QTRY_VERIFY(strip && strip->isVisible());
+        shown->click(homeFindIn(homeFindIn(strip, QStringLiteral("tab1")), QStringLiteral("title")));
+        QTRY_COMPARE(search->globalSearchSelector(), GlobalSearchSelector::topics);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("topicChip:Dock & yard")), 15000);
+
+        shown->click(shown->find(QStringLiteral("globalSearchBackButton")));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(!shown->main->isGlobalSearchShown());
+        QVERIFY(!search->showResultView());
+        QCOMPARE(search->searchText(), QString());
+        QCOMPARE(search->globalSearchSelector(), GlobalSearchSelector::all);
+        QTRY_VERIFY(!shown->find(QStringLiteral("globalSearchMainView")));
+        QVERIFY(shown->shown(QStringLiteral("homeFeedList")));
     }
 
     // Tab goes from the first card's controls on to the add-post button; Enter on it opens the sheet.

@@ -10,10 +10,14 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
+#include "base/User.h"
+#include "browse/CategoryStripLook.h"
+#include "browse/GlobalSearchCategorySelector.h"
 #include "search/GlobalSearchMainModel.h"
 #include "search/TextUtility.h"
 #include "shell/CopyLinkAction.h"
@@ -22,11 +26,14 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 using Ranges = QList<QPair<int, int>>;
+using Permissions = std::optional<QStringList>;
 
 class tst_GlobalSearchScreen : public QObject {
     Q_OBJECT
@@ -46,12 +53,16 @@ class tst_GlobalSearchScreen : public QObject {
         return accessible ? accessible->text(QAccessible::Name) : QString();
     }
 
-    // The screen with the root's search view model and the app's main view model.
+    // The screen with the root's search view model and the app's main view model, over the window.
     static QQuickItem *showScreen(ShellScene &scene, GlobalSearchViewModel &search, MainViewModel &main)
     {
-        return scene.show(QStringLiteral("GlobalSearchMainView"),
-                          {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
-                           {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)}});
+        QQuickItem *screen =
+            scene.show(QStringLiteral("GlobalSearchMainView"),
+                       {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
+                        {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)}});
+        if (screen)
+            screen->setHeight(scene.window().height());
+        return screen;
     }
 
 private slots:
@@ -152,6 +163,106 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
         QCOMPARE(GlobalSearchViewModel::recentMatches(history, text), shown);
+    }
+
+    // The view model offers the matches for its own text and history, folded once per change of the
+    // history: a new search and a new text both show at once.
+    void theOfferedRecentSearchesFollowTheTextAndTheHistory()
+    {
+        SettingsStore::standard().setValue(
+            StoredKeys::searchHistory(),
+            QStringList{QStringLiteral("Leadership"), QStringLiteral("Onboarding")});
+        GlobalSearchViewModel search;
+        QCOMPARE(search.recentSearches(), (QStringList{"Leadership", "Onboarding"}));
+        QSignalSpy offered(&search, &GlobalSearchViewModel::recentSearchesChanged);
+        search.setSearchText(QStringLiteral("SHIP"));
+        QCOMPARE(search.recentSearches(), QStringList{"Leadership"});
+        search.addToSearchHistory(QStringLiteral("Shipping lanes"), false);
+        QCOMPARE(search.recentSearches(), (QStringList{"Shipping lanes", "Leadership"}));
+        search.setSearchText(QStringLiteral("zebra"));
+        QCOMPARE(search.recentSearches(), QStringList());
+        QCOMPARE(offered.count(), 3);
+        // The same text again changes nothing.
+        search.setSearchText(QStringLiteral("zebra"));
+        QCOMPARE(offered.count(), 3);
+        SettingsStore::standard().remove(StoredKeys::searchHistory());
+    }
+
+    // The search screen's strip offers every tab, in order, whatever the learner's permission list and
+    // the app's language: no translated title narrows it (the English "Courses" included).
+    void theTabsOffered_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<Permissions>("permissions");
+        const Permissions lacking(
+            QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_snippets")});
+        const Permissions granted(QStringList{QStringLiteral("browse_events")});
+        for (const auto &[name, language] :
+             {std::pair{"English", SelectedLanguage::english},
+              std::pair{"Spanish", SelectedLanguage::spanish}, std::pair{"Hindi", SelectedLanguage::hindi}}) {
+            QTest::addRow("%s, lacking browse_events", name) << int(language) << true << lacking;
+            QTest::addRow("%s, an empty list", name) << int(language) << true << Permissions(QStringList());
+            QTest::addRow("%s, granted browse_events", name) << int(language) << true << granted;
+            QTest::addRow("%s, no list", name) << int(language) << true << Permissions();
+            QTest::addRow("%s, nobody signed in", name) << int(language) << false << Permissions();
+        }
+    }
+    void theTabsOffered()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, signedIn);
+        QFETCH(Permissions, permissions);
+        LocalizationManager::shared().setLanguage(SelectedLanguage(language));
+        if (signedIn) {
+            User user;
+            user.firstName = QStringLiteral("Mei");
+            user.permissions = permissions;
+            Auth::setUser(user);
+        } else {
+            Auth::setUser(std::nullopt);
+        }
+        GlobalSearchCategorySelector strip;
+        QStringList every;
+        QStringList titles;
+        for (const GlobalSearchSelector::Case tab : GlobalSearchSelector::allCases()) {
+            every.append(GlobalSearchSelector::rawValue(tab));
+            titles.append(GlobalSearchSelector::title(tab));
+        }
+        QCOMPARE(strip.offered(), every);
+        QStringList shown;
+        for (const auto &entry : strip.categories()->entries())
+            shown.append(entry.title);
+        QCOMPARE(shown, titles);
+        Auth::setUser(std::nullopt);
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    // Where a scrolling strip stands to show a title: unchanged when the title is in view, else moved
+    // as little as brings it in with the row's padding beside it, never past either end of the row.
+    void theStripRevealsATitle_data()
+    {
+        QTest::addColumn<qreal>("contentX");
+        QTest::addColumn<qreal>("left");
+        QTest::addColumn<qreal>("right");
+        QTest::addColumn<qreal>("revealed");
+        // A 390-point strip over a 700-point row; the global search row's padding is 16.
+        QTest::newRow("in view") << 0.0 << 100.0 << 180.0 << 0.0;
+        QTest::newRow("past the right edge") << 0.0 << 330.0 << 420.0 << 46.0;
+        QTest::newRow("past the left edge") << 200.0 << 150.0 << 240.0 << 134.0;
+        QTest::newRow("the first title") << 200.0 << 16.0 << 60.0 << 0.0;
+        QTest::newRow("the last title, kept within the row") << 0.0 << 620.0 << 690.0 << 310.0;
+    }
+    void theStripRevealsATitle()
+    {
+        QFETCH(qreal, contentX);
+        QFETCH(qreal, left);
+        QFETCH(qreal, right);
+        QFETCH(qreal, revealed);
+        CategoryStripLook look;
+        look.setMember(CategoryStripLook::GlobalSearch);
+        QVERIFY(look.revealsSelection());
+        QCOMPARE(look.revealedX(contentX, 390, 700, left, right), revealed);
     }
 
     void copyLinks_data()
@@ -388,6 +499,147 @@ private slots:
         main.setShowOptions(false);
         model->optionState()->setShowOptions(true);
         QTRY_VERIFY(panel()->property("active").toBool());
+    }
+
+    // A drag over the screen of 10 points or more hides the keyboard (the field lets the keys go); a
+    // shorter one, or a tap, leaves it.
+    void aDragOfTenPointsHidesTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("onARow");
+        QTest::addColumn<QPoint>("step");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("a tap") << false << QPoint(0, 0) << 0 << false;
+        QTest::newRow("6 points up") << false << QPoint(0, -1) << 6 << false;
+        QTest::newRow("14 points up") << false << QPoint(0, -1) << 14 << true;
+        QTest::newRow("14 points sideways") << false << QPoint(1, 0) << 14 << true;
+        QTest::newRow("40 points down") << false << QPoint(0, 2) << 20 << true;
+        QTest::newRow("14 points up from a recent search") << true << QPoint(0, -1) << 14 << true;
+    }
+    void aDragOfTenPointsHidesTheKeyboard()
+    {
+        QFETCH(bool, onARow);
+        QFETCH(QPoint, step);
+        QFETCH(int, steps);
+        QFETCH(bool, hides);
+        SettingsStore::standard().remove(StoredKeys::searchHistory());
+        MainViewModel main;
+        GlobalSearchViewModel search;
+        search.addToSearchHistory(QStringLiteral("Leadership"), false);
+        ShellScene scene;
+        QVERIFY(showScreen(scene, search, main));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        QQuickItem *field = scene.find(QStringLiteral("globalSearchTextField"));
+        field->forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(field->hasActiveFocus());
+        // On the recent search, or an empty place below it.
+        QQuickItem *row = scene.find(QStringLiteral("recentSearch0"));
+        QVERIFY(row);
+        QPoint at = onARow ? row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()
+                           : QPoint(200, 600);
+        QTest::mousePress(&scene.window(), Qt::LeftButton, {}, at);
+        for (int i = 0; i < steps; ++i) {
+            at += step;
+            QTest::mouseMove(&scene.window(), at, 5);
+        }
+        QTest::mouseRelease(&scene.window(), Qt::LeftButton, {}, at, 5);
+        QCOMPARE(!field->hasActiveFocus(), hides);
+        // A drag that started on a recent search does not run it.
+        if (onARow && hides)
+            QVERIFY(!search.showResultView());
+    }
+
+    // The strip scrolls to show the selected tab, whether Right, a tap or the view model chose it;
+    // the last tab (snippet) stands past the edge of a phone's width in every language.
+    void theStripShowsTheSelectedTab_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(SelectedLanguage::english);
+        QTest::newRow("Spanish") << int(SelectedLanguage::spanish);
+        QTest::newRow("Hindi") << int(SelectedLanguage::hindi);
+    }
+    void theStripShowsTheSelectedTab()
+    {
+        QFETCH(int, language);
+        LocalizationManager::shared().setLanguage(SelectedLanguage(language));
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        MainViewModel main;
+        GlobalSearchViewModel search;
+        search.setSearchText(QStringLiteral("dock"));
+        search.setShowResultView(true);
+        ShellScene scene;
+        QQuickItem *screen = showScreen(scene, search, main);
+        QVERIFY(screen);
+        // The topics page asks for its page as the keys pass it: no topics.
+        screen->property("model").value<GlobalSearchMainModel *>()->globalSearchTopicsVM()->setPageSource(
+            [](bool, int, GlobalSearchTopicsViewModel::PageReply reply) {
+                reply(Result<GlobalSearchTopicsPage, ServiceError>::success(GlobalSearchTopicsPage{}), 200);
+            });
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        QQuickItem *strip = scene.find(QStringLiteral("globalSearchCategorySelector"));
+        QQuickItem *scroller = ShellScene::find(strip, QStringLiteral("stripScroller"));
+        QVERIFY(strip && scroller);
+        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
+        const auto tab = [&](int index) {
+            return ShellScene::find(strip, QStringLiteral("tab%1").arg(index));
+        };
+        const auto inView = [&](int index) {
+            const QRectF shown = tab(index)->mapRectToItem(scroller, QRectF(0, 0, tab(index)->width(), 1));
+            return shown.left() >= 0 && shown.right() <= scroller->width();
+        };
+        const int last = int(GlobalSearchSelector::allCases().size()) - 1;
+        QVERIFY(inView(0));
+        QVERIFY(!inView(last));
+
+        // The keys: Right along the strip to the last tab, Left back to the first.
+        strip->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < last; ++i) {
+            QTest::keyClick(&scene.window(), Qt::Key_Right);
+            QTRY_VERIFY(inView(i + 1));
+        }
+        QCOMPARE(search.globalSearchSelector(), GlobalSearchSelector::snippet);
+        for (int i = last; i > 0; --i) {
+            QTest::keyClick(&scene.window(), Qt::Key_Left);
+            QTRY_VERIFY(inView(i - 1));
+        }
+        QCOMPARE(search.globalSearchSelector(), GlobalSearchSelector::all);
+
+        // A tap on the last title while the edge cuts it: it comes in whole.
+        QQuickItem *title = ShellScene::find(tab(last), QStringLiteral("title"));
+        const qreal centre = title->mapToItem(scroller, QPointF(title->width() / 2, 0)).x();
+        scroller->setProperty("contentX", scroller->property("contentX").toReal() + centre -
+                                              scroller->width() + title->width() / 4);
+        QVERIFY(!inView(last));
+        const QPointF visiblePart = title->mapToScene(QPointF(title->width() / 4, title->height() / 2));
+        QVERIFY(visiblePart.x() < scroller->mapToScene(QPointF(scroller->width(), 0)).x());
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, visiblePart.toPoint());
+        QTRY_COMPARE(search.globalSearchSelector(), GlobalSearchSelector::snippet);
+        QTRY_VERIFY(inView(last));
+
+        // Chosen from outside (the all page's view-all buttons write the tab).
+        search.setGlobalSearchSelector(GlobalSearchSelector::all);
+        QTRY_VERIFY(inView(0));
+        search.setGlobalSearchSelector(GlobalSearchSelector::snippet);
+        QTRY_VERIFY(inView(last));
+    }
+
+    // A screen made while the snippet tab is already chosen shows it at once.
+    void aNewScreenShowsTheChosenTab()
+    {
+        MainViewModel main;
+        GlobalSearchViewModel search;
+        search.setGlobalSearchSelector(GlobalSearchSelector::snippet);
+        search.setShowResultView(true);
+        ShellScene scene;
+        QVERIFY(showScreen(scene, search, main));
+        QQuickItem *strip = scene.find(QStringLiteral("globalSearchCategorySelector"));
+        QQuickItem *scroller = ShellScene::find(strip, QStringLiteral("stripScroller"));
+        QQuickItem *tab = ShellScene::find(strip, QStringLiteral("tab6"));
+        QTRY_VERIFY(tab->mapRectToItem(scroller, QRectF(0, 0, tab->width(), 1)).right() <= scroller->width());
+        QVERIFY(scroller->property("contentX").toReal() > 0);
     }
 };
 
