@@ -13,6 +13,7 @@
 #include "ui/PublishedValue.h"
 
 #include <QPointer>
+#include <QStringMatcher>
 
 #include <memory>
 #include <utility>
@@ -51,10 +52,11 @@ QStringList RecentSearchFolding::matches(const QString &text, qsizetype limit) c
 {
     if (text.isEmpty())
         return m_entries.mid(0, limit);
-    const QString pattern = m_locale.toLower(text);
+    // One matcher for every entry: its table is made once per typed text.
+    const QStringMatcher pattern(m_locale.toLower(text));
     QStringList shown;
     for (qsizetype i = 0; i < m_folded.size() && shown.size() < limit; ++i) {
-        if (m_folded.at(i).contains(pattern))
+        if (pattern.indexIn(m_folded.at(i)) >= 0)
             shown.append(m_entries.at(i));
     }
     return shown;
