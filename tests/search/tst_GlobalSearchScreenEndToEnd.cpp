@@ -121,6 +121,15 @@ class tst_GlobalSearchScreenEndToEnd : public QObject {
             QTest::keyClick(&m_scene->window(), *at);
     }
     QStringList requestedRoutes() { return requestedSearchRoutes(m_app.server); }
+    // A chip asked the registry for the topic page of its tag.
+    bool topicOpenedFor(const QString &tag) const
+    {
+        QQuickItem *topic = nullptr;
+        if (!waitUntil([&] { return (topic = find(QStringLiteral("topicScreen"))) != nullptr; }, 5000))
+            return false;
+        return topic->property("kind").toInt() == int(ScreenKind::topicLandingMainContent) &&
+               topic->property("arguments").toMap().value(QStringLiteral("tagTitle")).toString() == tag;
+    }
 
 private slots:
     void initTestCase()
@@ -188,11 +197,7 @@ private slots:
         QQuickItem *chip = find(QStringLiteral("topicChip:Dock hours? Ask the yard"));
         chip->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QQuickItem *topic = nullptr;
-        QTRY_VERIFY((topic = find(QStringLiteral("topicScreen"))) != nullptr);
-        QCOMPARE(topic->property("kind").toInt(), int(ScreenKind::topicLandingMainContent));
-        QCOMPARE(topic->property("arguments").toMap().value(QStringLiteral("tagTitle")).toString(),
-                 QStringLiteral("Dock hours? Ask the yard"));
+        QVERIFY(topicOpenedFor(QStringLiteral("Dock hours? Ask the yard")));
     }
 
     void aRecentSearchSendsNothingUntilATabsPageComes()
@@ -307,11 +312,7 @@ private slots:
             QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
         QCOMPARE(focusedName(), QStringLiteral("topicChip:Dock & yard"));
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QQuickItem *topic = nullptr;
-        QTRY_VERIFY((topic = find(QStringLiteral("topicScreen"))) != nullptr);
-        QCOMPARE(topic->property("kind").toInt(), int(ScreenKind::topicLandingMainContent));
-        QCOMPARE(topic->property("arguments").toMap().value(QStringLiteral("tagTitle")).toString(),
-                 QStringLiteral("Dock & yard"));
+        QVERIFY(topicOpenedFor(QStringLiteral("Dock & yard")));
     }
 
     // The option sheet from the keys: it takes the keys as it comes, Tab goes through its rows,
