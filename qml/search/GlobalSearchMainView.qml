@@ -74,8 +74,6 @@ FocusScope {
         id: guard
         objectName: "globalSearchCaptureGuard"
         anchors.fill: parent
-        // Under a sheet the screen takes no keys: Tab goes round the sheet's rows alone.
-        enabled: !optionMotion.shown && !reportMotion.shown
         protect: root.model.guardedTab && MediaRules.preventScreenshotScreenrecord()
         isAlertNeeded: true
 
@@ -84,6 +82,9 @@ FocusScope {
             width: guard.width
             height: guard.height
             topPadding: 16
+            // Under a sheet the screen takes no keys: Tab goes round the sheet's rows alone (the
+            // capture alert stays usable).
+            enabled: !optionMotion.shown && !reportMotion.shown
 
             Rectangle {
                 id: header
