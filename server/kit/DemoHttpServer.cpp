@@ -121,7 +121,7 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             if (fault)
                 outgoing.reply = applyBodyFault(*fault, outgoing.reply);
         }
-    } else if (m_workers && match.route && match.route->onWorkers && !m_workers->idleCaller()) {
+    } else if (m_workers && match.route && match.route->onWorkers && !handledInPlace()) {
         if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
             outgoing.reply = std::move(*refusal);
         } else if (std::optional<ServerReply> kept =
@@ -145,6 +145,14 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     }
     deliver(std::move(outgoing), fault);
+}
+
+bool DemoHttpServer::handledInPlace()
+{
+    // Asked once per request, as idleCaller() counts the wait since it last asked.
+    const bool idle = m_workers->idleCaller();
+    // With other connections open, their next requests would wait behind a handler run here.
+    return idle && m_https.openConnections() <= 1;
 }
 
 void DemoHttpServer::deliver(Outgoing outgoing, const std::optional<Fault> &fault)

@@ -500,7 +500,9 @@ void HttpsServer::accept(qintptr descriptor, const QSslConfiguration &tls)
         return;
     }
     ++m_openByPeer[peer];
+    ++m_open;
     connect(socket, &QObject::destroyed, this, [this, peer] {
+        --m_open;
         if (--m_openByPeer[peer] <= 0)
             m_openByPeer.remove(peer);
     });

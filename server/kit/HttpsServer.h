@@ -124,6 +124,8 @@ public:
     quint16 listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error = nullptr);
     // The port of the first address listened on; 0 before.
     quint16 port() const;
+    // Connections open now, handshakes included.
+    int openConnections() const { return m_open; }
 
     // The TLS configuration of a server from "server.crt" and "server.key" (PEM, RSA) in a folder.
     static bool loadTls(const QString &folder, QSslConfiguration *configuration, QString *error);
@@ -144,6 +146,7 @@ private:
     QList<QSslSocket *> m_handshaking;
     // Open connections by peer address.
     QHash<QHostAddress, int> m_openByPeer;
+    int m_open = 0;
     Handler m_handler;
     Limits m_limits;
     qint64 m_peakBodyBytes = 0;
