@@ -11,6 +11,8 @@ namespace {
 
 // A held reply goes out after this long at the latest, so that a forgotten hold cannot hang a test.
 constexpr int holdLimitMs = 60000;
+// Another connection's request this recent means other clients are asking now.
+constexpr qint64 othersAskingMs = 50;
 
 HttpResponse toResponse(const ServerReply &reply)
 {
@@ -151,8 +153,8 @@ bool DemoHttpServer::handledInPlace()
 {
     // Asked once per request, as idleCaller() counts the wait since it last asked.
     const bool idle = m_workers->idleCaller();
-    // With other connections open, their next requests would wait behind a handler run here.
-    return idle && m_https.openConnections() <= 1;
+    // While other clients are asking, their next requests would wait behind a handler run here.
+    return idle && !m_https.othersAsked(othersAskingMs);
 }
 
 void DemoHttpServer::deliver(Outgoing outgoing, const std::optional<Fault> &fault)
