@@ -1,7 +1,8 @@
 // The filter sheets' options: decoding a reply of 2,000 tags and a masters listing of 500 categories
 // (two sub-categories each) through the JSON coding layer, each against parsing the same bytes with
 // QJsonDocument alone; and the first layout of 500 chips shown whole (view more on) against 10 chips,
-// through the screens, offscreen. The ratio lines compare medians of interleaved repetitions.
+// through the screens, offscreen (of the 500, those of a phone window's height are made). The ratio
+// lines compare medians of interleaved repetitions.
 
 #include "BenchFigures.h"
 
@@ -140,7 +141,12 @@ QVariantList chipTags(int count)
     return tags;
 }
 
-// Building the chips and laying them out once.
+// The phone window's height: without a view to scroll in, the chips in sight are those of one
+// window's height.
+constexpr qreal windowHeight = 844;
+
+// Building the chips and laying them out once: every chip when they fit in the window, else those
+// in sight (the rest are made as the sheet scrolls to them).
 void chipsLayout(benchmark::State &state, int count)
 {
     QQmlComponent component(engine());
@@ -157,11 +163,14 @@ void chipsLayout(benchmark::State &state, int count)
             break;
         }
         QMetaObject::invokeMethod(item, "forceLayout");
-        if (item->implicitHeight() <= 0 || item->childItems().size() < count) {
+        const bool inSight = item->childItems().size() >= count || item->implicitHeight() >= windowHeight;
+        if (item->implicitHeight() <= 0 || !inSight) {
             state.SkipWithError("the chips were not laid out");
             break;
         }
         benchmark::DoNotOptimize(item->implicitHeight());
+        // The chips made (with the one focus ring), beside the time.
+        state.counters["chips"] = double(item->childItems().size() - 1);
     }
 }
 

@@ -18,14 +18,74 @@ Flow {
 
     signal tagTapped(int index)
 
+    // The chips the tags show, and how many of them are made: those in sight of the view the chips
+    // scroll in (the window without one) are made with the sheet; the others as the view scrolls
+    // towards them, or as the keys reach the last one made.
+    readonly property int shownChips: ChipRules.filterTagsVisibleCount(root.tags.length, root.isViewMoreClicked)
+    readonly property int madeChips: chipRows.builtRows
+    readonly property int chipsAtOnce: 24
+    readonly property real buildAhead: 400
+    property Item scrollView: null
+
     spacing: 10
 
+    // Makes chips until the last one made lies past the bottom of sight (and, as the learner scrolls,
+    // `ahead` points below it), laying them out as it goes, so that every chip in sight is there in
+    // the same frame.
+    function buildToSight(ahead) {
+        while (root.madeChips < root.shownChips && root.width > 0) {
+            root.forceLayout()
+            const view = root.scrollView
+            const bottom = view ? view.contentY + view.height - root.mapToItem(view.contentItem, 0, 0).y
+                                : (root.Window.height > 0 ? root.Window.height : 844) - root.mapToItem(null, 0, 0).y
+            if (root.implicitHeight >= bottom + ahead)
+                return
+            chipRows.buildMore(root.chipsAtOnce)
+        }
+    }
+    // The nearest view the chips scroll in, if any.
+    function findScrollView() {
+        for (let item = root.parent; item; item = item.parent) {
+            if (item instanceof Flickable)
+                return item
+        }
+        return null
+    }
+    Component.onCompleted: {
+        root.scrollView = root.findScrollView()
+        root.buildToSight(0)
+    }
+    onWidthChanged: Qt.callLater(root.buildToSight, 0)
+    onShownChipsChanged: Qt.callLater(root.buildToSight, 0)
+    Connections {
+        target: root.scrollView
+        function onContentYChanged() { Qt.callLater(root.buildToSight, root.buildAhead) }
+        function onHeightChanged() { Qt.callLater(root.buildToSight, 0) }
+    }
+
+    // One focus ring for every chip, on the chip with the keys (a ring per chip would double what a
+    // chip costs to make). Hidden, it takes no place in the flow.
+    property Item focusedChip: null
+    FocusRing {
+        parent: root.focusedChip ? root.focusedChip : root
+        shown: root.focusedChip !== null
+        cornerRadius: 6
+    }
+
+    // A chip per row made: more come as insertions, so the chips already made stay.
+    BuiltRows {
+        id: chipRows
+        rows: new Array(root.shownChips)
+        firstRows: root.chipsAtOnce
+    }
+
     Repeater {
-        model: ChipRules.filterTagsVisibleCount(root.tags.length, root.isViewMoreClicked)
+        model: chipRows
         TagChip {
             id: chip
             required property int index
-            readonly property var entry: root.tags[index]
+            // A chip on its way out (fewer tags, or its row gone) has no tag.
+            readonly property var entry: index >= 0 && index < root.tags.length ? root.tags[index] : ({})
             readonly property bool chosen: ChipRules.isChosen(entry)
             objectName: "chip"
             title: entry.tag === undefined || entry.tag === null ? "" : entry.tag
@@ -43,7 +103,16 @@ Flow {
             Keys.onSpacePressed: chip.tapped()
             Keys.onReturnPressed: chip.tapped()
             Keys.onEnterPressed: chip.tapped()
-            FocusRing { shown: chip.activeFocus; cornerRadius: chip.radius }
+            // The collection's one ring goes to the chip with the keys. Tab goes on to the next chip,
+            // made now when it was not yet.
+            onActiveFocusChanged: {
+                if (chip.activeFocus)
+                    root.focusedChip = chip
+                else if (root.focusedChip === chip)
+                    root.focusedChip = null
+                if (chip.activeFocus && chip.index === root.madeChips - 1)
+                    chipRows.buildMore(root.chipsAtOnce)
+            }
             onTapped: {
                 const tap = ChipRules.tapFilterTag(root.tags, chip.index)
                 root.tags = tap.tags

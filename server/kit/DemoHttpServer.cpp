@@ -11,6 +11,8 @@ namespace {
 
 // A held reply goes out after this long at the latest, so that a forgotten hold cannot hang a test.
 constexpr int holdLimitMs = 60000;
+// Another connection's request this recent means other clients are asking now.
+constexpr qint64 othersAskingMs = 50;
 
 HttpResponse toResponse(const ServerReply &reply)
 {
@@ -121,7 +123,7 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             if (fault)
                 outgoing.reply = applyBodyFault(*fault, outgoing.reply);
         }
-    } else if (m_workers && match.route && match.route->onWorkers && !m_workers->idleCaller()) {
+    } else if (m_workers && match.route && match.route->onWorkers && !handledInPlace()) {
         if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
             outgoing.reply = std::move(*refusal);
         } else if (std::optional<ServerReply> kept =
@@ -145,6 +147,14 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     }
     deliver(std::move(outgoing), fault);
+}
+
+bool DemoHttpServer::handledInPlace()
+{
+    // Asked once per request, as idleCaller() counts the wait since it last asked.
+    const bool idle = m_workers->idleCaller();
+    // While other clients are asking, their next requests would wait behind a handler run here.
+    return idle && !m_https.othersAsked(othersAskingMs);
 }
 
 void DemoHttpServer::deliver(Outgoing outgoing, const std::optional<Fault> &fault)

@@ -79,6 +79,9 @@ private:
     };
 
     void handle(const HttpRequest &httpRequest, const HttpResponder &responder);
+    // Whether a route marked for the workers runs on this thread instead: one client alone, with no
+    // job out, gets its reply without two thread hand-overs.
+    bool handledInPlace();
     static ServerRequest copyRequest(const HttpRequest &request);
     ServerReply applyBodyFault(const Fault &fault, ServerReply reply) const;
     // Sends the reply, after its fault's delay or hold.

@@ -453,6 +453,11 @@ quint16 HttpsServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port
     return listening;
 }
 
+bool HttpsServer::othersAsked(qint64 withinMs) const
+{
+    return m_otherAskedAt >= 0 && m_lastAskedAt - m_otherAskedAt < withinMs;
+}
+
 quint16 HttpsServer::port() const
 {
     return m_servers.isEmpty() ? 0 : m_servers.constFirst()->serverPort();
@@ -751,6 +756,15 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
                                                  : hasToken(connectionOptions, "close");
     HttpResponder responder;
     responder.m_exchange = std::move(exchange);
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 now = m_clock.elapsed();
+    if (m_lastAsker != connection.get()) {
+        if (m_lastAsker)
+            m_otherAskedAt = m_lastAskedAt;
+        m_lastAsker = connection.get();
+    }
+    m_lastAskedAt = now;
     connection->dispatching = true;
     if (m_handler)
         m_handler(request, responder);

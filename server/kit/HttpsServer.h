@@ -3,6 +3,7 @@
 #include "common/HttpHead.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -124,6 +125,9 @@ public:
     quint16 listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error = nullptr);
     // The port of the first address listened on; 0 before.
     quint16 port() const;
+    // Called from a handler: whether a connection other than the one of the request handed over
+    // sent a request less than `withinMs` before it (other clients are asking now).
+    bool othersAsked(qint64 withinMs) const;
 
     // The TLS configuration of a server from "server.crt" and "server.key" (PEM, RSA) in a folder.
     static bool loadTls(const QString &folder, QSslConfiguration *configuration, QString *error);
@@ -144,6 +148,11 @@ private:
     QList<QSslSocket *> m_handshaking;
     // Open connections by peer address.
     QHash<QHostAddress, int> m_openByPeer;
+    // The connection of the last request handed over and when (ms of m_clock), and the last other one.
+    const void *m_lastAsker = nullptr;
+    qint64 m_lastAskedAt = 0;
+    qint64 m_otherAskedAt = -1;
+    QElapsedTimer m_clock;
     Handler m_handler;
     Limits m_limits;
     qint64 m_peakBodyBytes = 0;

@@ -15,6 +15,17 @@ TestCase {
     Component { id: collection; ChipCollectionView { width: 360 } }
     Component { id: tagsView; TagsView { width: 360 } }
     Component { id: filter; BrowserFilterTagsCollectionView { width: 360 } }
+    // A sheet's scrolling page of 300 points with many chips shown whole.
+    Component {
+        id: scrolledFilter
+        Flickable {
+            width: 360
+            height: 300
+            contentHeight: chips.implicitHeight
+            property alias chips: chips
+            BrowserFilterTagsCollectionView { id: chips; width: 360; isViewMoreClicked: true }
+        }
+    }
 
     function collect(item, name) { return ItemSearch.collect(item, name) }
     function tenTags() {
@@ -108,5 +119,46 @@ TestCase {
     function test_aTagWithoutTextShowsAnEmptyChip() {
         const view = createTemporaryObject(filter, testCase, { tags: [{ id: 1 }] })
         compare(findChild(collect(view, "chip")[0], "title").text, "")
+    }
+
+    function manyTags(count) {
+        const tags = []
+        for (let id = 1; id <= count; ++id)
+            tags.push({ id: id, tag: "Topic " + id, isSelected: id === 200 })
+        return tags
+    }
+
+    function bottomOf(item) { return item.y + item.height }
+
+    function test_chipsOutOfSightAreMadeAsThePageScrollsToThem() {
+        const page = createTemporaryObject(scrolledFilter, testCase, { "chips.tags": manyTags(500) })
+        const view = page.chips
+        let chips = collect(view, "chip")
+        // The chips in sight are there; most of the 500 are not made.
+        verify(chips.length > 0 && chips.length < 100, "made " + chips.length)
+        verify(bottomOf(chips[chips.length - 1]) >= page.height)
+        const first = chips[0]
+        // Scrolling to the last one made makes the next ones; those made stay.
+        page.contentY = bottomOf(chips[chips.length - 1]) - page.height
+        tryVerify(() => collect(view, "chip").length > chips.length)
+        chips = collect(view, "chip")
+        compare(chips[0], first)
+        verify(bottomOf(chips[chips.length - 1]) >= page.contentY + page.height)
+        // A tap on a chip made later takes that tag, and the chips stay.
+        const before = chips.length
+        mouseClick(chips[before - 1])
+        compare(view.tags[before - 1].isSelected, true)
+        compare(view.selectedTags.map(tag => tag.id), [before, 200].sort((a, b) => a - b))
+        compare(collect(view, "chip").length, before)
+        // Tab from the last chip made goes on to the next tag's chip, made for it.
+        chips[before - 1].forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => collect(view, "chip").length > before)
+        const next = collect(view, "chip")[before]
+        verify(next.activeFocus)
+        compare(next.title, "Topic " + (before + 1))
+        // The collection's one focus ring is on the chip with the keys.
+        const ring = findChild(next, "focusRing")
+        verify(ring && ring.visible)
     }
 }
