@@ -19,7 +19,8 @@ Item {
     property bool isCoursePresent
     property bool isLearningPathPresent
     property int scrolledRows: 3
-    readonly property bool settling: !(root.topicPage && root.topicPage.ishide)
+    readonly property TopicLandingMainContentModel page: root.topicPage as TopicLandingMainContentModel
+    readonly property bool settling: !(root.page && root.page.ishide)
 
     signal dismissRequested()
 
@@ -31,43 +32,23 @@ Item {
     Loader {
         id: shown
         anchors.fill: parent
-        sourceComponent: root.snippets ? snippetList : root.courses ? courseList : root.paths ? pathList : null
-        onLoaded: Qt.callLater(() => {
+        onLoaded: {
             const list = shown.item as TopicLandingListView
             if (list)
                 list.view.positionViewAtIndex(root.scrolledRows, ListView.Beginning)
-        })
+        }
     }
 
-    Component {
-        id: snippetList
-        TopicLandingSnippetScrollView {
-            snippetVm: root.snippets
-            tagName: root.tagName
-            topicPage: root.topicPage as TopicLandingMainContentModel
-            optionState: root.optionState as TopicOptionState
-            mainViewModel: root.mainViewModel
-            selectedTag: root.tagName
-        }
-    }
-    Component {
-        id: courseList
-        TopicLandingCourseScrollView {
-            courseVm: root.courses
-            tagName: root.tagName
-            topicPage: root.topicPage as TopicLandingMainContentModel
-            optionState: root.optionState as TopicOptionState
-            mainViewModel: root.mainViewModel
-        }
-    }
-    Component {
-        id: pathList
-        TopicLandingLearningPathScrollView {
-            learningPathVm: root.paths
-            tagName: root.tagName
-            topicPage: root.topicPage as TopicLandingMainContentModel
-            optionState: root.optionState as TopicOptionState
-            mainViewModel: root.mainViewModel
-        }
+    Component.onCompleted: {
+        const common = { tagName: root.tagName, topicPage: root.page, optionState: root.optionState,
+                         mainViewModel: root.mainViewModel }
+        if (root.snippets)
+            shown.setSource("TopicLandingSnippetScrollView.qml",
+                            Object.assign({ snippetVm: root.snippets, selectedTag: root.tagName }, common))
+        else if (root.courses)
+            shown.setSource("TopicLandingCourseScrollView.qml", Object.assign({ courseVm: root.courses }, common))
+        else if (root.paths)
+            shown.setSource("TopicLandingLearningPathScrollView.qml",
+                            Object.assign({ learningPathVm: root.paths }, common))
     }
 }
