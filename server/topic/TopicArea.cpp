@@ -267,6 +267,35 @@ QList<QJsonObject> catalogueBooks(Database &database)
     return found;
 }
 
+// The rows of a long list: `count` copies of the pattern `row`, the first with the id `first_id` and
+// each the next, "{n}" in its texts the row's number (from 1), and the `variants` merged over them in
+// turn (the first over row 1, the second over row 2, …).
+QList<QJsonObject> patternRows(const QJsonObject &many)
+{
+    const qint64 count = many.value(QLatin1String("count")).toInteger();
+    const qint64 firstId = many.value(QLatin1String("first_id")).toInteger();
+    const QJsonObject pattern = many.value(QLatin1String("row")).toObject();
+    const QJsonArray variants = many.value(QLatin1String("variants")).toArray();
+    QList<QJsonObject> rows;
+    for (qint64 n = 0; n < count; ++n) {
+        QJsonObject row;
+        for (auto it = pattern.begin(); it != pattern.end(); ++it) {
+            QJsonValue value = it.value();
+            if (value.isString())
+                value = value.toString().replace(QLatin1String("{n}"), QString::number(n + 1));
+            row.insert(it.key(), value);
+        }
+        if (!variants.isEmpty()) {
+            const QJsonObject variant = variants.at(n % variants.size()).toObject();
+            for (auto it = variant.begin(); it != variant.end(); ++it)
+                row.insert(it.key(), it.value());
+        }
+        row.insert(QStringLiteral("id"), firstId + n);
+        rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 QStringList TopicArea::schema() const
@@ -313,20 +342,10 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
             if (!insert(kind, ++position, row.toObject()))
                 return false;
         // The long lists: rows made from a pattern, so the seed stays short.
-        const QJsonObject many = seed.value(QLatin1String("many")).toObject().value(kind).toObject();
-        const qint64 count = many.value(QLatin1String("count")).toInteger();
-        const qint64 firstId = many.value(QLatin1String("first_id")).toInteger();
-        const QJsonObject pattern = many.value(QLatin1String("row")).toObject();
-        for (qint64 n = 0; n < count; ++n) {
-            QJsonObject row = pattern;
-            row.insert(QStringLiteral("id"), firstId + n);
-            row.insert(QStringLiteral("name"),
-                       pattern.value(QLatin1String("name")).toString() + QStringLiteral(" %1").arg(n + 1));
-            if (kind == QLatin1String("events"))
-                row.insert(QStringLiteral("type"), n % 2 == 0 ? text("online") : text("offline"));
+        for (const QJsonObject &row :
+             patternRows(seed.value(QLatin1String("many")).toObject().value(kind).toObject()))
             if (!insert(kind, ++position, row))
                 return false;
-        }
         for (const QJsonObject &row : catalogue.value(kind))
             if (!insert(kind, ++position, row))
                 return false;
@@ -339,10 +358,25 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonValue &row : later.value(kind).toArray())
             if (!insert(kind, ++positions[kind], row.toObject()))
                 return false;
+    QList<QJsonObject> snippetPosts;
+    for (const QJsonValue &row : later.value(QLatin1String("snippets")).toArray())
+        snippetPosts.append(row.toObject());
+    // Then the topics of their own: rows as written, then long lists made from a pattern.
+    const QJsonObject last = seed.value(QLatin1String("last")).toObject();
+    for (const QString &kind : kinds()) {
+        QList<QJsonObject> rows;
+        for (const QJsonValue &row : last.value(QLatin1String("rows")).toObject().value(kind).toArray())
+            rows.append(row.toObject());
+        rows.append(patternRows(last.value(QLatin1String("many")).toObject().value(kind).toObject()));
+        for (const QJsonObject &row : std::as_const(rows))
+            if (!insert(kind, ++positions[kind], row))
+                return false;
+        if (kind == QLatin1String("snippets"))
+            snippetPosts.append(rows);
+    }
     // Their snippets are posts of the snippet routes too, so a helpful mark on one is taken; Browse
     // does not list them ("assigned"), as they are there for the topic pages.
-    for (const QJsonValue &value : later.value(QLatin1String("snippets")).toArray()) {
-        const QJsonObject row = value.toObject();
+    for (const QJsonObject &row : std::as_const(snippetPosts)) {
         const QJsonObject media{{"materials", row.value(QLatin1String("materials"))}};
         if (!database.run(text("INSERT OR IGNORE INTO snippets (id, author_id, title, description, status,"
                                " media) VALUES (?, ?, ?, ?, 'assigned', ?)"),
@@ -370,11 +404,20 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
                               {user.toInteger(), tag.value(QLatin1String("tag")).toString()}, error))
                 return false;
     }
-    return database
-        .run(text("INSERT OR IGNORE INTO topic_tags (tag) SELECT tag FROM topic_row_tags"
-                  " GROUP BY tag COLLATE NOCASE ORDER BY MIN(rowid)"),
-             {}, error)
-        .has_value();
+    if (!database.run(text("INSERT OR IGNORE INTO topic_tags (tag) SELECT tag FROM topic_row_tags"
+                           " GROUP BY tag COLLATE NOCASE ORDER BY MIN(rowid)"),
+                      {}, error))
+        return false;
+    // The descriptions of the topics of their own, whose ids come after every other tag's.
+    for (const QJsonValue &value : last.value(QLatin1String("tags")).toArray()) {
+        const QJsonObject tag = value.toObject();
+        if (!database.run(text("UPDATE topic_tags SET description = ? WHERE tag = ?"),
+                          {tag.value(QLatin1String("description")).toString(),
+                           tag.value(QLatin1String("tag")).toString()},
+                          error))
+            return false;
+    }
+    return true;
 }
 
 void TopicArea::addRoutes(Router &router)

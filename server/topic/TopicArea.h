@@ -13,8 +13,10 @@ class Database;
 // A topic page's five lists: the courses, events, snippets, learning paths and books that carry a tag,
 // sixteen a page, filtered by category and level, by the mandatory switch and the online or offline
 // kind, or by who posted. The seed names tags with a blank, a "/", a "%", a plus sign and Hindi
-// letters, one tag with three pages of courses and of events, and one that carries nothing; the
-// courses, events, snippets and books of their own areas follow under each of their tags (in any case).
+// letters, one tag with three pages of courses and of events, one ("fleet routing") with three pages of
+// every kind whose rows spread over categories, levels, posters and event kinds, two whose summaries
+// hold exactly two and three books, and one that carries nothing; the courses, events, snippets and
+// books of their own areas follow under each of their tags (in any case).
 //
 // Each tag (every one the rows carry, and the seed's own "tags") has an id and a summary: the tag, its
 // related tags (those carried beside it), its counts and the first rows of each kind; an unknown name is

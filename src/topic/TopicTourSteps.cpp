@@ -175,33 +175,41 @@ TourStep::Prepare snippetCard(const char *row)
     };
 }
 
-// A topic list of `rows` rows made from `rowJson` (its "%1" the row's number), 16 to a page, with
-// `filters` in force; with `loadingMore` its second page is asked for and never answers. The list's
-// view is given the list as `vmProperty`, and the page.
+// Gives `list` pages of `rows` rows made from `rowJson` (its "%1" the row's number), `perPage` to a
+// page; with `loadingMore` its second page never answers.
+template <class List, class Row>
+void patternPages(List &list, const char *rowJson, int rows, int perPage, bool loadingMore)
+{
+    list.setTagName(tourTag);
+    list.setPageSource([=](bool, int number, typename List::PageReply reply) {
+        if (number > 1 && loadingMore)
+            return;
+        typename List::Page answer;
+        QList<Row> made;
+        for (int row = (number - 1) * perPage; row < std::min(rows, number * perPage); ++row) {
+            const std::optional<Row> record =
+                decodedRow<Row>(QString::fromLatin1(rowJson).arg(row + 1).toUtf8().constData());
+            if (record)
+                made.append(*record);
+        }
+        answer.data = made;
+        answer.total = rows;
+        reply(Result<typename List::Page, ServiceError>::success(answer), 200);
+    });
+    list.refreshStraight();
+}
+
+// A topic list of `rows` rows made from `rowJson`, `perPage` to a page, with `filters` in force; with
+// `loadingMore` its second page is asked for and never answers. The list's view is given the list as
+// `vmProperty`, and the page.
 template <class List, class Row>
 TourStep::Prepare topicList(const char *vmProperty, const char *rowJson, int rows, int filters,
-                            bool loadingMore, void (List::*setCount)(int))
+                            bool loadingMore, void (List::*setCount)(int), int perPage = 16)
 {
     return [=](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *page = new TopicLandingMainContentModel(scene.owner());
         auto *list = new List(scene.owner());
-        list->setTagName(tourTag);
-        list->setPageSource([=](bool, int number, typename List::PageReply reply) {
-            if (number > 1 && loadingMore)
-                return;
-            typename List::Page answer;
-            QList<Row> made;
-            for (int row = (number - 1) * 16; row < std::min(rows, number * 16); ++row) {
-                const std::optional<Row> record =
-                    decodedRow<Row>(QString::fromLatin1(rowJson).arg(row + 1).toUtf8().constData());
-                if (record)
-                    made.append(*record);
-            }
-            answer.data = made;
-            answer.total = rows;
-            reply(Result<typename List::Page, ServiceError>::success(answer), 200);
-        });
-        list->refreshStraight();
+        patternPages<List, Row>(*list, rowJson, rows, perPage, loadingMore);
         (list->*setCount)(filters);
         if (loadingMore)
             list->fetchMore();
@@ -212,6 +220,23 @@ TourStep::Prepare topicList(const char *vmProperty, const char *rowJson, int row
                             {QStringLiteral("selectedTag"), tourTag}};
         ready(list->rowsModel()->rowCount() == 0 ? QStringLiteral("the list stayed empty") : QString());
     };
+}
+
+// The topic page on the tab of `tab`, which shows its real list of 40 rows from `rowJson` scrolled a few
+// cards down: the page's header follows the list.
+template <class List, class Row>
+TourStep::Prepare scrolledTopicList(TopicLandingSelector tab,
+                                    List *(TopicLandingMainContentModel::*listOf)() const,
+                                    const char *rowJson)
+{
+    return topicPage(false, [=](TopicLandingMainContentModel &page, QObject *) {
+        // The tab doubles put the kinds' own registrations back when the scene goes.
+        ScreenRegistry::shared().registerKind(TopicRoutes::tabKind(tab),
+                                              QUrl(QStringLiteral("qrc:/Velmora/TopicListTourTab.qml")),
+                                              TopicPages::tabArguments(tab));
+        patternPages<List, Row>(*(page.*listOf)(), rowJson, 40, 16, false);
+        page.topicLandingMainViewModel()->setTopicLandingSelector(tab);
+    });
 }
 
 // The books section over a summary of `count` books.
@@ -280,9 +305,10 @@ void addTopicListTourSteps(TourRegistry &registry)
     add("topic-list-course-badge.png", "TopicLandingCourseScrollView", "A topic's course list, two filters",
         topicList<Courses, CourseLanding>("courseVm", course, 40, 2, false,
                                           &Courses::setNoOfTopicCourseFilters));
+    // A short first page, so that its last card and the spinner below it are in view.
     add("topic-list-course-more.png", "TopicLandingCourseScrollView", "A topic's course list loading more",
-        topicList<Courses, CourseLanding>("courseVm", course, 3, 0, true,
-                                          &Courses::setNoOfTopicCourseFilters));
+        topicList<Courses, CourseLanding>("courseVm", course, 40, 0, true,
+                                          &Courses::setNoOfTopicCourseFilters, 3));
     add("topic-list-path.png", "TopicLandingLearningPathScrollView", "A topic's learning-path list",
         topicList<Paths, topic::LearningPath>("learningPathVm", path, 40, 0, false,
                                               &Paths::setNoOfTopicLearningPathFilters));
@@ -298,8 +324,24 @@ void addTopicListTourSteps(TourRegistry &registry)
         topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 12, false,
                                                 &Snippets::setNoOfTopicSnippetFilters));
     add("topic-list-snippet-more.png", "TopicLandingSnippetScrollView", "A topic's snippet list loading more",
-        topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 2, 0, true,
-                                                &Snippets::setNoOfTopicSnippetFilters));
+        topicList<Snippets, SharedTopicSnippet>("snippetVm", snippet, 40, 0, true,
+                                                &Snippets::setNoOfTopicSnippetFilters, 2));
+    add("topic-list-path-more.png", "TopicLandingLearningPathScrollView",
+        "A topic's learning-path list loading more",
+        topicList<Paths, topic::LearningPath>("learningPathVm", path, 40, 0, true,
+                                              &Paths::setNoOfTopicLearningPathFilters, 3));
+    add("topic-list-course-header-hidden.png", "TopicLandingMainContentView",
+        "A topic page's course list scrolled up: the compact header",
+        scrolledTopicList<Courses, CourseLanding>(TopicLandingSelector::course,
+                                                  &TopicLandingMainContentModel::courseVm, course));
+    add("topic-list-path-header-hidden.png", "TopicLandingMainContentView",
+        "A topic page's learning-path list scrolled up: the compact header",
+        scrolledTopicList<Paths, topic::LearningPath>(TopicLandingSelector::learningPath,
+                                                      &TopicLandingMainContentModel::learningPathVm, path));
+    add("topic-list-snippet-header-hidden.png", "TopicLandingMainContentView",
+        "A topic page's snippet list scrolled up: the compact header",
+        scrolledTopicList<Snippets, SharedTopicSnippet>(TopicLandingSelector::snippet,
+                                                        &TopicLandingMainContentModel::snippetVm, snippet));
     add("topic-books-two.png", "AllLandingBookBodyView", "The summary's books section with two books",
         booksSection(2));
     add("topic-books-three.png", "AllLandingBookBodyView", "The summary's books section with three books",

@@ -148,17 +148,9 @@ bool PagedListModel::hasMore(int state) const
     return current && current->started && !current->finished;
 }
 
-bool PagedListModel::canFetchMore(const QModelIndex &parent) const
+bool PagedListModel::canFetchMore(const QModelIndex &) const
 {
-    if (parent.isValid())
-        return false;
-    return hasMore(m_activeState) && !isInFlight(m_activeState);
-}
-
-void PagedListModel::fetchMore(const QModelIndex &parent)
-{
-    if (!parent.isValid())
-        loadMore(m_activeState);
+    return false;
 }
 
 QHash<int, QByteArray> PagedListModel::roleNames() const

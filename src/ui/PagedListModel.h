@@ -41,9 +41,12 @@ struct PageAnswer {
 // reach the reply's total, or when it holds no rows; an absent total counts as 0. The optional
 // "from"/"to" of the platform's paged replies play no part.
 //
-// Qt's canFetchMore()/fetchMore() drive the next page of the active state, so a view asks for more as
-// its last rows come into view. Nothing is asked for before a state's first page has arrived: the
-// owner sends that one (load()).
+// The next page goes out only through loadMore(), which each list calls by its own rule (its last row
+// meeting the viewport, not while a page loads). Qt's item views are never let ask on their own:
+// canFetchMore() is always false, as a view's delegate model would ask as soon as it is made and
+// whenever it makes the last row's delegate, before that row is laid out or seen (and, with a page
+// that answers at once, the rows appended before the first layout leave the view at the new rows).
+// Nothing is asked for before a state's first page has arrived: the owner sends that one (load()).
 class PagedListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -71,7 +74,7 @@ public:
     int addState(Sender send);
     int stateCount() const { return int(m_states.size()); }
 
-    // The state whose next page canFetchMore()/fetchMore() stand for.
+    // The state the list pages in now.
     int activeState() const { return m_activeState; }
     void setActiveState(int state);
 
@@ -99,8 +102,8 @@ public:
     int count() const { return rowCount(); }
     bool isLoading() const { return m_loading; }
 
+    // False: no item view asks for a page by itself.
     bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
     QHash<int, QByteArray> roleNames() const override;
 
 signals:

@@ -17,11 +17,13 @@
 #include "auth/KeychainViewModel.h"
 #include "base/SettingsStore.h"
 #include "base/StoredProtection.h"
+#include "filter/FilterKeys.h"
 #include "filter/FilterPages.h"
 #include "kit/Console.h"
 #include "media/WebEngineStart.h"
 #include "shell/ScreenKinds.h"
 #include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicLandingMainViewModel.h"
 #include "topic/TopicListScreens.h"
 
 #include <QAccessible>
@@ -85,19 +87,25 @@ class tst_TopicListViewsEndToEnd : public QObject {
             replyTimeoutMs);
     }
 
-    // The member's list of "design", once its first page is shown.
-    QQuickItem *showList(const QString &member)
+    // The member's list of the topic, once its first page is shown; `stored` lists it by the topic
+    // page's stored filter selections.
+    QQuickItem *showList(const QString &member, const QString &tag = QStringLiteral("design"),
+                         bool stored = false)
     {
         m_page = std::make_unique<TopicLandingMainContentModel>();
         m_list = listOf(member);
-        topicList()->setTagName(QStringLiteral("design"));
+        topicList()->setTagName(tag);
+        if (stored) {
+            topicList()->setIsfilter(true);
+            topicList()->setFromMainView(true);
+        }
         topicList()->refreshStraight();
         if (!settled())
             return nullptr;
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *view = m_scene->show(
             component(member), {{vmProperty(member), QVariant::fromValue(m_list)},
-                                {QStringLiteral("tagName"), QStringLiteral("design")},
+                                {QStringLiteral("tagName"), tag},
                                 {QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())},
                                 {QStringLiteral("optionState"), QVariant::fromValue(m_page->optionState())}});
         if (!view || !waitUntil([&] { return m_scene->find(QStringLiteral("topicListCard0")); }, 5000))
@@ -133,18 +141,29 @@ private slots:
     void eachListPagesToTheEnd_data()
     {
         QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("pages");
-        QTest::newRow("courses") << "courses" << 41 << 3;
-        QTest::newRow("snippets") << "snippets" << 4 << 1;
-        QTest::newRow("paths") << "learningPaths" << 1 << 1;
+        QTest::newRow("courses") << "courses"
+                                 << "design" << 41 << 3;
+        QTest::newRow("snippets") << "snippets"
+                                  << "design" << 4 << 1;
+        QTest::newRow("paths") << "learningPaths"
+                               << "design" << 1 << 1;
+        QTest::newRow("fleet routing, courses") << "courses"
+                                                << "fleet routing" << 40 << 3;
+        QTest::newRow("fleet routing, snippets") << "snippets"
+                                                 << "fleet routing" << 40 << 3;
+        QTest::newRow("fleet routing, paths") << "learningPaths"
+                                              << "fleet routing" << 40 << 3;
     }
     void eachListPagesToTheEnd()
     {
         QFETCH(QString, member);
+        QFETCH(QString, tag);
         QFETCH(int, total);
         QFETCH(int, pages);
-        QVERIFY(showList(member));
+        QVERIFY(showList(member, tag));
         QVERIFY(waitUntilRequestsEnd());
         for (int page = 2; page <= pages; ++page) {
             const int before = rows();
@@ -247,6 +266,87 @@ private slots:
         QAccessibleInterface *accessible =
             QAccessible::queryAccessibleInterface(m_scene->find(QStringLiteral("topicFilterButton")));
         QCOMPARE(accessible->text(QAccessible::Name), qtTrId("browseFilterApplied").arg(2));
+    }
+
+    // The topic page's stored selections (a category and a level, or a poster) list only the rows that
+    // match, over the pages they fill.
+    void storedSelectionsFilterTheRows_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QString>("secondKey");
+        QTest::addColumn<QList<qint64>>("secondIds");
+        QTest::addColumn<int>("total");
+        QTest::newRow("courses, a category and a level")
+            << "courses" << FilterKeys::selectedCourseCategoryForTopicsLanding() << QList<qint64>{2}
+            << FilterKeys::selectedCourselevelForTopicsLanding() << QList<qint64>{1} << 7;
+        QTest::newRow("courses, two categories")
+            << "courses" << FilterKeys::selectedCourseCategoryForTopicsLanding() << QList<qint64>{2, 5}
+            << QString() << QList<qint64>{} << 27;
+        QTest::newRow("paths, a category and a level")
+            << "learningPaths" << FilterKeys::selectedLearningPathCategoryForTopicsLanding()
+            << QList<qint64>{3} << FilterKeys::selectedLearningPathlevelForTopicsLanding() << QList<qint64>{2}
+            << 7;
+        QTest::newRow("snippets, a poster")
+            << "snippets" << FilterKeys::selectedTopicsLandingSnippetFilterUser() << QList<qint64>{3}
+            << QString() << QList<qint64>{} << 10;
+    }
+    void storedSelectionsFilterTheRows()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, key);
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QString, secondKey);
+        QFETCH(QList<qint64>, secondIds);
+        QFETCH(int, total);
+        FilterSelections::storeIds(key, ids);
+        if (!secondKey.isEmpty())
+            FilterSelections::storeIds(secondKey, secondIds);
+        QVERIFY(showList(member, QStringLiteral("fleet routing"), true));
+        for (int page = 2; rows() < total && page <= 3; ++page) {
+            const int before = rows();
+            QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
+            QTRY_VERIFY_WITH_TIMEOUT(rows() > before, replyTimeoutMs);
+            QVERIFY(settled());
+        }
+        QCOMPARE(rows(), total);
+        SettingsStore::standard().remove(key);
+        if (!secondKey.isEmpty())
+            SettingsStore::standard().remove(secondKey);
+    }
+
+    // The summaries of two, three and forty books: a card each up to five, the view-all button from
+    // three.
+    void theBooksSectionFollowsTheSummary_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<bool>("viewAll");
+        QTest::newRow("two") << "crane checks" << 2 << false;
+        QTest::newRow("three") << "tide tables" << 3 << true;
+        QTest::newRow("forty") << "fleet routing" << 5 << true;
+    }
+    void theBooksSectionFollowsTheSummary()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, cards);
+        QFETCH(bool, viewAll);
+        m_page = std::make_unique<TopicLandingMainContentModel>();
+        TopicLandingMainViewModel *summary = m_page->topicLandingMainViewModel();
+        summary->setTagName(tag);
+        summary->retry();
+        QTRY_VERIFY_WITH_TIMEOUT(summary->hasTopicLandingData(), replyTimeoutMs);
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("AllLandingBookBodyView"),
+                              {{QStringLiteral("topicLandingData"), summary->topicLandingDataValue()},
+                               {QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())},
+                               {QStringLiteral("optionState"), QVariant::fromValue(m_page->optionState())}}));
+        for (int card = 0; card < cards; ++card)
+            QTRY_VERIFY(m_scene->find(QStringLiteral("allBookCard%1").arg(card)));
+        QVERIFY(!m_scene->find(QStringLiteral("allBookCard%1").arg(cards)));
+        QQuickItem *button = m_scene->find(QStringLiteral("viewAllButton"));
+        QCOMPARE(button && button->isVisible(), viewAll);
     }
 
     void scrollingUpHidesTheHeader_data()

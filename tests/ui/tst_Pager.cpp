@@ -137,11 +137,9 @@ private slots:
         }
         QCOMPARE(list.ids(), shown);
         QCOMPARE(list.pager.hasMore(list.plain), lastPage == 0);
-        QCOMPARE(list.pager.canFetchMore(QModelIndex()), lastPage == 0);
         if (lastPage != 0) {
             const qsizetype before = list.sent.size();
             QCOMPARE(list.pager.loadMore(list.plain), PagedListModel::More::none);
-            list.pager.fetchMore(QModelIndex());
             QCOMPARE(list.sent.size(), before);
         }
     }
@@ -278,11 +276,8 @@ private slots:
         list.pager.load(list.plain);
         list.answer(list.sent.last(), {1, 2}, 10);
 
-        QVERIFY(list.pager.canFetchMore(QModelIndex()));
-        list.pager.fetchMore(QModelIndex());
+        QCOMPARE(list.pager.loadMore(list.plain), PagedListModel::More::sent);
         QCOMPARE(list.sent.size(), qsizetype(2));
-        QVERIFY(!list.pager.canFetchMore(QModelIndex()));
-        list.pager.fetchMore(QModelIndex());
         QCOMPARE(list.pager.loadMore(list.plain), PagedListModel::More::inFlight);
         QVERIFY(!list.pager.load(list.plain));
         QCOMPARE(list.sent.size(), qsizetype(2));
@@ -329,42 +324,44 @@ private slots:
         QCOMPARE(loading.size(), 4);
     }
 
-    // Qt's fetchMore() asks for the next page of the active state, and only once a first page came.
-    void fetchMoreFollowsTheActiveState()
+    // Qt's item views never ask for a page by themselves (a view's delegate model would ask as soon as it
+    // is made, ahead of the list's own rule): before a first page, with pages to come in either state,
+    // and after the last. The list's rule asks with loadMore().
+    void anItemViewNeverAsksByItself()
     {
         PagedList list(true);
         const int filtered =
             list.pager.addState([&](const PageRequest &request) { list.sent.append(request); });
-        QVERIFY(!list.pager.canFetchMore(QModelIndex()));
-        list.pager.fetchMore(QModelIndex());
-        QCOMPARE(list.pager.loadMore(list.plain), PagedListModel::More::none);
+        const auto viewAsks = [&] {
+            QVERIFY(!list.pager.canFetchMore(QModelIndex()));
+            list.pager.fetchMore(QModelIndex());
+        };
+        viewAsks();
         QVERIFY(list.sent.isEmpty());
 
         list.pager.load(list.plain);
         list.answer(list.sent.last(), {1, 2}, 4);
         list.pager.setActiveState(filtered);
         list.pager.load(filtered);
-        list.answer(list.sent.last(), {10, 11}, 2);
-        QCOMPARE(list.pager.total(filtered), qint64(2));
-        QCOMPARE(list.pager.total(list.plain), qint64(4));
-        QVERIFY(!list.pager.canFetchMore(QModelIndex()));
-        list.pager.fetchMore(QModelIndex());
+        list.answer(list.sent.last(), {10, 11}, 4);
+        QVERIFY(list.pager.hasMore(list.plain) && list.pager.hasMore(filtered));
+        viewAsks();
+        list.pager.setActiveState(list.plain);
+        viewAsks();
         QCOMPARE(list.sent.size(), qsizetype(2));
 
-        list.pager.setActiveState(list.plain);
-        QVERIFY(list.pager.canFetchMore(QModelIndex()));
-        list.pager.fetchMore(QModelIndex());
-        QCOMPARE(list.sent.size(), qsizetype(3));
+        QCOMPARE(list.pager.loadMore(list.plain), PagedListModel::More::sent);
         QCOMPARE(list.sent.last().state, list.plain);
         QCOMPARE(list.sent.last().page, 2);
         list.answer(list.sent.last(), {3, 4}, 4);
         QCOMPARE(list.ids(), (QList<qint64>{1, 2, 10, 11, 3, 4}));
-        QVERIFY(!list.pager.canFetchMore(QModelIndex()));
+        viewAsks();
+        QCOMPARE(list.sent.size(), qsizetype(3));
     }
 
-    // A view that asks for more whenever the list changes (as item views do once the last rows come
-    // into view), with a server that answers later: it pages to the end and asks for nothing past it,
-    // even while the last page's rows go in.
+    // A list that asks for more whenever its rows change (as a list's rule may, its last row in view),
+    // with a server that answers later: it pages to the end and asks for nothing past it, even while the
+    // last page's rows go in.
     void aViewPagesToTheEndAndNoFurther()
     {
         PagedList list(true);
@@ -381,8 +378,8 @@ private slots:
         pager.setActiveState(state);
         QAbstractItemModelTester tester(&pager, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto askForMore = [&] {
-            if (pager.canFetchMore(QModelIndex()))
-                pager.fetchMore(QModelIndex());
+            if (pager.hasMore(state))
+                pager.loadMore(state);
         };
         connect(&pager, &QAbstractItemModel::rowsAboutToBeInserted, this, askForMore);
         connect(&pager, &QAbstractItemModel::rowsInserted, this, askForMore);
