@@ -493,11 +493,12 @@ TourStep::Prepare allTab(int rows)
     };
 }
 
-// An older section over a summary of three rows of each kind.
-TourStep::Prepare olderSection()
+// The older snippets section over a summary of three rows of each kind.
+TourStep::Prepare olderSnippets()
 {
     return [](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->topicLandingMainViewModel()->handleResult(tabSummary(3));
         scene.properties = {{QStringLiteral("topicLandingData"), QVariant::fromValue(tabSummary(3))},
                             {QStringLiteral("topicPage"), QVariant::fromValue(page)},
                             {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
@@ -505,21 +506,23 @@ TourStep::Prepare olderSection()
     };
 }
 
-// The topic page on its "all" tab (the real view, scrolled up by the tour's stand-in for its
-// container), its header hidden by the scroll.
-TourStep::Prepare allTabScrolled()
+// The topic page with its "all" tab stood in for by `tabDouble` (a QML file of the module) over a
+// summary of three rows of each kind; `scrolledUp` the header already compact, as the double's scroll
+// leaves it.
+TourStep::Prepare pageWithAllTab(const char *tabDouble, bool scrolledUp = false)
 {
-    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+    return [tabDouble, scrolledUp](TourScene &scene, std::function<void(const QString &)> ready) {
         new TopicTabDoubles(scene.owner());
-        const ScreenKind kind = TopicRoutes::tabKind(TopicLandingSelector::all);
-        ScreenRegistry::shared().registerKind(kind,
-                                              QUrl(QStringLiteral("qrc:/Velmora/TopicAllTabTourDouble.qml")),
-                                              TopicPages::tabArguments(TopicLandingSelector::all));
+        ScreenRegistry::shared().registerKind(
+            TopicRoutes::tabKind(TopicLandingSelector::all),
+            QUrl(QStringLiteral("qrc:/Velmora/") + QLatin1String(tabDouble)),
+            TopicPages::tabArguments(TopicLandingSelector::all));
         auto *page = new TopicLandingMainContentModel(scene.owner());
         page->setTagTitle(tourTag);
         page->setSelectedTag(tourTag);
         page->topicLandingMainViewModel()->setTagName(tourTag);
         page->topicLandingMainViewModel()->handleResult(tabSummary(3));
+        page->setIshide(scrolledUp);
         scene.properties = {{QStringLiteral("page"), QVariant::fromValue(page)},
                             {QStringLiteral("tagTitle"), tourTag},
                             {QStringLiteral("selectedTag"), tourTag}};
@@ -548,7 +551,8 @@ void addTopicTabTourSteps(TourRegistry &registry)
     add("topic-all-empty.png", "TopicLandingAllView", "A topic's all tab with nothing of any kind",
         allTab(0));
     add("topic-all-header-hidden.png", "TopicLandingMainContentView",
-        "A topic page scrolled up on its all tab: the compact header", allTabScrolled());
+        "A topic page scrolled up on its all tab: the compact header",
+        pageWithAllTab("TopicAllTabTourDouble.qml", true));
 
     const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
         "is_available": true})";
@@ -572,11 +576,13 @@ void addTopicTabTourSteps(TourRegistry &registry)
     add("topic-list-event-more.png", "TopicLandingEventScrollview", "A topic's event list loading more",
         topicList<Events, topic::Event>("eventVm", event, 20, 0, true, &Events::setNoOfTopicEventFilters));
 
-    add("topic-older-events.png", "TopicLandingEventView", "The older events section: its rows draw nothing",
-        olderSection());
-    add("topic-older-courses.png", "TopicLandingCoursesView",
-        "The older courses section: its rows draw nothing", olderSection());
-    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSection());
+    add("topic-older-events.png", "TopicLandingMainContentView",
+        "The older events section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderEventTourDouble.qml"));
+    add("topic-older-courses.png", "TopicLandingMainContentView",
+        "The older courses section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderCoursesTourDouble.qml"));
+    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSnippets());
 }
 
 } // namespace
