@@ -50,7 +50,8 @@ QString TopicPages::tabScreen(TopicLandingSelector tab)
 
 QList<TopicLandingSelector> TopicPages::registeredTabs()
 {
-    return {};
+    using T = TopicLandingSelector;
+    return {T::snippet};
 }
 
 void TopicPages::registerTopicPage(ScreenRegistry &registry)
