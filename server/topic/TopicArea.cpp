@@ -299,6 +299,26 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
                 return false;
         return true;
     };
+    // A long list made from a pattern ("count" rows from "first_id", named "<name> 1", "<name> 2"…;
+    // events alternate online and offline), so the seed stays short; a set's "tag" replaces the
+    // pattern's tags.
+    const auto insertSet = [&](const QString &kind, const QJsonObject &set, qint64 &position) {
+        const qint64 firstId = set.value(QLatin1String("first_id")).toInteger();
+        const QJsonObject pattern = set.value(QLatin1String("row")).toObject();
+        for (qint64 n = 0; n < set.value(QLatin1String("count")).toInteger(); ++n) {
+            QJsonObject row = pattern;
+            row.insert(QStringLiteral("id"), firstId + n);
+            row.insert(QStringLiteral("name"),
+                       pattern.value(QLatin1String("name")).toString() + QStringLiteral(" %1").arg(n + 1));
+            if (set.contains(QLatin1String("tag")))
+                row.insert(QStringLiteral("tags"), QJsonArray{set.value(QLatin1String("tag"))});
+            if (kind == QLatin1String("events"))
+                row.insert(QStringLiteral("type"), n % 2 == 0 ? text("online") : text("offline"));
+            if (!insert(kind, ++position, row))
+                return false;
+        }
+        return true;
+    };
     // The topic's own rows come first, then those of the areas seeded before it.
     const QHash<QString, QList<QJsonObject>> catalogue{
         {text("courses"), catalogueCourses(database)},
@@ -312,21 +332,9 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonValue &row : seed.value(kind).toArray())
             if (!insert(kind, ++position, row.toObject()))
                 return false;
-        // The long lists: rows made from a pattern, so the seed stays short.
-        const QJsonObject many = seed.value(QLatin1String("many")).toObject().value(kind).toObject();
-        const qint64 count = many.value(QLatin1String("count")).toInteger();
-        const qint64 firstId = many.value(QLatin1String("first_id")).toInteger();
-        const QJsonObject pattern = many.value(QLatin1String("row")).toObject();
-        for (qint64 n = 0; n < count; ++n) {
-            QJsonObject row = pattern;
-            row.insert(QStringLiteral("id"), firstId + n);
-            row.insert(QStringLiteral("name"),
-                       pattern.value(QLatin1String("name")).toString() + QStringLiteral(" %1").arg(n + 1));
-            if (kind == QLatin1String("events"))
-                row.insert(QStringLiteral("type"), n % 2 == 0 ? text("online") : text("offline"));
-            if (!insert(kind, ++position, row))
-                return false;
-        }
+        // The long lists.
+        if (!insertSet(kind, seed.value(QLatin1String("many")).toObject().value(kind).toObject(), position))
+            return false;
         for (const QJsonObject &row : catalogue.value(kind))
             if (!insert(kind, ++position, row))
                 return false;
@@ -339,6 +347,18 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonValue &row : later.value(kind).toArray())
             if (!insert(kind, ++positions[kind], row.toObject()))
                 return false;
+    // The tabs' topics, after those: their own rows, then the long lists made from a pattern.
+    const QJsonObject tabTopics = seed.value(QLatin1String("tab_topics")).toObject();
+    for (const QString &kind : kinds())
+        for (const QJsonValue &row : tabTopics.value(QLatin1String("rows")).toObject().value(kind).toArray())
+            if (!insert(kind, ++positions[kind], row.toObject()))
+                return false;
+    for (const QJsonValue &value : tabTopics.value(QLatin1String("sets")).toArray()) {
+        const QJsonObject set = value.toObject();
+        const QString kind = set.value(QLatin1String("kind")).toString();
+        if (!insertSet(kind, set, positions[kind]))
+            return false;
+    }
     // Their snippets are posts of the snippet routes too, so a helpful mark on one is taken; Browse
     // does not list them ("assigned"), as they are there for the topic pages.
     for (const QJsonValue &value : later.value(QLatin1String("snippets")).toArray()) {

@@ -434,6 +434,153 @@ void addTopicCardTourSteps(TourRegistry &registry)
 
 } // namespace
 
+namespace {
+
+// A summary of the tour's topic with `rows` of each kind (the five lists present; none gives the empty
+// topic).
+TopicLandingData tabSummary(int rows)
+{
+    TopicLandingData data = summary(false);
+    data.courses = QList<CourseLanding>{};
+    data.events = QList<topic::Event>{};
+    data.snippets = QList<std::shared_ptr<topic::Snippet>>{};
+    data.learningPaths = QList<topic::LearningPath>{};
+    data.books = QList<TopicBookData>{};
+    for (int n = 1; n <= rows; ++n) {
+        const auto row = [n](const char *json) { return QString::fromLatin1(json).arg(n).toUtf8(); };
+        if (auto course = decodedRow<CourseLanding>(
+                row(R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics",
+                "course_level": "Beginner", "credit_score": "1.50", "progress": 0})")
+                    .constData()))
+            data.courses->append(*course);
+        if (auto event = decodedRow<topic::Event>(row(R"({"id": %1, "name": "Cold chain session %1",
+                "date": "2026-03-05", "start_time": "09:00", "end_time": "10:00", "type": "online"})")
+                                                      .constData()))
+            data.events->append(*event);
+        if (auto post = decodedRow<topic::Snippet>(
+                row(R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+                "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
+                "tags": ["cold chain"]})")
+                    .constData()))
+            data.snippets->append(std::make_shared<topic::Snippet>(*post));
+        if (auto path = decodedRow<topic::LearningPath>(
+                row(R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
+                "is_available": true, "items_count": {"course": 3, "activity": 1}})")
+                    .constData()))
+            data.learningPaths->append(*path);
+        if (auto book = decodedRow<TopicBookData>(row(R"({"id": %1, "name": "Cold chain book %1",
+                "category_name": "Logistics", "is_available": true})")
+                                                      .constData()))
+            data.books->append(*book);
+    }
+    return data;
+}
+
+// The "all" tab over a summary of `rows` of each kind.
+TourStep::Prepare allTab(int rows)
+{
+    return [rows](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->topicLandingMainViewModel()->setTagName(tourTag);
+        page->topicLandingMainViewModel()->handleResult(tabSummary(rows));
+        scene.properties = {
+            {QStringLiteral("viewModel"), QVariant::fromValue(page->topicLandingMainViewModel())},
+            {QStringLiteral("tagName"), tourTag},
+            {QStringLiteral("selectedTag"), tourTag},
+            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+// An older section over a summary of three rows of each kind.
+TourStep::Prepare olderSection()
+{
+    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        scene.properties = {{QStringLiteral("topicLandingData"), QVariant::fromValue(tabSummary(3))},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+// The topic page on its "all" tab (the real view, scrolled up by the tour's stand-in for its
+// container), its header hidden by the scroll.
+TourStep::Prepare allTabScrolled()
+{
+    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+        new TopicTabDoubles(scene.owner());
+        const ScreenKind kind = TopicRoutes::tabKind(TopicLandingSelector::all);
+        ScreenRegistry::shared().registerKind(kind,
+                                              QUrl(QStringLiteral("qrc:/Velmora/TopicAllTabTourDouble.qml")),
+                                              TopicPages::tabArguments(TopicLandingSelector::all));
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->setTagTitle(tourTag);
+        page->setSelectedTag(tourTag);
+        page->topicLandingMainViewModel()->setTagName(tourTag);
+        page->topicLandingMainViewModel()->handleResult(tabSummary(3));
+        scene.properties = {{QStringLiteral("page"), QVariant::fromValue(page)},
+                            {QStringLiteral("tagTitle"), tourTag},
+                            {QStringLiteral("selectedTag"), tourTag}};
+        ready(QString());
+    };
+}
+
+void addTopicTabTourSteps(TourRegistry &registry)
+{
+    QStringList serverData{tourTag, QStringLiteral("Logistics"), QStringLiteral("Priya Raman"),
+                           QStringLiteral("Beginner")};
+    for (int row = 1; row <= 40; ++row)
+        for (const char *name : {"Cold chain course %1", "Cold chain path %1", "Cold chain session %1",
+                                 "Cold chain book %1", "Check the reefer log, note %1."})
+            serverData.append(QString::fromLatin1(name).arg(row));
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     serverData);
+    };
+    add("topic-all-full.png", "TopicLandingAllView",
+        "A topic's all tab: three of each kind, each with view all", allTab(3));
+    add("topic-all-two.png", "TopicLandingAllView", "A topic's all tab: two of each kind, no view all",
+        allTab(2));
+    add("topic-all-empty.png", "TopicLandingAllView", "A topic's all tab with nothing of any kind",
+        allTab(0));
+    add("topic-all-header-hidden.png", "TopicLandingMainContentView",
+        "A topic page scrolled up on its all tab: the compact header", allTabScrolled());
+
+    const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
+        "is_available": true})";
+    const char *event = R"({"id": %1, "name": "Cold chain session %1", "date": "2026-03-05",
+        "start_time": "09:00", "end_time": "10:00", "type": "online"})";
+    using Books = TopicLandingBooksViewModel;
+    using Events = TopicLandingEventViewModel;
+    add("topic-list-book.png", "TopicLandingBooksScrollView", "A topic's book list",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 40, 0, false,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-book-badge.png", "TopicLandingBooksScrollView", "A topic's book list, three filters",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 40, 3, false,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-book-more.png", "TopicLandingBooksScrollView", "A topic's book list loading more",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 20, 0, true,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-event.png", "TopicLandingEventScrollview", "A topic's event list",
+        topicList<Events, topic::Event>("eventVm", event, 40, 0, false, &Events::setNoOfTopicEventFilters));
+    add("topic-list-event-badge.png", "TopicLandingEventScrollview", "A topic's event list, two filters",
+        topicList<Events, topic::Event>("eventVm", event, 40, 2, false, &Events::setNoOfTopicEventFilters));
+    add("topic-list-event-more.png", "TopicLandingEventScrollview", "A topic's event list loading more",
+        topicList<Events, topic::Event>("eventVm", event, 20, 0, true, &Events::setNoOfTopicEventFilters));
+
+    add("topic-older-events.png", "TopicLandingEventView", "The older events section: its rows draw nothing",
+        olderSection());
+    add("topic-older-courses.png", "TopicLandingCoursesView",
+        "The older courses section: its rows draw nothing", olderSection());
+    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSection());
+}
+
+} // namespace
+
 void addTopicTourSteps(TourRegistry &registry)
 {
     const auto add = [&](const char *file, const char *title, TourStep::Prepare prepare) {
@@ -490,4 +637,5 @@ void addTopicTourSteps(TourRegistry &registry)
 
     addTopicCardTourSteps(registry);
     addTopicListTourSteps(registry);
+    addTopicTabTourSteps(registry);
 }
