@@ -51,7 +51,7 @@ QString TopicPages::tabScreen(TopicLandingSelector tab)
 QList<TopicLandingSelector> TopicPages::registeredTabs()
 {
     using T = TopicLandingSelector;
-    return {T::snippet};
+    return {T::snippet, T::course, T::learningPath};
 }
 
 void TopicPages::registerTopicPage(ScreenRegistry &registry)

@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Velmora
+
+// The topic page's courses tab (registry kind `topicLandingCourseMain`): the course list while it has
+// rows, else the tab's loading, error or empty page with its filter row (TopicTabView). Each time it
+// appears it loads with the stored course filter (and removes the other kinds' saved selections); the
+// main view model's reload signal loads it again.
+TopicTabView {
+    id: root
+    objectName: "topicLandingCourseMainView"
+
+    required property TopicLandingCourseViewModel viewModel
+    required property TopicOptionState optionState
+    property TopicLandingMainContentModel topicPage: null
+    property bool isCoursePresent: false
+
+    signal dismissRequested()
+
+    kind: "course"
+    list: root.viewModel
+    sheetAtStart: root.isCoursePresent
+    // The list is the tab's own child, shown while the tab shows its rows (Qt 6.4 makes no bound
+    // component in another file's Loader); each reload empties it, so it starts again from the top.
+    TopicLandingCourseScrollView {
+        anchors.fill: parent
+        visible: root.tab.page === "list"
+        focus: visible
+        courseVm: root.viewModel
+        tagName: root.tagName
+        topicPage: root.topicPage
+        optionState: root.optionState
+        mainViewModel: root.mainViewModel
+        selectedTag: root.topicPage !== null ? root.topicPage.selectedTag : ""
+    }
+}
