@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmora
 
@@ -21,17 +19,13 @@ TopicTabView {
     kind: "course"
     list: root.viewModel
     sheetAtStart: root.isCoursePresent
-    // The list is the tab's own child, shown while the tab shows its rows (Qt 6.4 makes no bound
-    // component in another file's Loader); each reload empties it, so it starts again from the top.
-    TopicLandingCourseScrollView {
-        anchors.fill: parent
-        visible: root.tab.page === "list"
-        focus: visible
-        courseVm: root.viewModel
-        tagName: root.tagName
-        topicPage: root.topicPage
-        optionState: root.optionState
-        mainViewModel: root.mainViewModel
+    listScreen: "TopicLandingCourseScrollView.qml"
+    listProperties: ({
+        courseVm: root.viewModel,
+        tagName: root.tagName,
+        topicPage: root.topicPage,
+        optionState: root.optionState,
+        mainViewModel: root.mainViewModel,
         selectedTag: root.topicPage !== null ? root.topicPage.selectedTag : ""
-    }
+    })
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmora
 
@@ -21,16 +19,12 @@ TopicTabView {
     kind: "learningPath"
     list: root.viewModel
     sheetAtStart: root.isLearningPathPresent
-    // The list is the tab's own child, shown while the tab shows its rows (Qt 6.4 makes no bound
-    // component in another file's Loader); each reload empties it, so it starts again from the top.
-    TopicLandingLearningPathScrollView {
-        anchors.fill: parent
-        visible: root.tab.page === "list"
-        focus: visible
-        learningPathVm: root.viewModel
-        tagName: root.tagName
-        topicPage: root.topicPage
-        optionState: root.optionState
+    listScreen: "TopicLandingLearningPathScrollView.qml"
+    listProperties: ({
+        learningPathVm: root.viewModel,
+        tagName: root.tagName,
+        topicPage: root.topicPage,
+        optionState: root.optionState,
         mainViewModel: root.mainViewModel
-    }
+    })
 }

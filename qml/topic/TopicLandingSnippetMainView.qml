@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmora
 
@@ -20,12 +18,13 @@ TopicTabView {
     kind: "snippet"
     list: root.viewModel
     sheetAtStart: root.isSnippetPresent
-    listComponent: TopicLandingSnippetScrollView {
-        snippetVm: root.viewModel
-        tagName: root.tagName
-        topicPage: root.topicPage
-        optionState: root.optionState
-        mainViewModel: root.mainViewModel
+    listScreen: "TopicLandingSnippetScrollView.qml"
+    listProperties: ({
+        snippetVm: root.viewModel,
+        tagName: root.tagName,
+        topicPage: root.topicPage,
+        optionState: root.optionState,
+        mainViewModel: root.mainViewModel,
         selectedTag: root.topicPage !== null ? root.topicPage.selectedTag : ""
-    }
+    })
 }

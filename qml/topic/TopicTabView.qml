@@ -17,8 +17,10 @@ FocusScope {
     required property PagedListBase list
     property string tagName
     property QtObject mainViewModel: null
-    // The list the tab shows while it has rows; made anew each time it shows.
-    property Component listComponent
+    // The list the tab shows while it has rows (a QML file of this module) and what it is given; made
+    // anew each time it shows.
+    property string listScreen
+    property var listProperties: ({})
     // The filter sheet is open at once (the page opens the tab with it closed).
     property bool sheetAtStart: false
     // Whether the tab loads as it appears (a tour step shows a state it set up).
@@ -47,9 +49,23 @@ FocusScope {
         tagName: root.tagName
     }
 
+    // The list is made from its file with its properties (Qt 6.4 refuses an inline component bound to
+    // this file inside a Loader).
+    function showList() {
+        if (controller.page !== "list")
+            listLoader.source = ""
+        else if (listLoader.item === null)
+            listLoader.setSource(Qt.resolvedUrl(root.listScreen), root.listProperties)
+    }
+    Connections {
+        target: controller
+        function onPageChanged() { root.showList() }
+    }
+
     Component.onCompleted: {
         if (root.loadsOnAppear)
             controller.appeared()
+        root.showList()
         if (root.sheetAtStart)
             root.openFilter()
     }
@@ -77,8 +93,6 @@ FocusScope {
         objectName: "topicTabList"
         anchors.fill: parent
         focus: controller.page === "list"
-        active: controller.page === "list"
-        sourceComponent: root.listComponent
     }
 
     ErrorView {

@@ -281,7 +281,8 @@ QStringList TopicArea::schema() const
         text("CREATE INDEX topic_row_tags_by_row ON topic_row_tags (kind, position)"),
         // Every tag with its id, in the order first seen; `subscribed` the learners who follow it.
         text("CREATE TABLE topic_tags (id INTEGER PRIMARY KEY, tag TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-             " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0)"),
+             " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0,"
+             " refused_status INTEGER)"),
         text("CREATE TABLE topic_subscriptions (tag_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
              " PRIMARY KEY (tag_id, user_id))"),
     };
@@ -353,7 +354,11 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         for (const QJsonValue &row : tabTopics.value(QLatin1String("rows")).toObject().value(kind).toArray())
             if (!insert(kind, ++positions[kind], row.toObject()))
                 return false;
-    for (const QJsonValue &value : tabTopics.value(QLatin1String("sets")).toArray()) {
+    // Then the tab screens' topics, made from patterns in the same way.
+    QJsonArray sets = tabTopics.value(QLatin1String("sets")).toArray();
+    for (const QJsonValue &value : seed.value(QLatin1String("tab_screen_sets")).toArray())
+        sets.append(value);
+    for (const QJsonValue &value : std::as_const(sets)) {
         const QJsonObject set = value.toObject();
         const QString kind = set.value(QLatin1String("kind")).toString();
         if (!insertSet(kind, set, positions[kind]))
@@ -390,11 +395,21 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
                               {user.toInteger(), tag.value(QLatin1String("tag")).toString()}, error))
                 return false;
     }
-    return database
-        .run(text("INSERT OR IGNORE INTO topic_tags (tag) SELECT tag FROM topic_row_tags"
-                  " GROUP BY tag COLLATE NOCASE ORDER BY MIN(rowid)"),
-             {}, error)
-        .has_value();
+    if (!database.run(text("INSERT OR IGNORE INTO topic_tags (tag) SELECT tag FROM topic_row_tags"
+                           " GROUP BY tag COLLATE NOCASE ORDER BY MIN(rowid)"),
+                      {}, error))
+        return false;
+    // Topics whose summary the server refuses with a status (a retired topic), after every other tag so
+    // that no id moves.
+    for (const QJsonValue &value : seed.value(QLatin1String("refused_tags")).toArray()) {
+        const QJsonObject tag = value.toObject();
+        if (!database.run(
+                text("INSERT INTO topic_tags (tag, refused_status) VALUES (?, ?)"),
+                {tag.value(QLatin1String("tag")).toString(), tag.value(QLatin1String("status")).toInt()},
+                error))
+            return false;
+    }
+    return true;
 }
 
 void TopicArea::addRoutes(Router &router)
@@ -444,9 +459,12 @@ ServerReply TopicArea::landing(const ServerRequest &request) const
 {
     const QString name = request.parameter(QStringLiteral("name"));
     std::optional<Database::Rows> tags = m_database.run(
-        text("SELECT id, tag, description, is_featured FROM topic_tags WHERE tag = ?"), {name});
+        text("SELECT id, tag, description, is_featured, refused_status FROM topic_tags WHERE tag = ?"),
+        {name});
     if (!tags || !tags->next())
         return Envelope::notFound();
+    if (!tags->value(4).isNull())
+        return Envelope::failed(tags->value(4).toInt(), QStringLiteral("This topic is no longer available."));
     const qint64 id = tags->value(0).toLongLong();
     const QString tag = tags->value(1).toString();
     const QString description = tags->value(2).toString();
