@@ -281,6 +281,17 @@ private slots:
         flick->setProperty("contentY", -40.0);
         QTest::qWait(0);
         QVERIFY(!page->ishide());
+        // Scrolled up, then another tab's list at its start: the header shows again.
+        flick->setProperty("contentY", 300.0);
+        QTRY_VERIFY(page->ishide());
+        QVERIFY(m_scene->find(QStringLiteral("topicLandingAllView")));
+        m_registry->registerKind(ScreenKind::topicLandingBookMain,
+                                 QUrl(QStringLiteral("qrc:/Velmora/TopicLandingBookMainView.qml")),
+                                 TopicPages::tabArguments(TopicLandingSelector::book));
+        page->selectTab(QStringLiteral("book"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("topicLandingBooksScrollView")),
+                                 replyTimeoutMs);
+        QTRY_VERIFY(!page->ishide());
     }
 
     void theTabIsGuardedByTheSetting_data()
