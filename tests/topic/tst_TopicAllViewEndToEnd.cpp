@@ -12,6 +12,7 @@
 #include "SharedOverride.h"
 #include "SimulatedCaptureGuard.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -62,17 +63,8 @@ class tst_TopicAllViewEndToEnd : public QObject {
     // The page of `tag` opened from its chip, on the "all" tab, once the tab shows the summary.
     TopicLandingMainContentModel *openAll(const QString &tag)
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *page = nullptr;
-        if (!waitUntil([&] { return (page = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
+        QQuickItem *page = topicPageFromChip(m_scene, tag);
+        if (!page)
             return nullptr;
         page->setProperty("mainViewModel", QVariant::fromValue(m_main.get()));
         if (!waitUntil([&] { return allView() != nullptr; }, replyTimeoutMs))

@@ -12,6 +12,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -107,17 +108,8 @@ class tst_TopicCourseTabsEndToEnd : public QObject {
     // The page of `tag` from its chip, switched to the tab `raw`, once the tab has settled.
     TopicLandingMainContentModel *openTab(const QString &tag, const QString &raw)
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *view = nullptr;
-        if (!waitUntil([&] { return (view = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
+        QQuickItem *view = topicPageFromChip(m_scene, tag);
+        if (!view)
             return nullptr;
         view->setProperty("mainViewModel", QVariant::fromValue(m_main.get()));
         auto *page = view->property("page").value<TopicLandingMainContentModel *>();
