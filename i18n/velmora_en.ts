@@ -2004,16 +2004,16 @@
         <translation>No activity to-dos found</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No course to-dos found</translation>
+        <source>No courses found</source>
+        <translation>No courses found</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>No event to-dos found</translation>
+        <source>No events found</source>
+        <translation>No events found</translation>
     </message>
     <message id="noSnippetssFount">
-        <source>No snippet to-dos found</source>
-        <translation>No snippet to-dos found</translation>
+        <source>No snippets found</source>
+        <translation>No snippets found</translation>
     </message>
     <message id="noSessionssFount">
         <source>No session to-dos found</source>
@@ -3103,6 +3103,14 @@ Content Hidden</translation>
     <message id="filter">
         <source>Filter</source>
         <translation>Filter</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>No books found</translation>
+    </message>
+    <message id="noTopicLandingg">
+        <source>No topic found</source>
+        <translation>No topic found</translation>
     </message>
 </context>
 </TS>

@@ -2004,16 +2004,16 @@
         <translation>No se encontraron tareas de actividad</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No se encontraron tareas de curso</translation>
+        <source>No courses found</source>
+        <translation>No se encontraron cursos</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>No se encontraron tareas de evento</translation>
+        <source>No events found</source>
+        <translation>No se encontraron eventos</translation>
     </message>
     <message id="noSnippetssFount">
-        <source>No snippet to-dos found</source>
-        <translation>No se encontraron tareas de fragmento</translation>
+        <source>No snippets found</source>
+        <translation>No se encontraron fragmentos</translation>
     </message>
     <message id="noSessionssFount">
         <source>No session to-dos found</source>
@@ -3103,6 +3103,14 @@ Contenido oculto</translation>
     <message id="filter">
         <source>Filter</source>
         <translation>Filtrar</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>No se encontraron libros</translation>
+    </message>
+    <message id="noTopicLandingg">
+        <source>No topic found</source>
+        <translation>No se encontró el tema</translation>
     </message>
 </context>
 </TS>

@@ -2004,16 +2004,16 @@
         <translation>कोई गतिविधि कार्य नहीं मिला</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>कोई पाठ्यक्रम कार्य नहीं मिला</translation>
+        <source>No courses found</source>
+        <translation>कोई पाठ्यक्रम नहीं मिला</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>कोई इवेंट कार्य नहीं मिला</translation>
+        <source>No events found</source>
+        <translation>कोई इवेंट नहीं मिला</translation>
     </message>
     <message id="noSnippetssFount">
-        <source>No snippet to-dos found</source>
-        <translation>कोई स्निपेट कार्य नहीं मिला</translation>
+        <source>No snippets found</source>
+        <translation>कोई स्निपेट नहीं मिला</translation>
     </message>
     <message id="noSessionssFount">
         <source>No session to-dos found</source>
@@ -3103,6 +3103,14 @@ Content Hidden</source>
     <message id="filter">
         <source>Filter</source>
         <translation>फ़िल्टर</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>कोई किताब नहीं मिली</translation>
+    </message>
+    <message id="noTopicLandingg">
+        <source>No topic found</source>
+        <translation>कोई विषय नहीं मिला</translation>
     </message>
 </context>
 </TS>

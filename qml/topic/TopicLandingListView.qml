@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
-// One list of a topic page's tab (its snippets, courses or learning paths, by `member`): the filter row
+// One list of a topic page's tab (its snippets, courses, learning paths, books or events, by `member`): the filter row
 // (the text "filter" and the filter control with its count badge; Tab reaches it, Enter or Space opens
 // the member's filter sheet) over the refreshable list of the member's cards on the one list view. The
 // next page when the last card comes into view; the page's spinner while the list loads; pull down to
@@ -13,7 +13,7 @@ import Velmora
 FocusScope {
     id: root
 
-    // "snippets", "courses" or "learningPaths".
+    // "snippets", "courses", "learningPaths", "books" or "events".
     required property string member
     // The member's view model.
     required property PagedListBase list
@@ -29,6 +29,7 @@ FocusScope {
     // The sheet open (the filter sheet's cover).
     readonly property bool sheetShown: filterCover.opened
     readonly property alias view: paged.view
+    readonly property string cardName: TopicListScreens.cardName(root.member)
     readonly property alias headerHiding: hiding
 
     // The filter control asked for its sheet (kind and arguments, as the filter openers give them).
@@ -66,6 +67,9 @@ FocusScope {
             hiding.scrolled(paged.view.contentY, paged.view.originY - paged.view.topMargin)
         }
     }
+    // The first position counts too: a list that comes at its start shows the header, whatever the tab
+    // before it left.
+    Component.onCompleted: hiding.scrolled(paged.view.contentY, paged.view.originY - paged.view.topMargin)
 
     Item {
         id: filterRow
@@ -125,8 +129,10 @@ FocusScope {
             refreshing: root.refreshing
             onRefreshRequested: root.refresh()
             onRowShown: (index) => TopicListScreens.cardAppeared(root.list, root.member, index, root.tagName)
-            card: TopicListScreens.cardName(root.member) === "TopicLandingSnippetCardView" ? snippetCard
-                : TopicListScreens.cardName(root.member) === "TopicLandingCourseCardView" ? courseCard : pathCard
+            card: root.cardName === "TopicLandingSnippetCardView" ? snippetCard
+                : root.cardName === "TopicLandingCourseCardView" ? courseCard
+                : root.cardName === "TopicLandingBooksCardView" ? bookCard
+                : root.cardName === "TopicLandingEventCardView" ? eventCard : pathCard
         }
     }
 
@@ -168,6 +174,31 @@ FocusScope {
             required property var model
             objectName: "topicListCard" + pathView.index
             learningPath: pathView.model.learningPath
+            optionState: root.optionState
+            mainViewModel: root.mainViewModel
+        }
+    }
+
+    Component {
+        id: bookCard
+        TopicLandingBooksCardView {
+            id: bookView
+            required property int index
+            required property var model
+            objectName: "topicListCard" + bookView.index
+            book: bookView.model.book
+            optionState: root.optionState
+            mainViewModel: root.mainViewModel
+        }
+    }
+    Component {
+        id: eventCard
+        TopicLandingEventCardView {
+            id: eventView
+            required property int index
+            required property var model
+            objectName: "topicListCard" + eventView.index
+            event: eventView.model.event
             optionState: root.optionState
             mainViewModel: root.mainViewModel
         }

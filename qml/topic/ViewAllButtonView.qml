@@ -1,38 +1,39 @@
 import QtQuick
 import Velmora
 
-// A section's view-all button on a topic page's "all" tab: a tap (or Enter, Space) shows the tab of
-// `isFrom` ("snippet", "event", "course", "learningPath", "books"; any other does nothing).
+// A section's view-all button on a topic page's "all" tab: the outlined "View all" button, 16 points
+// in on every edge on the section's white. A tap (or Enter, Space) shows the tab of `isFrom`
+// ("snippet", "event", "course", "learningPath", "books"; any other, the empty text included, does
+// nothing).
 Rectangle {
     id: root
     objectName: "viewAllButton"
 
-    required property string isFrom
+    property string isFrom
     property TopicLandingMainContentModel topicPage: null
 
     implicitWidth: 390
-    implicitHeight: 48
+    implicitHeight: button.implicitHeight + 32
     color: Theme.base0
 
+    // The tab the page shows next, or nothing.
     function activate() {
-        if (root.topicPage)
-            root.topicPage.selectTab(TopicListScreens.viewAllTab(root.isFrom))
+        const tab = TopicListScreens.viewAllTab(root.isFrom)
+        if (root.topicPage !== null && tab !== "")
+            root.topicPage.selectTab(tab)
     }
 
-    Text {
-        objectName: "viewAllText"
-        anchors.centerIn: parent
-        textFormat: Text.PlainText
-        //% "View all"
-        text: qsTrId("viewwAll")
-        font: TextStyle.buttonSmall
-        color: Theme.neutrals700
-    }
-    TapHandler { onTapped: root.activate() }
-    KeyboardTap {
+    DiscardButton {
+        id: button
         objectName: "viewAllKeys"
-        accessibleName: qsTrId("viewwAll")
-        cornerRadius: 4
-        onActivated: root.activate()
+        x: 16
+        y: 16
+        width: root.width - 32
+        //% "View all"
+        title: qsTrId("viewwAll")
+        color: Theme.neutrals100
+        foregroundClr: Theme.neutrals700
+        Accessible.name: qsTrId("viewwAll")
+        onAction: root.activate()
     }
 }

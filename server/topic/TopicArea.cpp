@@ -310,7 +310,8 @@ QStringList TopicArea::schema() const
         text("CREATE INDEX topic_row_tags_by_row ON topic_row_tags (kind, position)"),
         // Every tag with its id, in the order first seen; `subscribed` the learners who follow it.
         text("CREATE TABLE topic_tags (id INTEGER PRIMARY KEY, tag TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-             " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0)"),
+             " description TEXT NOT NULL DEFAULT '', is_featured INTEGER NOT NULL DEFAULT 0,"
+             " refused_status INTEGER)"),
         text("CREATE TABLE topic_subscriptions (tag_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
              " PRIMARY KEY (tag_id, user_id))"),
     };
@@ -374,6 +375,28 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         if (kind == QLatin1String("snippets"))
             snippetPosts.append(rows);
     }
+    // The tabs' topics, after those: their own rows, then the long lists made from a pattern, each set's
+    // "tag" its rows' one tag.
+    const QJsonObject tabTopics = seed.value(QLatin1String("tab_topics")).toObject();
+    for (const QString &kind : kinds())
+        for (const QJsonValue &row : tabTopics.value(QLatin1String("rows")).toObject().value(kind).toArray())
+            if (!insert(kind, ++positions[kind], row.toObject()))
+                return false;
+    QJsonArray sets = tabTopics.value(QLatin1String("sets")).toArray();
+    for (const QJsonValue &value : seed.value(QLatin1String("tab_screen_sets")).toArray())
+        sets.append(value);
+    for (const QJsonValue &value : std::as_const(sets)) {
+        const QJsonObject set = value.toObject();
+        const QString kind = set.value(QLatin1String("kind")).toString();
+        for (QJsonObject row : patternRows(set)) {
+            if (set.contains(QLatin1String("tag")))
+                row.insert(QStringLiteral("tags"), QJsonArray{set.value(QLatin1String("tag"))});
+            if (!insert(kind, ++positions[kind], row))
+                return false;
+            if (kind == QLatin1String("snippets"))
+                snippetPosts.append(row);
+        }
+    }
     // Their snippets are posts of the snippet routes too, so a helpful mark on one is taken; Browse
     // does not list them ("assigned"), as they are there for the topic pages.
     for (const QJsonObject &row : std::as_const(snippetPosts)) {
@@ -415,6 +438,16 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
                           {tag.value(QLatin1String("description")).toString(),
                            tag.value(QLatin1String("tag")).toString()},
                           error))
+            return false;
+    }
+    // Topics whose summary the server refuses with a status (a retired topic), after every other tag so
+    // that no id moves.
+    for (const QJsonValue &value : seed.value(QLatin1String("refused_tags")).toArray()) {
+        const QJsonObject tag = value.toObject();
+        if (!database.run(
+                text("INSERT INTO topic_tags (tag, refused_status) VALUES (?, ?)"),
+                {tag.value(QLatin1String("tag")).toString(), tag.value(QLatin1String("status")).toInt()},
+                error))
             return false;
     }
     return true;
@@ -467,9 +500,12 @@ ServerReply TopicArea::landing(const ServerRequest &request) const
 {
     const QString name = request.parameter(QStringLiteral("name"));
     std::optional<Database::Rows> tags = m_database.run(
-        text("SELECT id, tag, description, is_featured FROM topic_tags WHERE tag = ?"), {name});
+        text("SELECT id, tag, description, is_featured, refused_status FROM topic_tags WHERE tag = ?"),
+        {name});
     if (!tags || !tags->next())
         return Envelope::notFound();
+    if (!tags->value(4).isNull())
+        return Envelope::failed(tags->value(4).toInt(), QStringLiteral("This topic is no longer available."));
     const qint64 id = tags->value(0).toLongLong();
     const QString tag = tags->value(1).toString();
     const QString description = tags->value(2).toString();

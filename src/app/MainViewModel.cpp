@@ -46,16 +46,7 @@ QStringList MainViewModel::browseFilterKeys()
 
 QStringList MainViewModel::topicLandingFilterKeys()
 {
-    using K = FilterKeys;
-    return {K::selectedCourselevelForTopicsLanding(),
-            K::selectedCourseCategoryForTopicsLanding(),
-            K::selectedTopicsLandingSnippetFilterUser(),
-            K::selectedTopicsLandingEventIsMadatory(),
-            K::selectedTopicsLandingEventType(),
-            K::selectedBooksCategoryForTopicsLanding(),
-            K::selectedBookslevelForTopicsLanding(),
-            K::selectedLearningPathlevelForTopicsLanding(),
-            K::selectedLearningPathCategoryForTopicsLanding()};
+    return FilterKeys::topicLandingFilterKeys();
 }
 
 QStringList MainViewModel::todoFilterKeys()

@@ -52,6 +52,19 @@ QList<FilterKeys::Key> FilterKeys::all()
     return keys;
 }
 
+QStringList FilterKeys::topicLandingFilterKeys()
+{
+    return {selectedCourselevelForTopicsLanding(),
+            selectedCourseCategoryForTopicsLanding(),
+            selectedTopicsLandingSnippetFilterUser(),
+            selectedTopicsLandingEventIsMadatory(),
+            selectedTopicsLandingEventType(),
+            selectedBooksCategoryForTopicsLanding(),
+            selectedBookslevelForTopicsLanding(),
+            selectedLearningPathlevelForTopicsLanding(),
+            selectedLearningPathCategoryForTopicsLanding()};
+}
+
 const FilterKeys::Key *FilterKeys::find(const QString &name)
 {
     static const QList<Key> keys = all();

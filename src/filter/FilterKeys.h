@@ -125,6 +125,10 @@ struct FilterKeys {
     static QString selectedAssigne() { return QStringLiteral("selectedAssigne"); }
     static QString selectedPriority() { return QStringLiteral("selectedPriority"); }
 
+    // The topic page's nine saved selections (no applied flag), in the order its summary tab and its
+    // back remove them.
+    static QStringList topicLandingFilterKeys();
+
     // Every key above with what it holds, grouped by list.
     static QList<Key> all();
     // The entry of a key; nullptr for a key that is not a filter key.

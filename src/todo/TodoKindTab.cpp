@@ -290,10 +290,10 @@ QString TodoKindTabRules::emptyText() const
         //% "No course to-dos found"
         return qtTrId("noCoursessFount");
     case MyToDoTypeSelecter::event:
-        //% "No event to-dos found"
+        //% "No events found"
         return qtTrId("noEventsFountt");
     case MyToDoTypeSelecter::snippet:
-        //% "No snippet to-dos found"
+        //% "No snippets found"
         return qtTrId("noSnippetssFount");
     case MyToDoTypeSelecter::session:
         //% "No session to-dos found"

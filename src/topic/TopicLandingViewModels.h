@@ -120,17 +120,21 @@ private:
     QList<Courselevel> m_selectedLevel;
 };
 
-// moc and the QML type description see the lists' shared face as the base of the three lists the
+// moc and the QML type description see the lists' shared face as the base of the five lists the
 // topic tab lists show: a template adds no meta-object of its own, so the properties and operations
 // are the face's.
 #ifdef Q_MOC_RUN
 #define VELMORA_TOPIC_COURSE_LIST TopicLandingListBase
 #define VELMORA_TOPIC_SNIPPET_LIST TopicLandingListBase
 #define VELMORA_TOPIC_PATH_LIST TopicLandingListBase
+#define VELMORA_TOPIC_EVENT_LIST TopicLandingListBase
+#define VELMORA_TOPIC_BOOK_LIST TopicLandingListBase
 #else
 #define VELMORA_TOPIC_COURSE_LIST TopicCategoryLevelList<TopicCourseKind>
 #define VELMORA_TOPIC_SNIPPET_LIST TopicLandingList<TopicSnippetKind>
 #define VELMORA_TOPIC_PATH_LIST TopicCategoryLevelList<TopicLearningPathKind>
+#define VELMORA_TOPIC_EVENT_LIST TopicLandingList<TopicEventKind>
+#define VELMORA_TOPIC_BOOK_LIST TopicCategoryLevelList<TopicBookKind>
 #endif
 
 // The topic page's courses.
@@ -160,7 +164,7 @@ private:
 };
 
 // The topic page's events, filtered by the mandatory switch and the kinds "online" and "offline".
-class TopicLandingEventViewModel : public TopicLandingList<TopicEventKind>, public EventFilterTarget {
+class TopicLandingEventViewModel : public VELMORA_TOPIC_EVENT_LIST, public EventFilterTarget {
     Q_OBJECT
     Q_INTERFACES(EventFilterTarget)
     QML_ELEMENT
@@ -323,7 +327,7 @@ private:
 };
 
 // The topic page's books.
-class TopicLandingBooksViewModel : public TopicCategoryLevelList<TopicBookKind> {
+class TopicLandingBooksViewModel : public VELMORA_TOPIC_BOOK_LIST {
     Q_OBJECT
     Q_INTERFACES(CourseFilterTarget)
     QML_ELEMENT

@@ -12,12 +12,17 @@ const QList<MemberEntry> &members()
 {
     static const QList<MemberEntry> all{
         {Member::snippets, "snippets", "snippetData", "noOfTopicSnippetFilters", "fetchMoreSnippets",
-         "TopicLandingSnippetCardView", true, false, 0, 5, true, false},
+         "TopicLandingSnippetCardView", FilterSheet::snippet, 0, 5, true, false},
         {Member::courses, "courses", "courseData", "noOfTopicCourseFilters", "fetchMoreCourses",
-         "TopicLandingCourseCardView", false, false, 5, 5, false, true},
-        // The learning-path list's load-more keeps the course list's name.
+         "TopicLandingCourseCardView", FilterSheet::course, 5, 5, false, true},
+        // The learning-path and book lists' load-more keeps the course list's name.
         {Member::learningPaths, "learningPaths", "learningPathData", "noOfTopicLearningPathFilters",
-         "fetchMoreCourses", "TopicLandingLearningPathCardView", false, true, 5, 5, false, true}};
+         "fetchMoreCourses", "TopicLandingLearningPathCardView", FilterSheet::learningPathCourse, 5, 5, false,
+         true},
+        {Member::books, "books", "bookdata", "noOfTopicBooksFilters", "fetchMoreCourses",
+         "TopicLandingBooksCardView", FilterSheet::bookCourse, 5, 5, false, true},
+        {Member::events, "events", "eventData", "noOfTopicEventFilters", "fetchMoreEvents",
+         "TopicLandingEventCardView", FilterSheet::event, 0, 5, false, false}};
     return all;
 }
 
@@ -51,9 +56,18 @@ bool headerHidden(qreal contentY, qreal start)
     return contentY > start;
 }
 
-bool showsViewAll(int books)
+bool showsViewAll(int rows)
 {
-    return books >= 3;
+    return rows >= 3;
+}
+
+bool allTabEmpty(const std::optional<TopicLandingData> &summary)
+{
+    if (!summary)
+        return false;
+    const auto emptyList = [](const auto &list) { return list.has_value() && list->isEmpty(); };
+    return emptyList(summary->courses) && emptyList(summary->events) && emptyList(summary->snippets) &&
+           emptyList(summary->learningPaths) && emptyList(summary->books);
 }
 
 std::optional<TopicLandingSelector> viewAllTab(const QString &isFrom)
@@ -149,9 +163,19 @@ QVariantMap TopicListScreens::filterOpen(QObject *list, const QString &member, c
     const auto entry = TopicListRules::memberNamed(member);
     if (!entry)
         return {};
-    if (entry->snippetSheet)
+    using TopicListRules::FilterSheet;
+    switch (entry->sheet) {
+    case FilterSheet::snippet:
         return FilterScreens::topicSnippetFilter(list);
-    return FilterScreens::topicCourseFilter(list, tagName, entry->learningPathSheet, false);
+    case FilterSheet::event:
+        return FilterScreens::topicEventFilter(list);
+    case FilterSheet::course:
+    case FilterSheet::learningPathCourse:
+    case FilterSheet::bookCourse:
+        break;
+    }
+    return FilterScreens::topicCourseFilter(list, tagName, entry->sheet == FilterSheet::learningPathCourse,
+                                            entry->sheet == FilterSheet::bookCourse);
 }
 
 int TopicListScreens::filterKind(const QString &member)
@@ -164,20 +188,69 @@ QVariantMap TopicListScreens::filterArguments(QObject *list, const QString &memb
     return filterOpen(list, member, tagName).value(QStringLiteral("arguments")).toMap();
 }
 
-QVariantList TopicListScreens::summaryBooks(const QVariant &summary)
+namespace {
+
+std::optional<TopicLandingData> summaryOf(const QVariant &summary)
 {
-    QVariantList books;
     if (summary.metaType() != QMetaType::fromType<TopicLandingData>())
-        return books;
-    const TopicLandingData data = summary.value<TopicLandingData>();
-    for (const TopicBookData &book : data.books.value_or(QList<TopicBookData>{}))
-        books.append(QVariant::fromValue(book));
-    return books;
+        return std::nullopt;
+    return summary.value<TopicLandingData>();
 }
 
-bool TopicListScreens::showsViewAll(int books)
+template <class Row> QVariantList variantRows(const std::optional<QList<Row>> &rows)
 {
-    return TopicListRules::showsViewAll(books);
+    QVariantList list;
+    for (const Row &row : rows.value_or(QList<Row>{}))
+        list.append(QVariant::fromValue(row));
+    return list;
+}
+
+} // namespace
+
+QVariantList TopicListScreens::summaryRows(const QVariant &summary, const QString &member)
+{
+    const std::optional<TopicLandingData> data = summaryOf(summary);
+    const auto entry = TopicListRules::memberNamed(member);
+    if (!data || !entry)
+        return {};
+    using TopicListRules::Member;
+    switch (entry->member) {
+    case Member::snippets:
+        return variantRows(data->snippets);
+    case Member::courses:
+        return variantRows(data->courses);
+    case Member::learningPaths:
+        return variantRows(data->learningPaths);
+    case Member::books:
+        return variantRows(data->books);
+    case Member::events:
+        return variantRows(data->events);
+    }
+    return {};
+}
+
+QVariantList TopicListScreens::summaryBooks(const QVariant &summary)
+{
+    return summaryRows(summary, QStringLiteral("books"));
+}
+
+bool TopicListScreens::showsViewAll(int rows)
+{
+    return TopicListRules::showsViewAll(rows);
+}
+
+bool TopicListScreens::allTabEmpty(const QVariant &summary)
+{
+    return TopicListRules::allTabEmpty(summaryOf(summary));
+}
+
+void TopicListScreens::reloadSummary(QObject *summaryViewModel, const QString &tagName)
+{
+    auto *summary = qobject_cast<TopicLandingMainViewModel *>(summaryViewModel);
+    if (!summary)
+        return;
+    summary->setTagName(tagName);
+    summary->retry();
 }
 
 QString TopicListScreens::viewAllTab(const QString &isFrom)

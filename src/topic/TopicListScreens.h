@@ -1,6 +1,7 @@
 #pragma once
 
 #include "topic/TopicLandingViewModels.h"
+#include "topic/TopicRecords.h"
 #include "ui/ViewState.h"
 
 #include <QObject>
@@ -12,12 +13,17 @@
 
 class TopicLandingMainContentModel;
 
-// What differs between the topic page's snippet, course and learning-path lists, which share one list
-// view: the view model's rows and filter count, the card, the load-more call, the filter sheet and its
-// arguments, the filter label's spacing and whether the capture guard applies.
+// What differs between the topic page's snippet, course, learning-path, book and event lists, which
+// share one list view: the view model's rows and filter count, the card, the load-more call, the filter
+// sheet and its arguments, the filter label's spacing and whether the capture guard applies.
 namespace TopicListRules {
 
-enum class Member { snippets, courses, learningPaths };
+// The members' raw names are also the names of the summary's lists of that kind.
+enum class Member { snippets, courses, learningPaths, books, events };
+
+// A member's filter sheet: the snippet sheet, the course sheet of the courses, of the learning paths or
+// of the books, or the event sheet.
+enum class FilterSheet { snippet, course, learningPathCourse, bookCourse, event };
 
 struct MemberEntry {
     Member member;
@@ -29,9 +35,7 @@ struct MemberEntry {
     const char *loadMore;
     // The card component (in qml/topic/).
     const char *card;
-    // The filter sheet: the snippet sheet, or the course sheet (with the learning-path origin flag).
-    bool snippetSheet;
-    bool learningPathSheet;
+    FilterSheet sheet;
     // The gap between the label's text and its icon below a count of 1 and from 1.
     int spacingWithoutCount;
     int spacingWithCount;
@@ -58,8 +62,11 @@ bool mayLoadMore(int index, int count, ViewStateCase::Case state, bool pageInFli
 // (pulled past the top included). `start` is the content position at rest at the top.
 bool headerHidden(qreal contentY, qreal start);
 
-// The books section shows its view-all button from three books.
-bool showsViewAll(int books);
+// A section of the "all" tab shows its view-all button from three rows.
+bool showsViewAll(int rows);
+// The "all" tab shows its empty state only for a summary whose five lists are all there and empty; a
+// summary not yet arrived, or one list missing, shows the sections.
+bool allTabEmpty(const std::optional<TopicLandingData> &summary);
 // The tab a section's view-all button shows: "snippet", "event", "course", "learningPath" and "books"
 // (the books tab); nothing for any other origin.
 std::optional<TopicLandingSelector> viewAllTab(const QString &isFrom);
@@ -98,9 +105,14 @@ public:
     Q_INVOKABLE static QVariantMap filterArguments(QObject *list, const QString &member,
                                                    const QString &tagName);
 
-    // The books a summary (a TopicLandingData) carries, in order; none without a summary or books.
+    // The rows of the member's kind a summary (a TopicLandingData) carries, every one in order, each as
+    // its card takes it; none without a summary or that list.
+    Q_INVOKABLE static QVariantList summaryRows(const QVariant &summary, const QString &member);
     Q_INVOKABLE static QVariantList summaryBooks(const QVariant &summary);
-    Q_INVOKABLE static bool showsViewAll(int books);
+    Q_INVOKABLE static bool showsViewAll(int rows);
+    Q_INVOKABLE static bool allTabEmpty(const QVariant &summary);
+    // The "all" tab's pull: the tag goes to the summary's view model, which loads the summary again.
+    Q_INVOKABLE static void reloadSummary(QObject *summaryViewModel, const QString &tagName);
     // The raw value of the tab; empty for an origin that shows none.
     Q_INVOKABLE static QString viewAllTab(const QString &isFrom);
 

@@ -29,11 +29,40 @@ ScreenArguments TopicPages::tabArguments(TopicLandingSelector tab)
     return arguments;
 }
 
+QString TopicPages::tabScreen(TopicLandingSelector tab)
+{
+    switch (tab) {
+    case TopicLandingSelector::all:
+        break;
+    case TopicLandingSelector::snippet:
+        return QStringLiteral("TopicLandingSnippetMainView");
+    case TopicLandingSelector::event:
+        return QStringLiteral("TopicLandingEventMainView");
+    case TopicLandingSelector::course:
+        return QStringLiteral("TopicLandingCourseMainView");
+    case TopicLandingSelector::learningPath:
+        return QStringLiteral("TopicLandingLearningPathMainView");
+    case TopicLandingSelector::book:
+        return QStringLiteral("TopicLandingBookMainView");
+    }
+    return QStringLiteral("TopicLandingAllMainView");
+}
+
+QList<TopicLandingSelector> TopicPages::registeredTabs()
+{
+    using T = TopicLandingSelector;
+    return {T::all, T::snippet, T::event, T::course, T::learningPath, T::book};
+}
+
 void TopicPages::registerTopicPage(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::topicLandingMainContent,
                           QUrl(QStringLiteral("qrc:/Velmora/TopicLandingMainContentView.qml")),
                           topicArguments());
+    for (TopicLandingSelector tab : registeredTabs())
+        registry.registerKind(TopicRoutes::tabKind(tab),
+                              QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(tabScreen(tab))),
+                              tabArguments(tab));
 }
 
 QVariantMap TopicScreens::topicPage(const QString &tagTitle, const QString &selectedTag)

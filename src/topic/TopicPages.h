@@ -18,7 +18,11 @@ ScreenArguments topicArguments();
 // (none for the summary tab), "optionState" and the optional "topicPage". The tabs' issues register
 // their kinds with these.
 ScreenArguments tabArguments(TopicLandingSelector tab);
-// Registers the topic page (`topicLandingMainContent`).
+// The screen (a QML file of qml/topic/) that shows a tab.
+QString tabScreen(TopicLandingSelector tab);
+// The tabs registered with the page, each as its kind with tabArguments().
+QList<TopicLandingSelector> registeredTabs();
+// Registers the topic page (`topicLandingMainContent`) and its tabs.
 void registerTopicPage(ScreenRegistry &registry);
 
 } // namespace TopicPages

@@ -476,6 +476,240 @@ void addTopicCardTourSteps(TourRegistry &registry)
 
 } // namespace
 
+namespace {
+
+// A summary of the tour's topic with `rows` of each kind (the five lists present; none gives the empty
+// topic).
+TopicLandingData tabSummary(int rows)
+{
+    TopicLandingData data = summary(false);
+    data.courses = QList<CourseLanding>{};
+    data.events = QList<topic::Event>{};
+    data.snippets = QList<std::shared_ptr<topic::Snippet>>{};
+    data.learningPaths = QList<topic::LearningPath>{};
+    data.books = QList<TopicBookData>{};
+    for (int n = 1; n <= rows; ++n) {
+        const auto row = [n](const char *json) { return QString::fromLatin1(json).arg(n).toUtf8(); };
+        if (auto course = decodedRow<CourseLanding>(
+                row(R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics",
+                "course_level": "Beginner", "credit_score": "1.50", "progress": 0})")
+                    .constData()))
+            data.courses->append(*course);
+        if (auto event = decodedRow<topic::Event>(row(R"({"id": %1, "name": "Cold chain session %1",
+                "date": "2026-03-05", "start_time": "09:00", "end_time": "10:00", "type": "online"})")
+                                                      .constData()))
+            data.events->append(*event);
+        if (auto post = decodedRow<topic::Snippet>(
+                row(R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
+                "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
+                "tags": ["cold chain"]})")
+                    .constData()))
+            data.snippets->append(std::make_shared<topic::Snippet>(*post));
+        if (auto path = decodedRow<topic::LearningPath>(
+                row(R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
+                "is_available": true, "items_count": {"course": 3, "activity": 1}})")
+                    .constData()))
+            data.learningPaths->append(*path);
+        if (auto book = decodedRow<TopicBookData>(row(R"({"id": %1, "name": "Cold chain book %1",
+                "category_name": "Logistics", "is_available": true})")
+                                                      .constData()))
+            data.books->append(*book);
+    }
+    return data;
+}
+
+// The "all" tab over a summary of `rows` of each kind.
+TourStep::Prepare allTab(int rows)
+{
+    return [rows](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->topicLandingMainViewModel()->setTagName(tourTag);
+        page->topicLandingMainViewModel()->handleResult(tabSummary(rows));
+        scene.properties = {
+            {QStringLiteral("viewModel"), QVariant::fromValue(page->topicLandingMainViewModel())},
+            {QStringLiteral("tagName"), tourTag},
+            {QStringLiteral("selectedTag"), tourTag},
+            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+// The older snippets section over a summary of three rows of each kind.
+TourStep::Prepare olderSnippets()
+{
+    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->topicLandingMainViewModel()->handleResult(tabSummary(3));
+        scene.properties = {{QStringLiteral("topicLandingData"), QVariant::fromValue(tabSummary(3))},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+// The topic page with its "all" tab stood in for by `tabDouble` (a QML file of the module) over a
+// summary of three rows of each kind; `scrolledUp` the header already compact, as the double's scroll
+// leaves it.
+TourStep::Prepare pageWithAllTab(const char *tabDouble, bool scrolledUp = false)
+{
+    return [tabDouble, scrolledUp](TourScene &scene, std::function<void(const QString &)> ready) {
+        new TopicTabDoubles(scene.owner());
+        ScreenRegistry::shared().registerKind(
+            TopicRoutes::tabKind(TopicLandingSelector::all),
+            QUrl(QStringLiteral("qrc:/Velmora/") + QLatin1String(tabDouble)),
+            TopicPages::tabArguments(TopicLandingSelector::all));
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->setTagTitle(tourTag);
+        page->setSelectedTag(tourTag);
+        page->topicLandingMainViewModel()->setTagName(tourTag);
+        page->topicLandingMainViewModel()->handleResult(tabSummary(3));
+        page->setIshide(scrolledUp);
+        scene.properties = {{QStringLiteral("page"), QVariant::fromValue(page)},
+                            {QStringLiteral("tagTitle"), tourTag},
+                            {QStringLiteral("selectedTag"), tourTag}};
+        ready(QString());
+    };
+}
+
+// What a tour step shows of a courses or learning-paths tab.
+enum class TabForm { list, empty, failure, loadingMore };
+
+// The courses or learning-paths tab (`List`, its view model) in `form`: 40 rows from `rowJson`, none,
+// a lost connection, or 20 rows with the second page never answering; `filters` in force. The tab does
+// not load as it appears, so the step's state stays.
+template <class List, class Row>
+TourStep::Prepare topicTab(const char *rowJson, TabForm form, int filters, void (List::*setCount)(int))
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        auto *list = new List(scene.owner());
+        list->setTagName(tourTag);
+        const int rows = form == TabForm::loadingMore ? 20 : 40;
+        list->setPageSource([=](bool, int number, typename List::PageReply reply) {
+            using PageResult = Result<typename List::Page, ServiceError>;
+            if (form == TabForm::failure) {
+                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
+                return;
+            }
+            if (number > 1 && form == TabForm::loadingMore)
+                return;
+            typename List::Page answer;
+            QList<Row> made;
+            for (int row = (number - 1) * 16; form != TabForm::empty && row < std::min(rows, number * 16);
+                 ++row)
+                if (auto record =
+                        decodedRow<Row>(QString::fromLatin1(rowJson).arg(row + 1).toUtf8().constData()))
+                    made.append(*record);
+            answer.data = made;
+            answer.total = form == TabForm::empty ? 0 : rows;
+            reply(PageResult::success(answer), 200);
+        });
+        list->refreshStraight();
+        (list->*setCount)(filters);
+        if (form == TabForm::loadingMore)
+            list->fetchMore();
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(list)},
+                            {QStringLiteral("tagName"), tourTag},
+                            {QStringLiteral("loadsOnAppear"), false},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
+        ready(QString());
+    };
+}
+
+void addTopicTabTourSteps(TourRegistry &registry)
+{
+    QStringList serverData{tourTag, QStringLiteral("Logistics"), QStringLiteral("Priya Raman"),
+                           QStringLiteral("Beginner")};
+    for (int row = 1; row <= 40; ++row)
+        for (const char *name : {"Cold chain course %1", "Cold chain path %1", "Cold chain session %1",
+                                 "Cold chain book %1", "Check the reefer log, note %1."})
+            serverData.append(QString::fromLatin1(name).arg(row));
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     serverData);
+    };
+    add("topic-all-full.png", "TopicLandingAllView",
+        "A topic's all tab: three of each kind, each with view all", allTab(3));
+    add("topic-all-two.png", "TopicLandingAllView", "A topic's all tab: two of each kind, no view all",
+        allTab(2));
+    add("topic-all-empty.png", "TopicLandingAllView", "A topic's all tab with nothing of any kind",
+        allTab(0));
+    add("topic-all-header-hidden.png", "TopicLandingMainContentView",
+        "A topic page scrolled up on its all tab: the compact header",
+        pageWithAllTab("TopicAllTabTourDouble.qml", true));
+
+    const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
+        "is_available": true})";
+    const char *event = R"({"id": %1, "name": "Cold chain session %1", "date": "2026-03-05",
+        "start_time": "09:00", "end_time": "10:00", "type": "online"})";
+    using Books = TopicLandingBooksViewModel;
+    using Events = TopicLandingEventViewModel;
+    add("topic-list-book.png", "TopicLandingBooksScrollView", "A topic's book list",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 40, 0, false,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-book-badge.png", "TopicLandingBooksScrollView", "A topic's book list, three filters",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 40, 3, false,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-book-more.png", "TopicLandingBooksScrollView", "A topic's book list loading more",
+        topicList<Books, TopicBookData>("topicLandingBookVm", book, 20, 0, true,
+                                        &Books::setNoOfTopicBooksFilters));
+    add("topic-list-event.png", "TopicLandingEventScrollview", "A topic's event list",
+        topicList<Events, topic::Event>("eventVm", event, 40, 0, false, &Events::setNoOfTopicEventFilters));
+    add("topic-list-event-badge.png", "TopicLandingEventScrollview", "A topic's event list, two filters",
+        topicList<Events, topic::Event>("eventVm", event, 40, 2, false, &Events::setNoOfTopicEventFilters));
+    add("topic-list-event-more.png", "TopicLandingEventScrollview", "A topic's event list loading more",
+        topicList<Events, topic::Event>("eventVm", event, 20, 0, true, &Events::setNoOfTopicEventFilters));
+
+    const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics",
+        "course_level": "Beginner", "credit_score": "1.50", "progress": 0})";
+    const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
+        "is_available": true, "items_count": {"course": 3, "activity": 1}})";
+    using Courses = TopicLandingCourseViewModel;
+    using Paths = TopicLandingLearningPathViewModel;
+    const auto courses = [&](TabForm form, int filters) {
+        return topicTab<Courses, CourseLanding>(course, form, filters, &Courses::setNoOfTopicCourseFilters);
+    };
+    const auto paths = [&](TabForm form, int filters) {
+        return topicTab<Paths, topic::LearningPath>(path, form, filters,
+                                                    &Paths::setNoOfTopicLearningPathFilters);
+    };
+    add("topic-course-tab.png", "TopicLandingCourseMainView", "A topic's courses tab",
+        courses(TabForm::list, 0));
+    add("topic-course-tab-empty.png", "TopicLandingCourseMainView", "A topic's courses tab without courses",
+        courses(TabForm::empty, 0));
+    add("topic-course-tab-empty-badge.png", "TopicLandingCourseMainView",
+        "A topic's courses tab: two filters match no course", courses(TabForm::empty, 2));
+    add("topic-course-tab-failure.png", "TopicLandingCourseMainView",
+        "A topic's courses tab that did not load", courses(TabForm::failure, 0));
+    add("topic-course-tab-more.png", "TopicLandingCourseMainView", "A topic's courses tab loading more",
+        courses(TabForm::loadingMore, 0));
+    add("topic-path-tab.png", "TopicLandingLearningPathMainView", "A topic's learning-paths tab",
+        paths(TabForm::list, 1));
+    add("topic-path-tab-empty.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab without learning paths", paths(TabForm::empty, 0));
+    add("topic-path-tab-empty-badge.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab: one filter matches no path", paths(TabForm::empty, 1));
+    add("topic-path-tab-failure.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab that did not load", paths(TabForm::failure, 0));
+    add("topic-path-tab-more.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab loading more", paths(TabForm::loadingMore, 0));
+
+    add("topic-older-events.png", "TopicLandingMainContentView",
+        "The older events section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderEventTourDouble.qml"));
+    add("topic-older-courses.png", "TopicLandingMainContentView",
+        "The older courses section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderCoursesTourDouble.qml"));
+    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSnippets());
+}
+
+} // namespace
+
 void addTopicTourSteps(TourRegistry &registry)
 {
     const auto add = [&](const char *file, const char *title, TourStep::Prepare prepare) {
@@ -532,4 +766,5 @@ void addTopicTourSteps(TourRegistry &registry)
 
     addTopicCardTourSteps(registry);
     addTopicListTourSteps(registry);
+    addTopicTabTourSteps(registry);
 }

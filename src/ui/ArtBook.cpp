@@ -354,6 +354,31 @@ QHash<QString, Art> makeBook()
          {stroke("M 3 2.5 L 11.5 2.5 A 1.5 1.5 0 0 1 13 4 L 13 13.5 L 4.5 13.5 A 1.5 1.5 0 0 1 3 12 Z "
                  "M 3 12 A 1.5 1.5 0 0 1 4.5 10.5 L 13 10.5 M 6 5.5 L 10 5.5",
                  "neutrals700", 1.4)}});
+    // The section titles of a topic page's "all" tab: snippets, events, courses, learning paths, books.
+    book.insert(
+        QStringLiteral("article"),
+        {{20, 20},
+         {stroke("M 4 2.5 L 16 2.5 L 16 17.5 L 4 17.5 Z M 7 6.5 L 13 6.5 M 7 10 L 13 10 M 7 13.5 L 11 13.5",
+                 "neutralsBase1", 1.5)}});
+    book.insert(
+        QStringLiteral("globalCalender"),
+        {{20, 20},
+         {stroke("M 3 4.5 L 17 4.5 L 17 17 L 3 17 Z M 3 8.5 L 17 8.5 M 6.5 2.5 L 6.5 6 M 13.5 2.5 L 13.5 6",
+                 "neutralsBase1", 1.5)}});
+    book.insert(QStringLiteral("globalCourse"),
+                {{20, 20},
+                 {stroke("M 2.5 4 L 17.5 4 L 17.5 14 L 2.5 14 Z M 7 17 L 13 17", "neutralsBase1", 1.5),
+                  fill("M 8.5 6.5 L 12.5 9 L 8.5 11.5 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("globalPath"),
+                {{20, 20},
+                 {stroke("M 4 16 L 4 11 A 3.5 3.5 0 0 1 7.5 7.5 L 12.5 7.5 A 3.5 3.5 0 0 0 16 4",
+                         "neutralsBase1", 1.6),
+                  fill("M 4 16 A 2 2 0 1 1 3.99 16 Z M 16 4 A 2 2 0 1 1 15.99 4 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("globalBook"),
+                {{20, 20},
+                 {stroke("M 4 3 L 14.5 3 A 1.5 1.5 0 0 1 16 4.5 L 16 17 L 5.5 17 A 1.5 1.5 0 0 1 4 15.5 Z "
+                         "M 4 15.5 A 1.5 1.5 0 0 1 5.5 14 L 16 14 M 7.5 6.5 L 12.5 6.5",
+                         "neutralsBase1", 1.5)}});
     // The learning-path cards: the path mark of the counts line and of the feed card's footer, and the
     // feed card's level mark.
     book.insert(QStringLiteral("browseConversionPath"),

@@ -66,6 +66,7 @@
 #include "todo/TodoListingViewModel.h"
 #include "todo/TodoPages.h"
 #include "todo/TodoRoutes.h"
+#include "topic/TopicLandingMainContentModel.h"
 #include "topic/TopicPages.h"
 #include "topic/TopicRoutes.h"
 #include "viewers/ContentPages.h"
@@ -113,6 +114,7 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<SnippetViewModel> m_snippets;
     std::unique_ptr<ProfileViewmodel> m_profileViewmodel;
     std::unique_ptr<ProfileViewModel> m_olderProfile;
+    std::unique_ptr<TopicLandingMainContentModel> m_topicPage;
 
     // What each registered kind's typed opener writes for sample records, what its owner lends beside
     // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
@@ -230,6 +232,13 @@ class TestScreenRegistry : public QObject {
             HomeScreens::composer(player).value(QStringLiteral("arguments")).toMap());
         add(TopicRoutes::openTopic(QStringLiteral("design"), QStringLiteral("design")), {},
             TopicScreens::topicPage(QStringLiteral("design"), QStringLiteral("design")));
+        // Each tab as the page opens it, with the page's own view model for it.
+        for (TopicLandingSelector tab : allCases(TopicLandingSelector::all)) {
+            m_topicPage->topicLandingMainViewModel()->setTopicLandingSelector(tab);
+            const QVariantMap arguments = m_topicPage->tabArguments();
+            add({TopicRoutes::tabKind(tab), arguments},
+                {{QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}}, arguments);
+        }
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
         add(EventRoutes::openFeedCard(feedItem), optionState,
@@ -392,6 +401,7 @@ private slots:
         m_snippets = std::make_unique<SnippetViewModel>();
         m_profileViewmodel = std::make_unique<ProfileViewmodel>();
         m_olderProfile = std::make_unique<ProfileViewModel>();
+        m_topicPage = std::make_unique<TopicLandingMainContentModel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()

@@ -1,6 +1,7 @@
 // The topic lists' table of what differs between them, the load-more guard by state, the header rule
 // over the scroll position (written only on change, at once or a turn later), the filter label's badge
-// and spacing, and the books section's view-all button and tab.
+// and spacing, the sections' view-all button and tab, the summary's rows per section and the "all"
+// tab's empty rule.
 
 #include "EventWait.h"
 #include "TestMain.h"
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 using namespace TopicListRules;
+
+Q_DECLARE_METATYPE(TopicListRules::FilterSheet)
 
 class tst_TopicListRules : public QObject {
     Q_OBJECT
@@ -23,25 +26,35 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("loadMore");
         QTest::addColumn<QString>("card");
-        QTest::addColumn<bool>("snippetSheet");
-        QTest::addColumn<bool>("pathSheet");
+        QTest::addColumn<FilterSheet>("sheet");
         QTest::addColumn<bool>("guarded");
         QTest::addColumn<bool>("queued");
         QTest::addRow("snippets") << "snippets"
                                   << "snippetData"
                                   << "noOfTopicSnippetFilters"
                                   << "fetchMoreSnippets"
-                                  << "TopicLandingSnippetCardView" << true << false << true << false;
+                                  << "TopicLandingSnippetCardView" << FilterSheet::snippet << true << false;
         QTest::addRow("courses") << "courses"
                                  << "courseData"
                                  << "noOfTopicCourseFilters"
                                  << "fetchMoreCourses"
-                                 << "TopicLandingCourseCardView" << false << false << false << true;
+                                 << "TopicLandingCourseCardView" << FilterSheet::course << false << true;
         QTest::addRow("paths") << "learningPaths"
                                << "learningPathData"
                                << "noOfTopicLearningPathFilters"
                                << "fetchMoreCourses"
-                               << "TopicLandingLearningPathCardView" << false << true << false << true;
+                               << "TopicLandingLearningPathCardView" << FilterSheet::learningPathCourse
+                               << false << true;
+        QTest::addRow("books") << "books"
+                               << "bookdata"
+                               << "noOfTopicBooksFilters"
+                               << "fetchMoreCourses"
+                               << "TopicLandingBooksCardView" << FilterSheet::bookCourse << false << true;
+        QTest::addRow("events") << "events"
+                                << "eventData"
+                                << "noOfTopicEventFilters"
+                                << "fetchMoreEvents"
+                                << "TopicLandingEventCardView" << FilterSheet::event << false << false;
     }
     void theMemberTable()
     {
@@ -52,11 +65,11 @@ private slots:
         QTEST(QString::fromLatin1(entry->countProperty), "count");
         QTEST(QString::fromLatin1(entry->loadMore), "loadMore");
         QTEST(QString::fromLatin1(entry->card), "card");
-        QTEST(entry->snippetSheet, "snippetSheet");
-        QTEST(entry->learningPathSheet, "pathSheet");
+        QTEST(entry->sheet, "sheet");
         QTEST(entry->guarded, "guarded");
         QTEST(entry->headerQueued, "queued");
-        QVERIFY(!memberNamed(QStringLiteral("events")));
+        QVERIFY(!memberNamed(QStringLiteral("all")));
+        QVERIFY(!memberNamed(QStringLiteral("book")));
     }
 
     // Every named property and operation exists on the member's view model.
@@ -65,7 +78,10 @@ private slots:
         TopicLandingSnippetViewModel snippets;
         TopicLandingCourseViewModel courses;
         TopicLandingLearningPathViewModel paths;
-        const QList<QObject *> lists{&snippets, &courses, &paths};
+        TopicLandingBooksViewModel books;
+        TopicLandingEventViewModel events;
+        const QList<QObject *> lists{&snippets, &courses, &paths, &books, &events};
+        QCOMPARE(members().size(), lists.size());
         for (int i = 0; i < members().size(); ++i) {
             const MemberEntry &entry = members().at(i);
             const QMetaObject *meta = lists.at(i)->metaObject();
@@ -160,9 +176,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<int>("spacing");
-        for (const char *member : {"snippets", "courses", "learningPaths"}) {
-            const bool snippets = QByteArray(member) == "snippets";
-            QTest::addRow("%s 0", member) << member << 0 << "" << (snippets ? 0 : 5);
+        for (const char *member : {"snippets", "courses", "learningPaths", "books", "events"}) {
+            const bool closeLabel = QByteArray(member) == "snippets" || QByteArray(member) == "events";
+            QTest::addRow("%s 0", member) << member << 0 << "" << (closeLabel ? 0 : 5);
             QTest::addRow("%s 1", member) << member << 1 << "1" << 5;
             QTest::addRow("%s 12", member) << member << 12 << "12" << 5;
         }
@@ -208,6 +224,8 @@ private slots:
                               << "";
         QTest::addRow("other") << "Books"
                                << "";
+        QTest::addRow("empty") << ""
+                               << "";
     }
     void theViewAllTab()
     {
@@ -229,6 +247,95 @@ private slots:
         const QVariantList books = TopicListScreens::summaryBooks(QVariant::fromValue(summary));
         QCOMPARE(books.size(), 2);
         QCOMPARE(books.at(1).value<TopicBookData>().id, std::optional<qint64>(7));
+    }
+
+    // Every row of each of the summary's lists, in order and untrimmed (twelve of twelve), each as its
+    // card takes it; a kind the summary leaves out gives none, and the others are unaffected.
+    void theSummaryRowsOfEachSection()
+    {
+        TopicLandingData summary;
+        QList<CourseLanding> courses;
+        QList<topic::Event> events;
+        QList<std::shared_ptr<topic::Snippet>> snippets;
+        for (int i = 1; i <= 12; ++i) {
+            CourseLanding course;
+            course.id = 100 + i;
+            courses.append(course);
+            topic::Event event;
+            event.id = 200 + i;
+            events.append(event);
+        }
+        auto post = std::make_shared<topic::Snippet>();
+        post->id = 301;
+        snippets.append(post);
+        summary.courses = courses;
+        summary.events = events;
+        summary.snippets = snippets;
+        summary.snippetCount = 40;
+        summary.learningPaths = QList<topic::LearningPath>{};
+        const QVariant value = QVariant::fromValue(summary);
+
+        const QVariantList courseRows = TopicListScreens::summaryRows(value, QStringLiteral("courses"));
+        QCOMPARE(courseRows.size(), 12);
+        QCOMPARE(courseRows.first().value<CourseLanding>().id, std::optional<qint64>(101));
+        QCOMPARE(courseRows.last().value<CourseLanding>().id, std::optional<qint64>(112));
+        QCOMPARE(
+            TopicListScreens::summaryRows(value, QStringLiteral("events")).at(3).value<topic::Event>().id,
+            std::optional<qint64>(204));
+        const QVariantList snippetRows = TopicListScreens::summaryRows(value, QStringLiteral("snippets"));
+        QCOMPARE(snippetRows.size(), 1);
+        QCOMPARE(snippetRows.first().value<std::shared_ptr<topic::Snippet>>().get(), post.get());
+        QCOMPARE(TopicListScreens::summaryRows(value, QStringLiteral("learningPaths")).size(), 0);
+        QCOMPARE(TopicListScreens::summaryRows(value, QStringLiteral("books")).size(), 0);
+        QCOMPARE(TopicListScreens::summaryRows(value, QStringLiteral("all")).size(), 0);
+        QCOMPARE(TopicListScreens::summaryRows(QVariant(), QStringLiteral("courses")).size(), 0);
+    }
+
+    // The empty state only when the summary is there with all five lists present and empty, whatever
+    // the counts say; any one list missing, or one row anywhere, shows the sections.
+    void theAllTabEmptyRule_data()
+    {
+        QTest::addColumn<bool>("hasSummary");
+        QTest::addColumn<QString>("absent");
+        QTest::addColumn<QString>("withARow");
+        QTest::addColumn<bool>("empty");
+        QTest::addRow("no summary") << false << ""
+                                    << "" << false;
+        QTest::addRow("all five present and empty") << true << ""
+                                                    << "" << true;
+        for (const char *list : {"courses", "events", "snippets", "learningPaths", "books"}) {
+            QTest::addRow("%s absent, the rest empty", list) << true << list << "" << false;
+            QTest::addRow("one row of %s", list) << true << "" << list << false;
+        }
+    }
+    void theAllTabEmptyRule()
+    {
+        QFETCH(bool, hasSummary);
+        QFETCH(QString, absent);
+        QFETCH(QString, withARow);
+        if (!hasSummary) {
+            QTEST(allTabEmpty(std::nullopt), "empty");
+            QTEST(TopicListScreens::allTabEmpty(QVariant()), "empty");
+            return;
+        }
+        TopicLandingData summary;
+        summary.courseCount = 40;
+        summary.eventCount = 40;
+        const auto fill = [&](const QString &name, auto &list) {
+            using List = typename std::decay_t<decltype(list)>::value_type;
+            if (name == absent)
+                return;
+            list = List{};
+            if (name == withARow)
+                list->append(typename List::value_type{});
+        };
+        fill(QStringLiteral("courses"), summary.courses);
+        fill(QStringLiteral("events"), summary.events);
+        fill(QStringLiteral("snippets"), summary.snippets);
+        fill(QStringLiteral("learningPaths"), summary.learningPaths);
+        fill(QStringLiteral("books"), summary.books);
+        QTEST(allTabEmpty(summary), "empty");
+        QTEST(TopicListScreens::allTabEmpty(QVariant::fromValue(summary)), "empty");
     }
 };
 

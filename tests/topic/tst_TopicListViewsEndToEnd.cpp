@@ -1,9 +1,10 @@
-// The topic page's snippet, course and learning-path lists against the demo server, in a test host
-// (the tabs that place them come later): each pages to its last page and no further, two quick
-// appearances of the last card send one request; pull to refresh reloads page 1 and stops its
-// indicator; the filter control (from the keys) asks for its member's sheet with its arguments; an
-// applied course filter shows its badge; scrolling up hides the page's header and the top shows it;
-// the snippet list alone is guarded from captures when the learner's setting asks for it.
+// The topic page's snippet, course, learning-path, book and event lists against the demo server, in a
+// test host (the tabs that place them come later): each pages to its last page and no further, two quick
+// appearances of the last card send one request (a later page failing keeps the cards with a retry); pull to
+// refresh reloads page 1 and stops its indicator; the filter control (from the keys) asks for its member's
+// sheet with its arguments; an applied course filter shows its badge; scrolling up hides the page's header
+// and the top shows it; the snippet list alone is guarded from captures when the learner's setting asks for
+// it.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -48,6 +49,10 @@ class tst_TopicListViewsEndToEnd : public QObject {
             return QStringLiteral("TopicLandingSnippetScrollView");
         if (member == QLatin1String("courses"))
             return QStringLiteral("TopicLandingCourseScrollView");
+        if (member == QLatin1String("books"))
+            return QStringLiteral("TopicLandingBooksScrollView");
+        if (member == QLatin1String("events"))
+            return QStringLiteral("TopicLandingEventScrollview");
         return QStringLiteral("TopicLandingLearningPathScrollView");
     }
     QObject *listOf(const QString &member) const
@@ -56,6 +61,10 @@ class tst_TopicListViewsEndToEnd : public QObject {
             return m_page->snippetVm();
         if (member == QLatin1String("courses"))
             return m_page->courseVm();
+        if (member == QLatin1String("books"))
+            return m_page->booksVm();
+        if (member == QLatin1String("events"))
+            return m_page->eventVm();
         return m_page->learningPathVm();
     }
     static QString vmProperty(const QString &member)
@@ -64,7 +73,18 @@ class tst_TopicListViewsEndToEnd : public QObject {
             return QStringLiteral("snippetVm");
         if (member == QLatin1String("courses"))
             return QStringLiteral("courseVm");
+        if (member == QLatin1String("books"))
+            return QStringLiteral("topicLandingBookVm");
+        if (member == QLatin1String("events"))
+            return QStringLiteral("eventVm");
         return QStringLiteral("learningPathVm");
+    }
+    // The topic of the books and events lists holds 40 of each; the others' is "design".
+    static QString tagOf(const QString &member)
+    {
+        return member == QLatin1String("books") || member == QLatin1String("events")
+                   ? QStringLiteral("cold storage")
+                   : QStringLiteral("design");
     }
     int listRequests() const
     {
@@ -89,9 +109,9 @@ class tst_TopicListViewsEndToEnd : public QObject {
 
     // The member's list of the topic, once its first page is shown; `stored` lists it by the topic
     // page's stored filter selections.
-    QQuickItem *showList(const QString &member, const QString &tag = QStringLiteral("design"),
-                         bool stored = false)
+    QQuickItem *showList(const QString &member, const QString &topic = QString(), bool stored = false)
     {
+        const QString tag = topic.isEmpty() ? tagOf(member) : topic;
         m_page = std::make_unique<TopicLandingMainContentModel>();
         m_list = listOf(member);
         topicList()->setTagName(tag);
@@ -156,6 +176,10 @@ private slots:
                                                  << "fleet routing" << 40 << 3;
         QTest::newRow("fleet routing, paths") << "learningPaths"
                                               << "fleet routing" << 40 << 3;
+        QTest::newRow("books") << "books"
+                               << "cold storage" << 40 << 3;
+        QTest::newRow("events") << "events"
+                                << "cold storage" << 40 << 3;
     }
     void eachListPagesToTheEnd()
     {
@@ -165,11 +189,13 @@ private slots:
         QFETCH(int, pages);
         QVERIFY(showList(member, tag));
         QVERIFY(waitUntilRequestsEnd());
-        for (int page = 2; page <= pages; ++page) {
+        // Short cards may bring a page in as soon as they are laid out; each move to the end brings one.
+        for (int page = 2; page <= pages && rows() < total; ++page) {
             const int before = rows();
             QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
             QTRY_VERIFY_WITH_TIMEOUT(rows() > before, replyTimeoutMs);
             QVERIFY(settled());
+            QVERIFY(waitUntilRequestsEnd());
         }
         QCOMPARE(rows(), total);
         QMetaObject::invokeMethod(rowsView(), "positionViewAtBeginning");
@@ -179,23 +205,53 @@ private slots:
     }
 
     // Two appearances of the last card in one turn: one request.
+    void twoQuickLoadMoresSendOne_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("courses") << "courses";
+        QTest::newRow("books") << "books";
+        QTest::newRow("events") << "events";
+    }
     void twoQuickLoadMoresSendOne()
     {
+        QFETCH(QString, member);
         m_page = std::make_unique<TopicLandingMainContentModel>();
-        m_list = m_page->courseVm();
-        topicList()->setTagName(QStringLiteral("design"));
+        m_list = listOf(member);
+        topicList()->setTagName(tagOf(member));
         topicList()->refreshStraight();
         QVERIFY(settled());
         QVERIFY(waitUntilRequestsEnd());
         const int before = listRequests();
-        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
-                                       QStringLiteral("design"));
-        TopicListScreens::cardAppeared(m_list, QStringLiteral("courses"), rows() - 1,
-                                       QStringLiteral("design"));
+        // The tag goes with each ask, whatever the list held.
+        topicList()->setTagName(QString());
+        TopicListScreens::cardAppeared(m_list, member, rows() - 1, tagOf(member));
+        TopicListScreens::cardAppeared(m_list, member, rows() - 1, tagOf(member));
+        QCOMPARE(topicList()->tagName(), tagOf(member));
         QVERIFY(settled());
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(listRequests(), before + 1);
         QCOMPARE(rows(), 32);
+    }
+
+    // A later page that fails keeps the cards, with a translated retry below the last; the retry asks
+    // for that page again.
+    void aFailedLaterPageKeepsTheCards()
+    {
+        DemoFault failing = DemoFault::forcedStatus(QStringLiteral("topicLandingBooks"), 500);
+        failing.query = QStringLiteral("page=2");
+        QVERIFY(m_server.addFault(failing).has_value());
+        QVERIFY(showList(QStringLiteral("books")));
+        QMetaObject::invokeMethod(rowsView(), "positionViewAtEnd");
+        QQuickItem *retry = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((retry = m_scene->find(QStringLiteral("pageRetry"))) && retry->isVisible(),
+                                 replyTimeoutMs);
+        QCOMPARE(rows(), 16);
+        QVERIFY(rowsView()->isVisible());
+        QCOMPARE(ShellScene::find(retry, QStringLiteral("title"))->property("text").toString(),
+                 qtTrId("refresh"));
+        m_server.clearFaults();
+        QMetaObject::invokeMethod(retry, "action");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 32, replyTimeoutMs);
     }
 
     void pullToRefreshReloadsPageOne()
@@ -223,6 +279,8 @@ private slots:
         QTest::newRow("snippets") << "snippets" << int(ScreenKind::snippetFilter) << false;
         QTest::newRow("courses") << "courses" << int(ScreenKind::courseFilter) << false;
         QTest::newRow("paths") << "learningPaths" << int(ScreenKind::courseFilter) << true;
+        QTest::newRow("books") << "books" << int(ScreenKind::courseFilter) << false;
+        QTest::newRow("events") << "events" << int(ScreenKind::eventFilter) << false;
     }
     void theFilterControlAsksForItsSheet()
     {
@@ -245,11 +303,22 @@ private slots:
         const QVariantMap arguments = asked.at(0).at(1).toMap();
         QCOMPARE(arguments.value(FilterPages::Name::isFromTopicsLanding).toBool(), true);
         if (kind == int(ScreenKind::courseFilter)) {
-            QCOMPARE(arguments.value(FilterPages::Name::tagName).toString(), QStringLiteral("design"));
+            QCOMPARE(arguments.value(FilterPages::Name::tagName).toString(), tagOf(member));
             QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingLearningPath).toBool(), pathFlag);
-            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingBook).toBool(), false);
+            QCOMPARE(arguments.value(FilterPages::Name::isFromTopicLandingBook).toBool(),
+                     member == QLatin1String("books"));
         }
         QTRY_VERIFY(view->property("sheetShown").toBool());
+        // Dismissed, then a click asks again for the same sheet.
+        QObject *cover = view->findChild<QObject *>(QStringLiteral("topicCardCover"));
+        QVERIFY(cover);
+        QMetaObject::invokeMethod(cover, "dismiss");
+        QTRY_VERIFY(!view->property("sheetShown").toBool());
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).at(0).toInt(), kind);
+        QCOMPARE(asked.at(1).at(1).toMap(), arguments);
     }
 
     // A count of filters in force shows its badge, and the name says so.
@@ -345,7 +414,7 @@ private slots:
         for (int card = 0; card < cards; ++card)
             QTRY_VERIFY(m_scene->find(QStringLiteral("allBookCard%1").arg(card)));
         QVERIFY(!m_scene->find(QStringLiteral("allBookCard%1").arg(cards)));
-        QQuickItem *button = m_scene->find(QStringLiteral("viewAllButton"));
+        QQuickItem *button = m_scene->find(QStringLiteral("booksViewAll"));
         QCOMPARE(button && button->isVisible(), viewAll);
     }
 
@@ -354,6 +423,8 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::newRow("courses") << "courses";
         QTest::newRow("snippets") << "snippets";
+        QTest::newRow("books") << "books";
+        QTest::newRow("events") << "events";
     }
     void scrollingUpHidesTheHeader()
     {
@@ -378,6 +449,8 @@ private slots:
         QTest::newRow("snippets, off") << "snippets" << false << false;
         QTest::newRow("courses, on") << "courses" << true << false;
         QTest::newRow("paths, on") << "learningPaths" << true << false;
+        QTest::newRow("books, on") << "books" << true << false;
+        QTest::newRow("events, on") << "events" << true << false;
     }
     void theSnippetListAloneIsGuarded()
     {

@@ -71,10 +71,10 @@ class tst_TopicPageEndToEnd : public QObject {
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         TopicPages::registerTopicPage(*m_registry);
         for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
-            if (!withoutSummaryTab || tab != TopicLandingSelector::all)
-                m_registry->registerKind(TopicRoutes::tabKind(tab),
-                                         data(QStringLiteral("TopicTabDouble.qml")),
-                                         TopicPages::tabArguments(tab));
+            m_registry->registerKind(TopicRoutes::tabKind(tab), data(QStringLiteral("TopicTabDouble.qml")),
+                                     TopicPages::tabArguments(tab));
+        if (withoutSummaryTab)
+            m_registry->unregisterKind(ScreenKind::topicLandingAllMain);
     }
 
     // The chips of `tags`, as a card shows them.
