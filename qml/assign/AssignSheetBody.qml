@@ -27,14 +27,14 @@ FocusScope {
     LoadingAnimationView {
         objectName: "assignLoading"
         anchors.fill: parent
-        visible: root.assignTodoVm.viewState === ViewStateCase.loading
+        visible: root.assignTodoVm.showsLoading
     }
 
     ErrorView {
         objectName: "assignError"
         anchors.fill: parent
         anchors.bottomMargin: 26
-        visible: root.assignTodoVm.viewState === ViewStateCase.failure
+        visible: root.assignTodoVm.showsFailure
         focus: visible
         heading: root.assignTodoVm.failureHeading
         message: root.assignTodoVm.failureMessage
@@ -47,7 +47,7 @@ FocusScope {
         objectName: "assignFormLoader"
         anchors.fill: parent
         focus: true
-        active: root.assignTodoVm.viewState === ViewStateCase.success
+        active: root.assignTodoVm.showsForm
         sourceComponent: root.kind === AssignTodoUserListViewModel.Kind.course ? courseForm
                        : root.kind === AssignTodoUserListViewModel.Kind.snippet ? snippetForm : eventForm
         onLoaded: item.forceActiveFocus()

@@ -33,6 +33,10 @@ class AssignTodoUserListViewModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isAssigning READ isAssigning NOTIFY isLoadingChanged)
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
+    // What a sheet shows of the list's state: the loading animation, the error page or the form.
+    Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY viewStateChanged)
+    Q_PROPERTY(bool showsFailure READ showsFailure NOTIFY viewStateChanged)
+    Q_PROPERTY(bool showsForm READ showsForm NOTIFY viewStateChanged)
     // The failure's heading and text for the error page.
     Q_PROPERTY(QString failureHeading READ failureHeading NOTIFY viewStateChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY viewStateChanged)
@@ -51,6 +55,9 @@ public:
     bool isAssigning() const { return m_assigning; }
     const ViewState<QList<AssignUsers>> &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
+    bool showsLoading() const { return m_viewState.kind() == ViewStateCase::loading; }
+    bool showsFailure() const { return m_viewState.kind() == ViewStateCase::failure; }
+    bool showsForm() const { return m_viewState.kind() == ViewStateCase::success; }
     QString failureHeading() const;
     QString failureMessage() const;
     const QList<AssignUsers> &todoUsers() const { return m_todoUsers; }

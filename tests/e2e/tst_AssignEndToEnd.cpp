@@ -26,7 +26,7 @@
 
 #include <memory>
 
-// Assigning through the real host against the demo server, as a learner does: the option sheet's
+// Assigning through the real host against the demo server, as a mentor does: the option sheet's
 // assign row opens the kind's sheet; the recipients are typed and picked with the keys and taps, the
 // course's day picked from the calendar's keys and both switches set; Save sends, the host's toast
 // shows and the sheet closes 2.0 s later; a recipient then finds the to-do in their list with those
@@ -135,16 +135,26 @@ class TestAssignEndToEnd : public QObject {
         state.setShowOptions(true);
         QQuickItem *row = nullptr;
         if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; },
-                       replyTimeoutMs))
+                       replyTimeoutMs)) {
+            qWarning("no assign row");
             return false;
-        // The sheet slides in; a tap once it rests.
+        }
+        // The sheet slides in on the app's clock; a tap once it rests.
+        for (int step = 0; step < 40; ++step) {
+            m_clock.advance(25);
+            QTest::qWait(1);
+        }
         if (!waitUntil([&] { return row->mapToScene(QPointF()).y() + row->height() <= m_window->height(); },
-                       replyTimeoutMs))
+                       replyTimeoutMs)) {
+            qWarning("the assign row stays out of sight at %f", row->mapToScene(QPointF()).y());
             return false;
-        QTest::qWait(0);
+        }
         tap(row);
-        return waitUntil([&] { return rules() != nullptr; }, replyTimeoutMs) &&
-               waitUntil([&] { return find(QStringLiteral("chipField")); }, replyTimeoutMs);
+        if (!waitUntil([&] { return rules() != nullptr; }, replyTimeoutMs)) {
+            qWarning("no form; the list is in state %d", int(vm()->viewStateCase()));
+            return false;
+        }
+        return waitUntil([&] { return find(QStringLiteral("chipField")) != nullptr; }, replyTimeoutMs);
     }
     // Types into the chip input from the keys.
     void typeName(const QString &text)
@@ -196,8 +206,11 @@ private slots:
     void init()
     {
         m_clock.setNow(QDateTime::currentDateTime());
-        QVERIFY(m_app.beginSignedIn());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
+        // A mentor: the option sheet offers the assign row to those who may give to-dos.
+        QVERIFY(m_app.signInByLogin(QStringLiteral("jonas.berg@fjordline.example")));
         QVERIFY(showHost());
         QVERIFY(m_server.clearRequests());
     }
@@ -222,8 +235,7 @@ private slots:
         QTRY_VERIFY((row = find(QStringLiteral("userRow"))) != nullptr);
         tap(row);
         QTRY_COMPARE(vm()->selectedIds(), (QList<qint64>{600, 96501}));
-        QTRY_COMPARE(findIn(QStringLiteral("chipField"), QStringLiteral("chips"))->childItems().size() - 1,
-                     2);
+        QTRY_COMPARE(vm()->chips()->count(), 2);
         // The day: the calendar from its button, three days on with the arrows, Enter keeps it.
         tap(findIn(QStringLiteral("courseCalendarView"), QStringLiteral("dueDateButton")));
         QTRY_VERIFY(find(QStringLiteral("datePicker")));
@@ -260,7 +272,7 @@ private slots:
             QCOMPARE(todos.first().value("due_date").toString(), day);
             QCOMPARE(todos.first().value("is_mandatory").toBool(), true);
             QCOMPARE(todos.first().value("is_deadline_mandatory").toBool(), true);
-            QCOMPARE(todos.first().value("assigned_by").toString(), QStringLiteral("Ana Lindqvist"));
+            QCOMPARE(todos.first().value("assigned_by").toString(), QStringLiteral("Jonas Berg"));
         }
 
         // Opened again, the sheet starts with no chips.
@@ -354,7 +366,8 @@ private slots:
         press(Qt::Key_Return);
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{3});
         rules()->setNote(QStringLiteral("Kept"));
-        QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("assigEvent"), 400)));
+        // Slow enough for the second Save to come while the first is out.
+        fault.delayMs = 400;
         QVERIFY(m_server.addFault(fault));
         QVERIFY(m_server.clearRequests());
         QQuickItem *save = find(QStringLiteral("saveButton"));
