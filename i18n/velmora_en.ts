@@ -3125,12 +3125,12 @@ Content Hidden</translation>
         <translation>Notes</translation>
     </message>
     <message id="eventAssignCount">
-        <source>/200</source>
-        <translation>/200</translation>
+        <source>/200 characters</source>
+        <translation>/200 characters</translation>
     </message>
     <message id="snippetAssignCount">
-        <source>/200</source>
-        <translation>/200</translation>
+        <source>/200 characters</source>
+        <translation>/200 characters</translation>
     </message>
     <message id="userNotAuthorizedCourse">
         <source>This person cannot be assigned this course.</source>

@@ -42,12 +42,6 @@ FocusScope {
         target: root.rules
         function onCloseRequested() { root.dismissRequested() }
     }
-    Connections {
-        target: Qt.inputMethod
-        function onKeyboardRectangleChanged() {
-            root.rules.keyboardFrameChanged(Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0)
-        }
-    }
     Keys.onEscapePressed: root.rules.escape()
 
     Rectangle {

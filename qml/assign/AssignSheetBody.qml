@@ -13,7 +13,6 @@ FocusScope {
     property string imageUrl: ""
     property string courseName: ""
     property bool isdarkMode: false
-    readonly property Item form: formLoader.item
 
     signal dismissRequested()
 
@@ -42,46 +41,34 @@ FocusScope {
         Keys.onEscapePressed: root.dismissRequested()
     }
 
+    // The kind's form, made from its file each time the list arrives (Qt 6.4 will not make a bound
+    // inline component inside a loader).
     Loader {
         id: formLoader
         objectName: "assignFormLoader"
         anchors.fill: parent
         focus: true
         active: root.assignTodoVm.showsForm
-        sourceComponent: root.kind === AssignTodoUserListViewModel.Kind.course ? courseForm
-                       : root.kind === AssignTodoUserListViewModel.Kind.snippet ? snippetForm : eventForm
-        onLoaded: item.forceActiveFocus()
+        function make() {
+            const file = root.kind === AssignTodoUserListViewModel.Kind.course ? "AssignAsTodoCourseView.qml"
+                       : root.kind === AssignTodoUserListViewModel.Kind.snippet ? "AssignAsTodoSnippetView.qml"
+                                                                               : "AssignAsTodoEventView.qml"
+            formLoader.setSource(file, {
+                assignTodoVm: root.assignTodoVm,
+                itemId: root.itemId,
+                imageUrl: root.imageUrl,
+                courseName: root.courseName,
+                isdarkMode: root.isdarkMode
+            })
+        }
+        onActiveChanged: if (active) make()
+        Component.onCompleted: if (active) make()
+        onLoaded: (formLoader.item as Item).forceActiveFocus()
     }
     Connections {
         target: formLoader.item
         ignoreUnknownSignals: true
         function onDismissRequested() { root.dismissRequested() }
-    }
-    Component {
-        id: courseForm
-        AssignAsTodoCourseView {
-            assignTodoVm: root.assignTodoVm
-            courseId: root.itemId
-            imageUrl: root.imageUrl
-            courseName: root.courseName
-            isdarkMode: root.isdarkMode
-        }
-    }
-    Component {
-        id: eventForm
-        AssignAsTodoEventView {
-            assignTodoVm: root.assignTodoVm
-            eventId: root.itemId
-            isdarkMode: root.isdarkMode
-        }
-    }
-    Component {
-        id: snippetForm
-        AssignAsTodoSnippetView {
-            assignTodoVm: root.assignTodoVm
-            snippetId: root.itemId
-            isdarkMode: root.isdarkMode
-        }
     }
 
     Keys.onEscapePressed: root.dismissRequested()

@@ -78,17 +78,16 @@ Rectangle {
             }
             FocusRing { shown: row.activeFocus; cornerRadius: 4 }
         }
-        footer: Text {
-            objectName: "noResults"
-            textFormat: Text.PlainText
-            visible: root.rules.noResults
-            height: visible ? implicitHeight + 10 : 0
-            width: list.width
-            leftPadding: 5
-            topPadding: 5
-            text: qsTrId("noRresultsFound")
-            font: TextStyle.contentRegular16
-            color: Theme.neutralsBase1
-        }
+    }
+    Text {
+        objectName: "noResults"
+        textFormat: Text.PlainText
+        visible: root.rules.noResults
+        x: 5
+        y: 5
+        width: root.width - 10
+        text: qsTrId("noRresultsFound")
+        font: TextStyle.contentRegular16
+        color: Theme.neutralsBase1
     }
 }

@@ -8,6 +8,8 @@
 #include "kit/Console.h"
 #include "ui/KeyboardHandling.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QTextBoundaryFinder>
 
 AssignFormRules::AssignFormRules(QObject *parent, Clock *clock)
@@ -16,6 +18,11 @@ AssignFormRules::AssignFormRules(QObject *parent, Clock *clock)
 {
     connect(this, &TodoDayPicker::savedDateChanged, this, &AssignFormRules::changed);
     connect(m_keyboard, &KeyboardHeightPublisher::keyboardHeight, this, &AssignFormRules::setKeyboardHeight);
+    // An input method's on-screen keyboard, where there is one; a desktop keyboard publishes nothing.
+    if (QInputMethod *input = QGuiApplication::inputMethod())
+        connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] {
+            keyboardFrameChanged(input->isVisible() ? input->keyboardRectangle().height() : 0);
+        });
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         emit inputsChanged();
         emit noteChanged();
@@ -98,7 +105,7 @@ void AssignFormRules::setUserListViewModel(AssignTodoUserListViewModel *vm)
     emit inputsChanged();
 }
 
-void AssignFormRules::setItemId(qint64 id)
+void AssignFormRules::setItemId(int id)
 {
     if (m_itemId == id)
         return;

@@ -38,7 +38,7 @@ class AssignFormRules : public TodoDayPicker {
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY inputsChanged)
     Q_PROPERTY(AssignTodoUserListViewModel *userListViewModel READ userListViewModel WRITE
                    setUserListViewModel NOTIFY inputsChanged)
-    Q_PROPERTY(qint64 itemId READ itemId WRITE setItemId NOTIFY inputsChanged)
+    Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY inputsChanged)
     Q_PROPERTY(PriorityFlagRules *priorityPicker READ priorityPicker CONSTANT)
 
     Q_PROPERTY(bool tagValidation READ tagValidation NOTIFY changed)
@@ -91,8 +91,8 @@ public:
     void setKind(Kind kind);
     AssignTodoUserListViewModel *userListViewModel() const;
     void setUserListViewModel(AssignTodoUserListViewModel *vm);
-    qint64 itemId() const { return m_itemId; }
-    void setItemId(qint64 id);
+    int itemId() const { return m_itemId; }
+    void setItemId(int id);
     PriorityFlagRules *priorityPicker() const { return m_priority; }
     KeyboardHeightPublisher *keyboardPublisher() const { return m_keyboard; }
 
@@ -172,7 +172,7 @@ private:
     Kind m_kind = Kind::event;
     QPointer<AssignTodoUserListViewModel> m_vm;
     QList<QMetaObject::Connection> m_vmConnections;
-    qint64 m_itemId = 0;
+    int m_itemId = 0;
     PriorityFlagRules *m_priority;
     KeyboardHeightPublisher *m_keyboard;
     bool m_tagValidation = true;

@@ -35,7 +35,9 @@ QList<AssignUsers> entries()
 
 QStringList shownEntries()
 {
-    QStringList texts{QStringLiteral("Forklift safety")};
+    // The course's name, the entries and the notes the steps type, as the learner wrote them.
+    QStringList texts{QStringLiteral("Forklift safety"), QString(201, QLatin1Char('x')),
+                      QString::fromUtf8("नमस्ते ").repeated(30)};
     for (const AssignUsers &user : entries())
         texts << user.fullName << user.email;
     return texts;

@@ -201,7 +201,7 @@ private slots:
         rules.setKind(AssignFormRules::Kind::snippet);
         rules.setNote(note);
         QCOMPARE(rules.textFlag(), overLimit);
-        QCOMPARE(rules.limitCountText(), QString::number(count) + QStringLiteral("/200"));
+        QCOMPARE(rules.limitCountText(), QString::number(count) + QStringLiteral("/200 characters"));
         // The note goes as typed: nothing trimmed, nothing cut.
         QCOMPARE(rules.noteForApi(), note);
     }
