@@ -73,42 +73,13 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        Item {
-            id: mandatoryBox
-            objectName: "mandatoryBox"
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 24
-            activeFocusOnTab: true
-            Accessible.role: Accessible.CheckBox
-            Accessible.checkable: true
-            Accessible.checked: root.rules.isMandatory
-            Accessible.name: qsTrId("courseIsMandatory")
-            Accessible.onToggleAction: root.rules.toggleMandatory()
-            Accessible.onPressAction: root.rules.toggleMandatory()
-            Keys.onSpacePressed: root.rules.toggleMandatory()
-            Keys.onReturnPressed: root.rules.toggleMandatory()
-            Keys.onEnterPressed: root.rules.toggleMandatory()
-            AssetImage {
-                anchors.fill: parent
-                name: root.rules.isMandatory ? "CheckMarked" : "UnCheck"
-                template: true
-                tint: root.rules.isMandatory ? Theme.primary : Theme.neutrals500
-            }
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -6
-                onClicked: root.rules.toggleMandatory()
-            }
-            FocusRing { shown: mandatoryBox.activeFocus; cornerRadius: 4 }
-        }
-        Text {
-            textFormat: Text.PlainText
+        MandatoryCheckRow {
+            objectName: "mandatoryRow"
             Layout.fillWidth: true
+            checked: root.rules.isMandatory
             //% "Course is mandatory"
-            text: qsTrId("courseIsMandatory")
-            wrapMode: Text.Wrap
-            font: TextStyle.contentRegular16
-            color: Theme.neutralsBase1
+            label: qsTrId("courseIsMandatory")
+            onToggled: root.rules.toggleMandatory()
         }
         AssignInfoButton {
             objectName: "mandatoryInfo"

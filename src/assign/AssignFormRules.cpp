@@ -353,6 +353,11 @@ void AssignFormRules::answered(bool accepted, const QString &message)
         });
         return;
     }
+    showRefusal(message);
+}
+
+void AssignFormRules::showRefusal(const QString &message)
+{
     m_loadingAPI = false;
     m_message = message;
     m_showFailureToast = true;

@@ -154,6 +154,8 @@ public:
     Q_INVOKABLE void escape();
     // The loading animation over the form, as while an assignment is out, without one (a tour's scene).
     void showSaving();
+    // The refusal's message as a toast over the kept form.
+    void showRefusal(const QString &message);
 
 signals:
     void inputsChanged();

@@ -36,8 +36,8 @@ QList<AssignUsers> entries()
 QStringList shownEntries()
 {
     // The course's name, the entries and the notes the steps type, as the learner wrote them.
-    QStringList texts{QStringLiteral("Forklift safety"), QString(201, QLatin1Char('x')),
-                      QString::fromUtf8("नमस्ते ").repeated(30)};
+    QStringList texts{QStringLiteral("Forklift safety"), QStringLiteral("Server error"),
+                      QString(201, QLatin1Char('x')), QString::fromUtf8("नमस्ते ").repeated(50)};
     for (const AssignUsers &user : entries())
         texts << user.fullName << user.email;
     return texts;
@@ -151,8 +151,7 @@ void addAssignTourSteps(TourRegistry &registry)
                 .arg(QLatin1String(name)),
             form(kind, [](AssignFormRules &rules, AssignTodoUserListViewModel &vm) {
                 twoChips(rules, vm);
-                emit vm.assignFailed(AssignTodoUserListViewModel::Kind(int(rules.kind())),
-                                     QStringLiteral("Server error"));
+                rules.showRefusal(QStringLiteral("Server error"));
             }));
         add(prefix + QStringLiteral("-saving.png"), component,
             QStringLiteral("The %1 form while its assignment is out").arg(QLatin1String(name)),
@@ -183,7 +182,7 @@ void addAssignTourSteps(TourRegistry &registry)
         QStringLiteral("The snippet form's note over 200 characters"),
         form(Kind::snippet, [](AssignFormRules &rules, AssignTodoUserListViewModel &vm) {
             twoChips(rules, vm);
-            rules.setNote(QString::fromUtf8("नमस्ते ").repeated(30));
+            rules.setNote(QString::fromUtf8("नमस्ते ").repeated(50));
         }));
     add(QStringLiteral("assign-event-priority.png"), "AssignAsTodoEventView",
         QStringLiteral("The event form's priority list open"),
