@@ -47,8 +47,13 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.base0
+        // A tap on the background ends editing; one on the chip input is the input's.
         TapHandler {
-            onTapped: root.rules.endEditing()
+            onTapped: eventPoint => {
+                const at = chipField.mapFromItem(null, eventPoint.scenePosition.x, eventPoint.scenePosition.y)
+                if (!chipField.contains(at))
+                    root.rules.endEditing()
+            }
         }
     }
 

@@ -37,7 +37,7 @@ QStringList shownEntries()
 {
     // The course's name, the entries and the notes the steps type, as the learner wrote them.
     QStringList texts{QStringLiteral("Forklift safety"), QStringLiteral("Server error"),
-                      QString(201, QLatin1Char('x')), QString::fromUtf8("नमस्ते ").repeated(50)};
+                      QString(201, QLatin1Char('x')), QString::fromUtf8("नमस्ते ").repeated(51)};
     for (const AssignUsers &user : entries())
         texts << user.fullName << user.email;
     return texts;
@@ -182,7 +182,7 @@ void addAssignTourSteps(TourRegistry &registry)
         QStringLiteral("The snippet form's note over 200 characters"),
         form(Kind::snippet, [](AssignFormRules &rules, AssignTodoUserListViewModel &vm) {
             twoChips(rules, vm);
-            rules.setNote(QString::fromUtf8("नमस्ते ").repeated(50));
+            rules.setNote(QString::fromUtf8("नमस्ते ").repeated(51));
         }));
     add(QStringLiteral("assign-event-priority.png"), "AssignAsTodoEventView",
         QStringLiteral("The event form's priority list open"),

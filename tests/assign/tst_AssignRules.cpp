@@ -536,7 +536,7 @@ private slots:
         QTest::addColumn<bool>("signsOut");
         const QString route = QStringLiteral("getAssignEventUserList");
         const DemoFault none = DemoFault::delay(QStringLiteral("none"), 0);
-        QTest::newRow("200") << none << eventId << int(ViewStateCase::success) << 9 << false;
+        QTest::newRow("200") << none << eventId << int(ViewStateCase::success) << 10 << false;
         QTest::newRow("an unknown event")
             << none << qint64(999999) << int(ViewStateCase::failure) << 0 << false;
         QTest::newRow("no payload") << replyBody(route, R"({"success": true, "message": "", "result": null})")

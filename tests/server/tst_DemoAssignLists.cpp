@@ -69,10 +69,10 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("count");
-        QTest::newRow("a course") << "/api/mobile/todo/users-list/course/101" << 9;
+        QTest::newRow("a course") << "/api/mobile/todo/users-list/course/101" << 10;
         QTest::newRow("the course with 200") << "/api/mobile/todo/users-list/course/103" << 200;
-        QTest::newRow("an event") << "/api/mobile/event/501/assign-user-list" << 9;
-        QTest::newRow("a snippet") << "/api/mobile/learning-snippets/101/assign-user-list" << 9;
+        QTest::newRow("an event") << "/api/mobile/event/501/assign-user-list" << 10;
+        QTest::newRow("a snippet") << "/api/mobile/learning-snippets/101/assign-user-list" << 10;
     }
     void theListsShowEveryKindOfEntry()
     {
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(group.value("can_enroll").toBool(true), false);
         for (const char *key : {"id", "full_name", "email", "group"})
             QVERIFY2(entries.at(2).toObject().contains(QLatin1String(key)), key);
-        if (count != 9)
+        if (count != 10)
             return;
         QCOMPARE(entries.at(3).toObject().value("full_name"), entries.at(2).toObject().value("full_name"));
         QCOMPARE(entries.at(5).toObject().value("full_name").toString(), QStringLiteral("Álvaro Ibáñez"));
