@@ -6,11 +6,11 @@
 #include "base/LocalizationManager.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
+#include "snippet/ComposerForm.h"
 #include "ui/KeyboardHandling.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QTextBoundaryFinder>
 
 AssignFormRules::AssignFormRules(QObject *parent, Clock *clock)
     : TodoDayPicker(parent, clock), m_priority(new PriorityFlagRules(this)),
@@ -31,20 +31,10 @@ AssignFormRules::AssignFormRules(QObject *parent, Clock *clock)
 
 AssignFormRules::~AssignFormRules() = default;
 
-int AssignFormRules::graphemeCount(const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 bool AssignFormRules::overLimit(const QString &note, int upper)
 {
-    return !note.isEmpty() && graphemeCount(note) > upper;
+    // User-perceived characters, as the composer counts its text.
+    return !note.isEmpty() && ComposerForm::graphemeCount(note) > upper;
 }
 
 QString AssignFormRules::apiDate(const QDate &day)
@@ -165,6 +155,11 @@ void AssignFormRules::setNote(const QString &note)
     m_note = note;
     m_textFlag = overLimit(m_note);
     emit noteChanged();
+}
+
+int AssignFormRules::noteCount() const
+{
+    return ComposerForm::graphemeCount(m_note);
 }
 
 QString AssignFormRules::limitCountText() const

@@ -80,8 +80,6 @@ public:
     explicit AssignFormRules(QObject *parent = nullptr, Clock *clock = nullptr);
     ~AssignFormRules() override;
 
-    // User-perceived characters (grapheme clusters).
-    static int graphemeCount(const QString &text);
     // The note check: over `upper` characters, unless empty.
     static bool overLimit(const QString &note, int upper = textLimit);
     static QString apiDate(const QDate &day);
@@ -113,7 +111,7 @@ public:
     QString note() const { return m_note; }
     void setNote(const QString &note);
     bool textFlag() const { return m_textFlag; }
-    int noteCount() const { return graphemeCount(m_note); }
+    int noteCount() const;
     QString limitCountText() const;
 
     bool isMandatory() const { return m_isMandatory; }

@@ -18,6 +18,7 @@
 #include "base/LocalizationManager.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
+#include "snippet/ComposerForm.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QString, note);
         QFETCH(int, count);
         QFETCH(bool, overLimit);
-        QCOMPARE(AssignFormRules::graphemeCount(note), count);
+        QCOMPARE(ComposerForm::graphemeCount(note), count);
         QCOMPARE(AssignFormRules::overLimit(note), overLimit);
         AssignFormRules rules;
         rules.setKind(AssignFormRules::Kind::snippet);
