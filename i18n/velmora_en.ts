@@ -3112,5 +3112,65 @@ Content Hidden</translation>
         <source>No topic found</source>
         <translation>No topic found</translation>
     </message>
+    <message id="assignCourse">
+        <source>Assign course</source>
+        <translation>Assign course</translation>
+    </message>
+    <message id="assignEvent">
+        <source>Assign event</source>
+        <translation>Assign event</translation>
+    </message>
+    <message id="assigSnippet">
+        <source>Assign snippet</source>
+        <translation>Assign snippet</translation>
+    </message>
+    <message id="assignToo">
+        <source>Assign to</source>
+        <translation>Assign to</translation>
+    </message>
+    <message id="notes">
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message id="eventAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 characters</translation>
+    </message>
+    <message id="snippetAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 characters</translation>
+    </message>
+    <message id="userNotAuthorizedCourse">
+        <source>This person cannot be assigned this course.</source>
+        <translation>This person cannot be assigned this course.</translation>
+    </message>
+    <message id="userNotAuthorizedEvent">
+        <source>This person cannot be assigned this event.</source>
+        <translation>This person cannot be assigned this event.</translation>
+    </message>
+    <message id="userNotAuthorizedSnippet">
+        <source>This person cannot be assigned this snippet.</source>
+        <translation>This person cannot be assigned this snippet.</translation>
+    </message>
+    <message id="coursemandatoryInfo">
+        <source>A mandatory course must be completed by everyone it is assigned to.</source>
+        <translation>A mandatory course must be completed by everyone it is assigned to.</translation>
+    </message>
+    <message id="deadLineMnadtory">
+        <source>With a mandatory deadline the course must be completed by the due date.</source>
+        <translation>With a mandatory deadline the course must be completed by the due date.</translation>
+    </message>
+    <message id="isDeadLineMandatory">
+        <source>Deadline is mandatory</source>
+        <translation>Deadline is mandatory</translation>
+    </message>
+    <message id="assignNotSaved">
+        <source>The assignment was not saved. Please try again.</source>
+        <translation>The assignment was not saved. Please try again.</translation>
+    </message>
+    <message id="assignEntryMuted">
+        <source>cannot be assigned</source>
+        <translation>cannot be assigned</translation>
+    </message>
 </context>
 </TS>

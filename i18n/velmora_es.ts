@@ -3112,5 +3112,65 @@ Contenido oculto</translation>
         <source>No topic found</source>
         <translation>No se encontró el tema</translation>
     </message>
+    <message id="assignCourse">
+        <source>Assign course</source>
+        <translation>Asignar curso</translation>
+    </message>
+    <message id="assignEvent">
+        <source>Assign event</source>
+        <translation>Asignar evento</translation>
+    </message>
+    <message id="assigSnippet">
+        <source>Assign snippet</source>
+        <translation>Asignar píldora</translation>
+    </message>
+    <message id="assignToo">
+        <source>Assign to</source>
+        <translation>Asignar a</translation>
+    </message>
+    <message id="notes">
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message id="eventAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 caracteres</translation>
+    </message>
+    <message id="snippetAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 caracteres</translation>
+    </message>
+    <message id="userNotAuthorizedCourse">
+        <source>This person cannot be assigned this course.</source>
+        <translation>No se puede asignar este curso a esta persona.</translation>
+    </message>
+    <message id="userNotAuthorizedEvent">
+        <source>This person cannot be assigned this event.</source>
+        <translation>No se puede asignar este evento a esta persona.</translation>
+    </message>
+    <message id="userNotAuthorizedSnippet">
+        <source>This person cannot be assigned this snippet.</source>
+        <translation>No se puede asignar esta píldora a esta persona.</translation>
+    </message>
+    <message id="coursemandatoryInfo">
+        <source>A mandatory course must be completed by everyone it is assigned to.</source>
+        <translation>Un curso obligatorio debe completarlo cada persona a la que se asigna.</translation>
+    </message>
+    <message id="deadLineMnadtory">
+        <source>With a mandatory deadline the course must be completed by the due date.</source>
+        <translation>Con una fecha límite obligatoria, el curso debe completarse antes de la fecha de entrega.</translation>
+    </message>
+    <message id="isDeadLineMandatory">
+        <source>Deadline is mandatory</source>
+        <translation>La fecha límite es obligatoria</translation>
+    </message>
+    <message id="assignNotSaved">
+        <source>The assignment was not saved. Please try again.</source>
+        <translation>La asignación no se ha guardado. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="assignEntryMuted">
+        <source>cannot be assigned</source>
+        <translation>no se puede asignar</translation>
+    </message>
 </context>
 </TS>

@@ -3112,5 +3112,65 @@ Content Hidden</source>
         <source>No topic found</source>
         <translation>कोई विषय नहीं मिला</translation>
     </message>
+    <message id="assignCourse">
+        <source>Assign course</source>
+        <translation>कोर्स असाइन करें</translation>
+    </message>
+    <message id="assignEvent">
+        <source>Assign event</source>
+        <translation>इवेंट असाइन करें</translation>
+    </message>
+    <message id="assigSnippet">
+        <source>Assign snippet</source>
+        <translation>स्निपेट असाइन करें</translation>
+    </message>
+    <message id="assignToo">
+        <source>Assign to</source>
+        <translation>इन्हें असाइन करें</translation>
+    </message>
+    <message id="notes">
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message id="eventAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 अक्षर</translation>
+    </message>
+    <message id="snippetAssignCount">
+        <source>/200 characters</source>
+        <translation>/200 अक्षर</translation>
+    </message>
+    <message id="userNotAuthorizedCourse">
+        <source>This person cannot be assigned this course.</source>
+        <translation>इस व्यक्ति को यह कोर्स असाइन नहीं किया जा सकता।</translation>
+    </message>
+    <message id="userNotAuthorizedEvent">
+        <source>This person cannot be assigned this event.</source>
+        <translation>इस व्यक्ति को यह इवेंट असाइन नहीं किया जा सकता।</translation>
+    </message>
+    <message id="userNotAuthorizedSnippet">
+        <source>This person cannot be assigned this snippet.</source>
+        <translation>इस व्यक्ति को यह स्निपेट असाइन नहीं किया जा सकता।</translation>
+    </message>
+    <message id="coursemandatoryInfo">
+        <source>A mandatory course must be completed by everyone it is assigned to.</source>
+        <translation>अनिवार्य कोर्स हर उस व्यक्ति को पूरा करना होगा जिसे यह असाइन किया गया है।</translation>
+    </message>
+    <message id="deadLineMnadtory">
+        <source>With a mandatory deadline the course must be completed by the due date.</source>
+        <translation>अनिवार्य समय-सीमा के साथ कोर्स नियत तारीख तक पूरा करना होगा।</translation>
+    </message>
+    <message id="isDeadLineMandatory">
+        <source>Deadline is mandatory</source>
+        <translation>समय-सीमा अनिवार्य है</translation>
+    </message>
+    <message id="assignNotSaved">
+        <source>The assignment was not saved. Please try again.</source>
+        <translation>असाइनमेंट सहेजा नहीं गया। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="assignEntryMuted">
+        <source>cannot be assigned</source>
+        <translation>असाइन नहीं किया जा सकता</translation>
+    </message>
 </context>
 </TS>

@@ -21,8 +21,10 @@ Item {
     property bool isFromTodo: false
     // The height the text needs at the box's width (the to-do form never draws the box lower than 90).
     readonly property real textViewHeight: editor.contentHeight + editor.topPadding + editor.bottomPadding
+    // The text drawn over the empty box: the mode's, unless the host names its own.
+    property string placeholder: style.placeholder
     // The box's accessible name, when the host labels it otherwise than by its placeholder.
-    property string accessibleName: style.placeholder
+    property string accessibleName: root.placeholder
     readonly property alias editor: editor
     readonly property alias style: style
     readonly property alias highlighter: highlighter
@@ -56,7 +58,7 @@ Item {
             readonly property bool showsPlaceholder: editor.length === 0 && editor.preeditText.length === 0
             font: showsPlaceholder ? style.placeholderFont : style.font
             color: ColorCatalogue.color(style.textColor, Theme.dark)
-            placeholderText: style.placeholder
+            placeholderText: root.placeholder
             placeholderTextColor: ColorCatalogue.color(style.placeholderColor, Theme.dark)
             wrapMode: TextEdit.Wrap
             selectByMouse: true

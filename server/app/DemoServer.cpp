@@ -7,6 +7,7 @@
 #include "server/app/SeedDates.h"
 #include "server/app/TestControl.h"
 #include "server/assessment/AssessmentArea.h"
+#include "server/assign/AssignArea.h"
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
 #include "server/book/BookArea.h"
@@ -151,6 +152,7 @@ DemoServer::DemoServer(ServerOptions options)
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<AssignArea>(m_database));
     auto topics = std::make_unique<TopicArea>(m_database);
     topics->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
     m_areas.push_back(std::move(topics));

@@ -1,5 +1,8 @@
 #include "server/event/EventArea.h"
 
+#include "server/assign/AssignArea.h"
+#include "server/todo/TodoArea.h"
+
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/kit/FormData.h"
@@ -119,9 +122,27 @@ ServerReply EventArea::assign(const ServerRequest &request) const
     const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
     if (!priorityOk || priority < 0 || priority > 2)
         return Envelope::validation(QStringLiteral("The selected priority is invalid."));
+    QList<qint64> recipients;
+    for (const QString &user : std::as_const(users))
+        recipients.append(user.toLongLong());
+    if (const std::optional<QString> reason =
+            AssignArea::refusal(m_database, QStringLiteral("event"), *id, recipients))
+        return Envelope::validation(*reason);
+    const QJsonObject shown = *event(*id);
+    TodoArea::Assigned assigned;
+    assigned.type = QStringLiteral("todo_event");
+    assigned.title = shown.value(QLatin1String("name")).toString();
+    assigned.fields = QJsonObject{{QStringLiteral("event_id"), *id},
+                                  {QStringLiteral("start_time"), shown.value(QLatin1String("start_time"))},
+                                  {QStringLiteral("end_time"), shown.value(QLatin1String("end_time"))}};
+    assigned.learners = AssignArea::learners(m_database, QStringLiteral("event"), *id, recipients);
+    assigned.assigner = *request.userId;
+    assigned.note = description;
+    assigned.priority = priority;
     if (!m_database.run(text("INSERT INTO event_assignments (event_id, user_id, description, users, priority)"
                              " VALUES (?, ?, ?, ?, ?)"),
-                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority}))
+                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority}) ||
+        !TodoArea::addAssigned(m_database, assigned))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Event assigned successfully"));
 }

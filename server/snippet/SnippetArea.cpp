@@ -1,5 +1,8 @@
 #include "server/snippet/SnippetArea.h"
 
+#include "server/assign/AssignArea.h"
+#include "server/todo/TodoArea.h"
+
 #include "common/TextCharacters.h"
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
@@ -13,6 +16,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 using namespace ListRows;
 
@@ -447,12 +451,33 @@ ServerReply SnippetArea::share(const ServerRequest &request)
     const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
     if (!priorityOk || priority < 0 || priority > 2)
         return Envelope::validation(QStringLiteral("The selected priority is invalid."));
+    // A valid "yyyy-MM-dd", or empty for none.
     const QString dueDate = fields.form.value(QStringLiteral("due_date"));
-    if (!QDate::fromString(dueDate, QStringLiteral("yyyy-MM-dd")).isValid())
+    static const QRegularExpression dayShape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!dueDate.isEmpty() && (!dayShape.match(dueDate).hasMatch() ||
+                               !QDate::fromString(dueDate, QStringLiteral("yyyy-MM-dd")).isValid()))
         return Envelope::validation(QStringLiteral("The due date is not a valid date."));
-    if (!m_database.run(QStringLiteral("INSERT INTO snippet_shares (snippet_id, user_id, description, users, "
-                                       "priority, due_date) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority, dueDate}))
+    QList<qint64> recipients;
+    for (const QString &user : std::as_const(users))
+        recipients.append(user.toLongLong());
+    if (const std::optional<QString> reason =
+            AssignArea::refusal(m_database, QStringLiteral("snippet"), *id, recipients))
+        return Envelope::validation(*reason);
+    TodoArea::Assigned assigned;
+    assigned.type = QStringLiteral("todo_snippet");
+    assigned.title =
+        m_database.scalar(QStringLiteral("SELECT title FROM snippets WHERE id = ?"), {*id}).toString();
+    assigned.fields = QJsonObject{{QStringLiteral("snippet_id"), *id}};
+    assigned.learners = AssignArea::learners(m_database, QStringLiteral("snippet"), *id, recipients);
+    assigned.assigner = *request.userId;
+    assigned.note = description;
+    assigned.priority = priority;
+    assigned.dueDate = dueDate;
+    if (!m_database.run(
+            QStringLiteral("INSERT INTO snippet_shares (snippet_id, user_id, description, users, "
+                           "priority, due_date) VALUES (?, ?, ?, ?, ?, ?)"),
+            {*id, *request.userId, description, users.join(QLatin1Char(',')), priority, dueDate}) ||
+        !TodoArea::addAssigned(m_database, assigned))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Snippet shared successfully"));
 }

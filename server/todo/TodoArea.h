@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
+#include <QVariant>
 
 #include <optional>
 
@@ -37,6 +39,22 @@ public:
     struct ListFilter;
     struct Selection;
 
+    // An item given to colleagues as to-dos: one to-do per learner, assigned by `assigner`, of `type`
+    // with its kind's `fields`, the item's title, the note, priority, due day ("" for none) and flags.
+    struct Assigned {
+        QString type;
+        QString title;
+        QJsonObject fields;
+        QList<qint64> learners;
+        qint64 assigner = 0;
+        QString note;
+        QVariant priority;
+        QString dueDate;
+        bool mandatory = false;
+        bool deadlineMandatory = false;
+    };
+    static bool addAssigned(const Database &database, const Assigned &assigned);
+
 private:
     ServerReply list(const ServerRequest &request) const;
     ServerReply details(const ServerRequest &request) const;
@@ -48,6 +66,7 @@ private:
     ServerReply courses(const ServerRequest &request) const;
     ServerReply assigners(const ServerRequest &request) const;
     ServerReply addTodo(const ServerRequest &request);
+    ServerReply assignCourse(const QJsonObject &fields, qint64 assigner);
     ServerReply editTodo(const ServerRequest &request);
     ServerReply reopenTodo(const ServerRequest &request);
     ServerReply reopenItem(const ServerRequest &request);

@@ -1,5 +1,7 @@
 #include "server/todo/TodoArea.h"
 
+#include "server/assign/AssignArea.h"
+
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
@@ -428,6 +430,29 @@ std::optional<QString> TodoArea::refusal(const QJsonObject &fields, qint64 viewe
     return QStringLiteral("The selected type is invalid.");
 }
 
+bool TodoArea::addAssigned(const Database &database, const Assigned &assigned)
+{
+    qint64 id = std::max<qint64>(2000, database.scalar(text("SELECT MAX(id) FROM todos")).toLongLong());
+    const std::optional<QVariant> due = dueDayOf(assigned.dueDate);
+    for (qint64 learner : assigned.learners) {
+        // The lists' generated colleagues have no account to hold a to-do.
+        if (!database.scalar(text("SELECT 1 FROM users WHERE id = ?"), {learner}).isValid())
+            continue;
+        ++id;
+        if (!database.run(text("INSERT INTO todos (id, user_id, type, title, description, due_date, priority,"
+                               " is_mandatory, is_deadline_mandatory, fields, details)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '{}')"),
+                          {id, learner, assigned.type, assigned.title, text("") + assigned.note,
+                           due ? *due : QVariant(), assigned.priority, assigned.mandatory,
+                           assigned.deadlineMandatory, compact(assigned.fields)}) ||
+            !database.run(text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, 0)"),
+                          {id, assigned.assigner}) ||
+            !storeListRows(database, text(" WHERE t.id = ?"), {id}))
+            return false;
+    }
+    return true;
+}
+
 ServerReply TodoArea::addTodo(const ServerRequest &request)
 {
     const QJsonObject fields = sentFields(request);
@@ -436,6 +461,9 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
         return Envelope::validation(QStringLiteral("The course id field is required."));
     if (const std::optional<QString> reason = refusal(fields, *request.userId))
         return Envelope::validation(*reason);
+    // A course given to colleagues: one to-do for each learner the recipients stand for.
+    if (type == courseKind && fields.contains(QLatin1String("assign_to")))
+        return assignCourse(fields, *request.userId);
     const qint64 id =
         std::max<qint64>(2000, m_database.scalar(text("SELECT MAX(id) FROM todos")).toLongLong()) + 1;
     const bool mandatory = flagOf(fields.value(QLatin1String("is_mandatory"))).value_or(false);
@@ -473,6 +501,38 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
         !storeListRow(id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonArray{true}, QStringLiteral("Todo added successfully"));
+}
+
+ServerReply TodoArea::assignCourse(const QJsonObject &fields, qint64 assigner)
+{
+    const qint64 course = *numberOf(fields.value(QLatin1String("course_id")));
+    const QJsonValue sent = fields.value(QLatin1String("assign_to"));
+    const QJsonArray ids = idList(sent);
+    if (!sent.isArray() || ids.size() != sent.toArray().size())
+        return Envelope::validation(QStringLiteral("The selected users are invalid."));
+    QList<qint64> recipients;
+    for (const QJsonValue &id : ids)
+        recipients.append(id.toInteger());
+    if (const std::optional<QString> reason =
+            AssignArea::refusal(m_database, QStringLiteral("course"), course, recipients))
+        return Envelope::validation(*reason);
+    Assigned assigned;
+    assigned.type = courseKind;
+    assigned.title = m_database.scalar(text("SELECT name FROM courses WHERE id = ?"), {course}).toString();
+    assigned.fields =
+        QJsonObject{{QStringLiteral("course_id"), course},
+                    {QStringLiteral("course_progress"), 0},
+                    {QStringLiteral("course_type"),
+                     m_database.scalar(text("SELECT type FROM courses WHERE id = ?"), {course}).toString()},
+                    {QStringLiteral("last_visited_structure_primary_id"), QJsonValue()}};
+    assigned.learners = AssignArea::learners(m_database, QStringLiteral("course"), course, recipients);
+    assigned.assigner = assigner;
+    assigned.dueDate = fields.value(QLatin1String("due_date")).toString();
+    assigned.mandatory = flagOf(fields.value(QLatin1String("is_mandatory"))).value_or(false);
+    assigned.deadlineMandatory = flagOf(fields.value(QLatin1String("is_deadline_mandatory"))).value_or(false);
+    if (!addAssigned(m_database, assigned))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(QJsonArray{true}, QStringLiteral("Course assigned successfully"));
 }
 
 ServerReply TodoArea::editTodo(const ServerRequest &request)

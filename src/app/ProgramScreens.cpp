@@ -1,5 +1,6 @@
 #include "app/ProgramScreens.h"
 #include "announcement/AnnouncementPages.h"
+#include "assign/AssignPages.h"
 
 #include "achievements/AchievementsPages.h"
 #include "assessment/TestPages.h"
@@ -61,5 +62,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     HomePages::registerMainScreen(screens);
     SearchPages::registerGlobalSearch(screens);
     AnnouncementPages::registerAnnouncementScreens(screens);
+    AssignPages::registerAssignSheets(screens);
     LinkLanding::registerScreen(screens);
 }

@@ -1,5 +1,7 @@
 #include "app/SignedInHost.h"
 
+#include "assign/AssignTodoUserListViewModel.h"
+
 #include "api/AppSettings.h"
 #include "app/LastActiveSessionViewModel.h"
 #include "app/MainViewModel.h"
@@ -44,6 +46,7 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
       m_navigation(new ShellNavigation(mainViewModel, this)),
       m_permissionsViewModel(new PermissionsViewModel(this)),
       m_lastActiveSessionViewModel(new LastActiveSessionViewModel(this)),
+      m_assignTodoVm(new AssignTodoUserListViewModel(this)),
       m_preventScreenshotScreenrecord(ProtectionSettings::preventScreenshotScreenrecord())
 {
     if (const std::optional<User> user = Auth::user()) {
@@ -59,6 +62,14 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
                 emit targetPushRequested(static_cast<int>(kind), identifier, arguments);
             });
     connect(m_pushTargets, &PushTargets::popRequested, this, &SignedInHost::targetPopRequested);
+    // The host's own assign sheets' successes reach its toasts through the results hub.
+    HostResults &results = HostResults::shared();
+    connect(m_assignTodoVm, &AssignTodoUserListViewModel::assignCourseApiSuccess, &results,
+            &HostResults::assignCourseApiSuccess);
+    connect(m_assignTodoVm, &AssignTodoUserListViewModel::assignEventApiSuccess, &results,
+            &HostResults::assignEventApiSuccess);
+    connect(m_assignTodoVm, &AssignTodoUserListViewModel::assignSnippetApiSuccess, &results,
+            &HostResults::assignSnippetApiSuccess);
     connect(m_navigation, &ShellNavigation::openRequested, this,
             [this](ScreenKind kind) { emit openScreenRequested(static_cast<int>(kind)); });
     // Each link handed over, the same one again included, brings its landing to the top: nothing the
@@ -185,7 +196,8 @@ QVariantMap SignedInHost::environment() const
                         {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
                         {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
                         {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)},
-                        {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(m_todoFilterSearchVm)}});
+                        {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(m_todoFilterSearchVm)},
+                        {QStringLiteral("assignTodoVm"), QVariant::fromValue(m_assignTodoVm)}});
     if (m_learningPathViewModel)
         environment.insert(QStringLiteral("learningPathPreviewDetailVm"),
                            QVariant::fromValue(m_learningPathViewModel.data()));

@@ -27,6 +27,7 @@
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
 
+class AssignTodoUserListViewModel;
 class EventViewmodel;
 class GlobalSearchViewModel;
 class BrowseBookViewModel;
@@ -139,6 +140,8 @@ public:
     AuthViewModel *authViewModel() const { return &m_authViewModel; }
     PermissionsViewModel *permissionsViewModel() const { return m_permissionsViewModel; }
     LastActiveSessionViewModel *lastActiveSessionViewModel() const { return m_lastActiveSessionViewModel; }
+    // The host's assign sheets' view model ("assignTodoVm"), whose successes the host toasts.
+    AssignTodoUserListViewModel *assignTodoVm() const { return m_assignTodoVm; }
 
     // Shows this user's name and address (the tour's host has no stored user).
     void showUser(const QString &userName, const QString &email);
@@ -203,6 +206,7 @@ private:
     QPointer<InstructorLedCourseViewModel> m_instructorLedCourseViewModel;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
+    AssignTodoUserListViewModel *m_assignTodoVm = nullptr;
     bool m_preventScreenshotScreenrecord = false;
     QString m_userName;
     QString m_email;

@@ -44,6 +44,7 @@ const TourRegistry &standardTour()
         addProfileTourSteps(built);
         addSearchTourSteps(built);
         addAnnouncementTourSteps(built);
+        addAssignTourSteps(built);
         return built;
     }();
     return registry;

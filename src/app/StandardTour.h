@@ -109,3 +109,4 @@ void addProfileTourSteps(TourRegistry &registry);
 void addSearchTourSteps(TourRegistry &registry);
 // The announcement list's tabs, the details with their media, the picture viewer and the home card.
 void addAnnouncementTourSteps(TourRegistry &registry);
+void addAssignTourSteps(TourRegistry &registry);

@@ -5,6 +5,8 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/TourScreenDouble.h"
 
+#include <QMetaEnum>
+
 void addShellTourSteps(TourRegistry &registry)
 {
     // The signed-in host on each tab, its tab screen a stand-in.
@@ -31,8 +33,17 @@ void addShellTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("shell-unregistered-screen.png"), QStringLiteral("ScreenLoader"),
                   QStringLiteral("A screen not yet in the app"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      scene.properties.insert(QStringLiteral("kind"),
-                                              static_cast<int>(ScreenKind::assignSnippetMain));
+                      // The first kind that has no screen yet.
+                      const QMetaEnum kinds = QMetaEnum::fromType<ScreenKind>();
+                      int unregistered = -1;
+                      for (int at = 0; at < kinds.keyCount() && unregistered < 0; ++at)
+                          if (!ScreenRegistry::shared().isRegistered(ScreenKind(kinds.value(at))))
+                              unregistered = kinds.value(at);
+                      if (unregistered < 0) {
+                          ready(QStringLiteral("every kind has a screen"));
+                          return;
+                      }
+                      scene.properties.insert(QStringLiteral("kind"), unregistered);
                       scene.properties.insert(QStringLiteral("identifier"), QStringLiteral("7"));
                       ready(QString());
                   }});

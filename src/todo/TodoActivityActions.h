@@ -1,6 +1,6 @@
 #pragma once
 
-#include "todo/TodoDayPicker.h"
+#include "controls/TodoDayPicker.h"
 
 #include "base/BackRule.h"
 #include "course/DocumentViewModel.h"

@@ -825,6 +825,8 @@ QHash<QString, Art> makeBook()
         {"close_Dark", "Cross"},
         {"addCourse", "document"},
         {"addActivity", "checklistTodo"},
+        // The assign-course form's two info icons.
+        {"infoAssignCourse", "info"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);

@@ -9,6 +9,7 @@
 #include "app/ProgramScreens.h"
 #include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
+#include "assign/AssignScreens.h"
 #include "assignment/AssignmentRoutes.h"
 #include "assignment/AssignmentViewModel.h"
 #include "book/BookPages.h"
@@ -226,6 +227,11 @@ class TestScreenRegistry : public QObject {
             OlderProfileScreens::olderProfile(m_olderProfile.get()));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        // The assign sheets, their owner's view model lent.
+        add(AssignScreens::openCourse(101, QString(), QStringLiteral("Forklift safety")),
+            {{QStringLiteral("assignTodoVm"), object(feedback)}});
+        add(AssignScreens::openEvent(501), {{QStringLiteral("assignTodoVm"), object(feedback)}});
+        add(AssignScreens::openSnippet(101), {{QStringLiteral("assignTodoVm"), object(feedback)}});
         add(SnippetRoutes::openUniversal(31), {}, SnippetScreens::universalArguments(31));
         // The composer over the Home tab's view model, the host's hand-over lent.
         add(SnippetRoutes::openComposer(player), {{QStringLiteral("shareExtension"), object(feedback)}},

@@ -1,4 +1,4 @@
-#include "todo/TodoDayPicker.h"
+#include "controls/TodoDayPicker.h"
 
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
