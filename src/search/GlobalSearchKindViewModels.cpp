@@ -3,6 +3,8 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "base/LocalizationManager.h"
+#include "search/SearchHelpfulMarks.h"
+#include "snippet/HelpfulState.h"
 #include "snippet/SnippetVideoId.h"
 #include "ui/PublishedValue.h"
 
@@ -176,7 +178,15 @@ QList<RowRole<SharedSnippetDatas>> GlobalSearchSnippetKind::roles()
 {
     using S = SharedSnippetDatas;
     return {
+        // The shared hit itself, for its card.
+        {"snippet", [](const S &row) { return QVariant::fromValue(row); }},
         {"hitId", [](const S &row) { return optionalValue(row->id); }},
+        // The helpful button's mark and the count beside it, as every snippet card shows them.
+        {"liked", [](const S &row) { return QVariant(row->isCurrentUserLikedThePost.value_or(false)); }},
+        {"helpfulText",
+         [](const S &row) {
+             return QVariant(HelpfulState(row->isCurrentUserLikedThePost, row->likesCount).countText());
+         }},
         {"description", [](const S &row) { return text(row->description); }},
         {"createdUser", [](const S &row) { return text(row->createdUser); }},
         {"createdUserImageUrl", [](const S &row) { return text(row->createdUserImageUrl); }},
@@ -268,7 +278,9 @@ GlobalSearchEventViewModel::GlobalSearchEventViewModel(QObject *parent, Settings
 }
 
 GlobalSearchSnippetsViewModel::GlobalSearchSnippetsViewModel(QObject *parent, SettingsStore *store)
-    : GlobalSearchKindMachine(store, parent)
+    : GlobalSearchKindMachine(store, parent),
+      m_helpfulMarks(new SearchHelpfulMarks(
+          rowsModel(), [this]() -> const QList<SharedSnippetDatas> & { return rows(); }, this))
 {
 }
 

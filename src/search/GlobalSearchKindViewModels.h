@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class SearchHelpfulMarks;
 class SettingsStore;
 
 // What the six per-kind search tabs share, as their screens see it: the search text and the
@@ -219,9 +220,12 @@ class GlobalSearchSnippetsViewModel : public VELMORA_GLOBAL_SEARCH_MACHINE(Globa
     QML_ELEMENT
     QML_UNCREATABLE("The search screen makes it")
     Q_PROPERTY(PagedListModel *globalSearchSnippetData READ rowsModel CONSTANT)
+    // The helpful buttons of the rows' cards.
+    Q_PROPERTY(SearchHelpfulMarks *helpfulMarks READ helpfulMarks CONSTANT)
 
 public:
     explicit GlobalSearchSnippetsViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    SearchHelpfulMarks *helpfulMarks() const { return m_helpfulMarks; }
     const QList<SharedSnippetDatas> &globalSearchSnippetData() const { return rows(); }
     Q_INVOKABLE void getSnippetSearchResult() { request(); }
     Q_INVOKABLE void fetchMoreSnippets() { fetchMore(); }
@@ -231,6 +235,9 @@ public:
     // Flips the learner's helpful mark of that snippet in place (a missing mark stays missing), and
     // every row showing it says so.
     Q_INVOKABLE void flipHelpfulMark(qint64 snippetId);
+
+private:
+    SearchHelpfulMarks *m_helpfulMarks;
 };
 
 // The topic hits: one list, which each reply replaces; `page` stays 1 and `total` 0.
