@@ -7,8 +7,8 @@ namespace GlobalSearchAllRules {
 
 QList<Section> sectionOrder()
 {
-    return {Section::topics, Section::event, Section::course, Section::learningPath, Section::book,
-            Section::snippet};
+    return {Section::topics,       Section::event, Section::course,
+            Section::learningPath, Section::book,  Section::snippet};
 }
 
 bool showsEmptyPage(const std::optional<GlobalSearchResult> &result)
@@ -86,9 +86,9 @@ std::optional<GlobalSearchSelector::Case> viewAllTab(const QString &isFrom)
 {
     using S = GlobalSearchSelector;
     static const QList<std::pair<QString, S::Case>> tabs{
-        {QStringLiteral("snippet"), S::snippet},           {QStringLiteral("event"), S::event},
-        {QStringLiteral("course"), S::course},             {QStringLiteral("learningPath"), S::learningPath},
-        {QStringLiteral("books"), S::book},                {QStringLiteral("topics"), S::topics}};
+        {QStringLiteral("snippet"), S::snippet}, {QStringLiteral("event"), S::event},
+        {QStringLiteral("course"), S::course},   {QStringLiteral("learningPath"), S::learningPath},
+        {QStringLiteral("books"), S::book},      {QStringLiteral("topics"), S::topics}};
     for (const auto &[text, tab] : tabs)
         if (text == isFrom)
             return tab;
@@ -118,8 +118,10 @@ template <class Row> void fill(Pager<Row, qint64> *rows, const std::optional<QLi
 
 GlobalSearchAllPageModel::GlobalSearchAllPageModel(QObject *parent)
     : QObject(parent), m_events(sectionRows<GlobalSearchEventKind>(this)),
-      m_courses(sectionRows<GlobalSearchCourseKind>(this)), m_learningPaths(sectionRows<GlobalSearchLPKind>(this)),
-      m_books(sectionRows<GlobalSearchBookKind>(this)), m_snippets(sectionRows<GlobalSearchSnippetKind>(this)),
+      m_courses(sectionRows<GlobalSearchCourseKind>(this)),
+      m_learningPaths(sectionRows<GlobalSearchLPKind>(this)),
+      m_books(sectionRows<GlobalSearchBookKind>(this)),
+      m_snippets(sectionRows<GlobalSearchSnippetKind>(this)),
       m_snippetMarks(new SearchHelpfulMarks(
           m_snippets, [this]() -> const QList<SharedSnippetDatas> & { return m_snippets->rows(); }, this))
 {
@@ -136,8 +138,8 @@ void GlobalSearchAllPageModel::setGlobalSearchViewModel(GlobalSearchViewModel *s
     m_watches.clear();
     m_search = search;
     if (m_search) {
-        m_watches.append(
-            connect(m_search, &GlobalSearchViewModel::viewStateChanged, this, &GlobalSearchAllPageModel::rebuild));
+        m_watches.append(connect(m_search, &GlobalSearchViewModel::viewStateChanged, this,
+                                 &GlobalSearchAllPageModel::rebuild));
         m_watches.append(connect(m_search, &GlobalSearchViewModel::globalSearchDataChanged, this,
                                  &GlobalSearchAllPageModel::rebuild));
     }
@@ -152,7 +154,8 @@ QString GlobalSearchAllPageModel::page() const
     switch (m_search->viewStateCase()) {
     case ViewStateCase::success:
     case ViewStateCase::loadingMore:
-        return showsEmptyPage(m_search->globalSearchData()) ? QStringLiteral("empty") : QStringLiteral("page");
+        return showsEmptyPage(m_search->globalSearchData()) ? QStringLiteral("empty")
+                                                            : QStringLiteral("page");
     case ViewStateCase::failure:
         return QStringLiteral("error");
     case ViewStateCase::noData:
@@ -168,7 +171,7 @@ QString GlobalSearchAllPageModel::page() const
 QString GlobalSearchAllPageModel::errorText() const
 {
     return m_search && m_search->viewStateCase() == ViewStateCase::failure ? m_search->viewStateMessage()
-                                                                            : QString();
+                                                                           : QString();
 }
 
 void GlobalSearchAllPageModel::appeared()
@@ -209,7 +212,8 @@ void GlobalSearchAllPageModel::rebuild()
     }
     QStringList topics;
     if (result && result->topics)
-        for (const TopicData &topic : result->topics->first(shownCount(Section::topics, result->topics->size())))
+        for (const TopicData &topic :
+             result->topics->first(shownCount(Section::topics, result->topics->size())))
             topics.append(topic.tag);
     m_snippetMarks->clear();
     fill(m_events, result ? result->event : std::nullopt);

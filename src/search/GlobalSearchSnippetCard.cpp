@@ -9,16 +9,16 @@ GlobalSearchSnippetCardModel::GlobalSearchSnippetCardModel(QObject *parent) : Sn
 
 void GlobalSearchSnippetCardModel::setSnippet(const QVariant &snippet)
 {
-    const SharedSnippetDatas hit =
-        snippet.metaType() == QMetaType::fromType<SharedSnippetDatas>() ? snippet.value<SharedSnippetDatas>()
-                                                                         : nullptr;
+    const SharedSnippetDatas hit = snippet.metaType() == QMetaType::fromType<SharedSnippetDatas>()
+                                       ? snippet.value<SharedSnippetDatas>()
+                                       : nullptr;
     if (!hit) {
         setRecord(QVariant());
         return;
     }
-    showPost(snippet, Post{hit->id, hit->createdUser.value_or(QString()),
-                           hit->createdUserImageUrl.value_or(QString()), hit->updatedAtDate(),
-                           hit->description.value_or(QString()), hit->materials});
+    showPost(snippet,
+             Post{hit->id, hit->createdUser.value_or(QString()), hit->createdUserImageUrl.value_or(QString()),
+                  hit->updatedAtDate(), hit->description.value_or(QString()), hit->materials});
 }
 
 SnippetCard::Media GlobalSearchSnippetCardModel::mediaFor(const std::optional<QList<Materials>> &materials)
@@ -28,9 +28,12 @@ SnippetCard::Media GlobalSearchSnippetCardModel::mediaFor(const std::optional<QL
 
 QVariantMap GlobalSearchSnippetCardModel::optionValuesOf(std::optional<qint64> snippetId)
 {
-    return {{QStringLiteral("showOptions"), true},     {QStringLiteral("snippetID"), int(snippetId.value_or(0))},
+    return {{QStringLiteral("showOptions"), true},
+            {QStringLiteral("snippetID"), int(snippetId.value_or(0))},
             {QStringLiteral("type"), QStringLiteral("snippet")},
-            {QStringLiteral("hideReport"), false},     {QStringLiteral("hideAssignAsTodo"), true},
-            {QStringLiteral("isSnippet"), true},       {QStringLiteral("isCourse"), false},
+            {QStringLiteral("hideReport"), false},
+            {QStringLiteral("hideAssignAsTodo"), true},
+            {QStringLiteral("isSnippet"), true},
+            {QStringLiteral("isCourse"), false},
             {QStringLiteral("isEvent"), false}};
 }
