@@ -3104,5 +3104,9 @@ Content Hidden</translation>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>View all: %1</translation>
+    </message>
 </context>
 </TS>

@@ -3104,5 +3104,9 @@ Contenido oculto</translation>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>Ver todo: %1</translation>
+    </message>
 </context>
 </TS>

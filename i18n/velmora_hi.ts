@@ -3104,5 +3104,9 @@ Content Hidden</source>
         <source>Filter</source>
         <translation>फ़िल्टर</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>सभी देखें: %1</translation>
+    </message>
 </context>
 </TS>

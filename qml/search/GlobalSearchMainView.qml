@@ -17,6 +17,8 @@ FocusScope {
     // The chip rows' width: the screen's less 20 (the window stands for a device's screen, so this
     // follows the window's width); tests may set it.
     property real topicMaxWidth: root.width > 20 ? root.width - 20 : 370
+    // Off where the tabs' states are set by hand (the tour): the all and snippet pages send nothing.
+    property bool loadsOnAppearing: true
 
     // The screen's rules and the view models it owns, made once with the screen (the tour and tests
     // may hand in one of their own).
@@ -143,11 +145,30 @@ FocusScope {
                     maxWidth: root.topicMaxWidth
                     type: ""
                 }
+                // The all tab and the snippet tab: each searches as it comes on screen.
+                GlobalSearchAllMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "all"
+                    globalSearchViewModel: root.globalSearchViewModel
+                    globalSearchTopicsViewModel: root.model.globalSearchTopicsVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    maxWidth: root.topicMaxWidth
+                    loadsOnAppearing: root.loadsOnAppearing
+                }
+                GlobalSearchSnippetMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "snippet"
+                    globalSearchSnippetVM: root.model.globalSearchSnippetVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    loadsOnAppearing: root.loadsOnAppearing
+                }
                 // The tabs whose pages are not built yet show an empty page.
                 Rectangle {
                     objectName: "globalSearchEmptyPage"
                     anchors.fill: parent
-                    visible: root.resultsShown && root.model.selectedTab !== "topics"
+                    visible: root.resultsShown && ["topics", "all", "snippet"].indexOf(root.model.selectedTab) < 0
                     color: Theme.backgroundNew
                 }
             }

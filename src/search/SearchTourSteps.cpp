@@ -1,11 +1,17 @@
 #include "app/MainViewModel.h"
 #include "app/StandardTour.h"
+#include "kit/JSONCoding.h"
+#include "media/FakeMediaPlayer.h"
 #include "search/GlobalSearchKindViewModels.h"
 #include "search/GlobalSearchMainModel.h"
 #include "search/GlobalSearchViewModel.h"
+#include "state/AppState.h"
 #include "topic/TopicOptionState.h"
+#include "viewers/FakeYTPlayer.h"
+#include "viewers/VideoPlayerCustomViewModel.h"
 
 #include <QTimer>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace {
@@ -88,11 +94,159 @@ TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = Gl
             options->setShowReportToast(true);
         scene.properties = {{QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
                             {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(search)},
-                            {QStringLiteral("model"), QVariant::fromValue(model)}};
+                            {QStringLiteral("model"), QVariant::fromValue(model)},
+                            {QStringLiteral("loadsOnAppearing"), false}};
         ready(QString());
         // Typed once the screen is there, as the learner types: the bar then offers the suggestion.
         if (state == Screen::typed)
             QTimer::singleShot(0, search, [search] { search->setSearchText(QStringLiteral("forklift")); });
+    };
+}
+
+// An address on the demo server's API host.
+QByteArray demoAddress(const char *path)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(AppState::shared().baseURL());
+    if (const std::optional<int> port = AppState::shared().apiPort())
+        url.setPort(*port);
+    url.setPath(QString::fromLatin1(path));
+    return url.toString().toUtf8();
+}
+
+template <class T> T decodedSearchReply(const QByteArray &json)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    const Result<T, AnyError> result = decoder.decode<T>(json);
+    return result.isSuccess() ? result.value() : T{};
+}
+
+// The snippet hits the tour shows: a picture, a YouTube video, an uploaded video, and one the learner
+// marked (with 5).
+QByteArray snippetHits()
+{
+    const QByteArray picture = demoAddress("/media/pictures/strip-1.png");
+    const QByteArray picture2 = demoAddress("/media/pictures/strip-2.png");
+    const QByteArray upload = demoAddress("/media/files/video/viewers-lesson.mp4");
+    return R"([
+      {"id": 107, "description": "<p>The lighthouse at dawn: two pictures of the lamp room.</p>",
+       "created_user": "Priya Raman", "updated_at": "2026-03-05T07:15:00.000Z", "likes_count": 3,
+       "is_current_user_liked_the_post": false,
+       "materials": [{"order": 1, "material_type": "image", "material_url": ")" +
+           picture + R"("}, {"order": 2, "material_type": "image", "material_url": ")" + picture2 + R"("}]},
+      {"id": 110, "description": "<p>Lighthouse keeping in two minutes.</p>", "created_user": "Jonas Berg",
+       "updated_at": "2026-03-04T10:00:00.000Z", "likes_count": 1, "is_current_user_liked_the_post": false,
+       "materials": [{"order": 1, "material_type": "video",
+                      "material_url": "https://www.youtube.com/watch?v=dQw4w9WgXcQ",
+                      "material_details": {"source": "youtube", "duration": {"hours": 0, "minutes": 2, "seconds": 5}}}]},
+      {"id": 113, "description": "<p>Climbing the <b>lighthouse</b> stairs.</p>", "created_user": "Ravi Menon",
+       "updated_at": "2026-03-03T12:30:00.000Z", "likes_count": 4, "is_current_user_liked_the_post": false,
+       "materials": [{"order": 1, "material_type": "video", "material_url": ")" +
+           upload +
+           R"(", "material_details": {"source": "upload", "duration": {"hours": 0, "minutes": 0, "seconds": 30}}}]},
+      {"id": 118, "description": "<p>Five colleagues found this lighthouse checklist helpful.</p>",
+       "created_user": "Lucía Ortega", "updated_at": "2026-03-02T09:45:00.000Z", "likes_count": 5,
+       "is_current_user_liked_the_post": true}
+    ])";
+}
+
+// The players of the tour's cards play nothing: YouTube through its double, an upload on a fake
+// player, as if a learner were signed in.
+void playerStandIns(TourScene &scene)
+{
+    auto *youTube = new FakeYTPlayer(scene.owner());
+    youTube->setAutoDuration(125);
+    scene.properties.insert(QStringLiteral("youTubePlayer"), QVariant::fromValue(youTube));
+    MediaPlayer::setFactory([] { return std::make_unique<FakeMediaPlayer>(30000); });
+    VideoPlayerCustomViewModel::setSignInCheck([] { return true; });
+    QObject::connect(scene.owner(), &QObject::destroyed, [] {
+        MediaPlayer::setFactory({});
+        VideoPlayerCustomViewModel::setSignInCheck({});
+    });
+}
+
+// The texts of the tour's hits, shown as the server gives them.
+QStringList hitTexts()
+{
+    return {QStringLiteral("Priya Raman"),
+            QStringLiteral("Jonas Berg"),
+            QStringLiteral("Ravi Menon"),
+            QStringLiteral("Lucía Ortega"),
+            QStringLiteral("The lighthouse at dawn: two pictures of the lamp room."),
+            QStringLiteral("Lighthouse keeping in two minutes."),
+            QStringLiteral("Climbing the lighthouse stairs."),
+            QStringLiteral("Five colleagues found this lighthouse checklist helpful."),
+            QStringLiteral("Lighthouse"),
+            QStringLiteral("Lighthouse keeping"),
+            QStringLiteral("Lighthouse radio"),
+            QStringLiteral("Lighthouse lens"),
+            QStringLiteral("Lighthouse safety"),
+            QStringLiteral("Lighthouse history"),
+            QStringLiteral("Lighthouse visitors"),
+            QStringLiteral("Lighthouse power"),
+            QStringLiteral("lighthouse")};
+}
+
+enum class AllPage { full, courseHeading, empty };
+
+// The all tab with a reply set by hand: nothing is sent.
+TourStep::Prepare allPage(AllPage shape)
+{
+    return [shape](TourScene &scene, std::function<void(const QString &)> ready) {
+        QObject *owner = scene.owner();
+        auto *search = new GlobalSearchViewModel(owner);
+        search->setSearchText(QStringLiteral("lighthouse"));
+        QByteArray reply = "{}";
+        if (shape == AllPage::full) {
+            QByteArray topics = "[";
+            const char *tags[] = {"Lighthouse",          "Lighthouse keeping", "Lighthouse radio",
+                                  "Lighthouse lens",     "Lighthouse safety",  "Lighthouse history",
+                                  "Lighthouse visitors", "Lighthouse power",   "Lighthouse signals"};
+            for (int i = 0; i < 9; ++i)
+                topics += (i ? "," : "") + QByteArray(R"({"id": )") + QByteArray::number(96716 + i) +
+                          R"(, "tag": ")" + tags[i] + R"("})";
+            topics += "]";
+            const QByteArray four = R"([{"id": 1, "name": "Lighthouse one", "description": ""},
+                {"id": 2, "name": "Lighthouse two", "description": ""},
+                {"id": 3, "name": "Lighthouse three", "description": ""},
+                {"id": 4, "name": "Lighthouse four", "description": ""}])";
+            reply = R"({"topics": )" + topics + R"(, "event": )" + four + R"(, "course": )" + four +
+                    R"(, "learning_path": )" + four + R"(, "book": )" + four + R"(, "snippet": )" +
+                    snippetHits() + "}";
+        } else if (shape == AllPage::courseHeading) {
+            reply = R"({"course": []})";
+        } else {
+            reply = R"({"topics": []})";
+        }
+        search->handleResult(decodedSearchReply<GlobalSearchResult>(reply));
+        scene.properties = {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(search)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(new TopicOptionState(owner))},
+                            {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
+                            {QStringLiteral("loadsOnAppearing"), false}};
+        playerStandIns(scene);
+        ready(QString());
+    };
+}
+
+// The snippet tab with its hits set by hand (`likedOnly`: the marked one alone): nothing is sent.
+TourStep::Prepare snippetTab(bool likedOnly)
+{
+    return [likedOnly](TourScene &scene, std::function<void(const QString &)> ready) {
+        QObject *owner = scene.owner();
+        auto *snippets = new GlobalSearchSnippetsViewModel(owner);
+        snippets->setSearchText(QStringLiteral("lighthouse"));
+        QList<SharedSnippetDatas> rows = decodedSearchReply<QList<SharedSnippetDatas>>(snippetHits());
+        if (likedOnly && !rows.isEmpty())
+            rows = {rows.last()};
+        snippets->showForPreview(rows, GlobalSearchSnippetsViewModel::ListViewState::success(rows));
+        scene.properties = {{QStringLiteral("globalSearchSnippetVM"), QVariant::fromValue(snippets)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(new TopicOptionState(owner))},
+                            {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
+                            {QStringLiteral("loadsOnAppearing"), false}};
+        playerStandIns(scene);
+        ready(QString());
     };
 }
 
@@ -125,7 +279,9 @@ void addSearchTourSteps(TourRegistry &registry)
                   QStringLiteral("screens"), searchScreen(Screen::typed)},
                  recent + QStringList{QStringLiteral("forklift")});
     for (const GlobalSearchSelector::Case tab : GlobalSearchSelector::allCases()) {
-        if (tab == GlobalSearchSelector::topics)
+        // The topics, all and snippet tabs have steps of their own pages.
+        if (tab == GlobalSearchSelector::topics || tab == GlobalSearchSelector::all ||
+            tab == GlobalSearchSelector::snippet)
             continue;
         const QString raw = GlobalSearchSelector::rawValue(tab);
         registry.add({QStringLiteral("search-screen-tab-%1.png").arg(raw), screen,
@@ -153,4 +309,31 @@ void addSearchTourSteps(TourRegistry &registry)
                   QStringLiteral("The global search screen's report toast"), QStringLiteral("screens"),
                   searchScreen(Screen::reportedToast, GlobalSearchSelector::snippet)},
                  {typedText()});
+
+    const QString all = QStringLiteral("GlobalSearchAllMainView");
+    QStringList allTexts = hitTexts();
+    for (const char *name : {"Lighthouse one", "Lighthouse two", "Lighthouse three", "Lighthouse four"})
+        allTexts.append(QString::fromLatin1(name));
+    registry.add({QStringLiteral("search-all-full.png"), all,
+                  QStringLiteral("The all tab with every section full: eight of nine topics, three hits of "
+                                 "each kind and every view-all button"),
+                  QStringLiteral("screens"), allPage(AllPage::full)},
+                 allTexts);
+    registry.add({QStringLiteral("search-all-course-heading.png"), all,
+                  QStringLiteral("The all tab for a reply with an empty course list alone: the course "
+                                 "heading"),
+                  QStringLiteral("screens"), allPage(AllPage::courseHeading)});
+    registry.add({QStringLiteral("search-all-empty.png"), all,
+                  QStringLiteral("The all tab for a reply with an empty topic list alone: the empty page"),
+                  QStringLiteral("screens"), allPage(AllPage::empty)});
+    const QString snippet = QStringLiteral("GlobalSearchSnippetMainView");
+    registry.add({QStringLiteral("search-snippet-tab.png"), snippet,
+                  QStringLiteral("The snippet tab: a card with pictures, one with a YouTube video, one with "
+                                 "an uploaded video and a marked one"),
+                  QStringLiteral("screens"), snippetTab(false)},
+                 hitTexts());
+    registry.add({QStringLiteral("search-snippet-liked.png"), snippet,
+                  QStringLiteral("The snippet tab's card the learner marked helpful, with 5"),
+                  QStringLiteral("screens"), snippetTab(true)},
+                 hitTexts());
 }

@@ -800,6 +800,13 @@ QHash<QString, Art> makeBook()
         {"close_Dark", "Cross"},
         {"addCourse", "document"},
         {"addActivity", "checklistTodo"},
+        // The global search's section headings.
+        {"globalCourse", "allCourses"},
+        {"globalCalender", "eventCalender"},
+        {"globalPath", "conversionPath"},
+        {"globalBook", "document"},
+        {"article", "comment"},
+        {"tag", "category"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);
