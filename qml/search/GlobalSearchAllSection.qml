@@ -18,7 +18,7 @@ Rectangle {
     property PagedListModel rows: null
     property Component card: null
 
-    visible: root.page.shownSections.indexOf(root.isFrom) >= 0
+    visible: root.page.sectionShown[root.isFrom] === true
     color: Theme.base0
     implicitHeight: visible ? column.implicitHeight : 0
 
@@ -77,7 +77,7 @@ Rectangle {
         GlobalSearchViewAllButtonView {
             x: 16
             width: column.width - 32
-            visible: root.page.viewAllSections.indexOf(root.isFrom) >= 0
+            visible: root.page.sectionViewAll[root.isFrom] === true
             page: root.page
             isFrom: root.isFrom
             sectionName: root.heading

@@ -14,10 +14,11 @@ Rectangle {
     property real maxWidth: 370
     // Given by the page as an empty constant; the section neither reads nor writes it.
     property string type: ""
+    readonly property string isFrom: "topics"
     readonly property alias selectedTag: cover.selectedTag
     readonly property alias isLinkActive: cover.isLinkActive
 
-    visible: root.page.shownSections.indexOf("topics") >= 0
+    visible: root.page.sectionShown[root.isFrom] === true
     color: Theme.base0
     implicitHeight: visible ? column.implicitHeight + 16 : 0
 
@@ -77,7 +78,7 @@ Rectangle {
             GlobalSearchViewAllButtonView {
                 x: 16
                 width: column.width - 26
-                visible: root.page.viewAllSections.indexOf("topics") >= 0
+                visible: root.page.sectionViewAll[root.isFrom] === true
                 page: root.page
                 isFrom: "topics"
                 sectionName: qsTrId("topics")

@@ -37,19 +37,13 @@ FocusScope {
     implicitWidth: 390
     implicitHeight: column.implicitHeight + 26
 
-    // The card's own review view model (the helpful call), HTML and video helper.
+    // The card's own review view model (the helpful call) and video helper.
     SnippetReviewVM { id: review }
     SnippetViewModel { id: cardSnippetVM }
-    HTMLViewModel {
-        id: html
-        objectName: "snippetHtml"
-    }
     GlobalSearchSnippetCardModel {
         id: card
         snippet: root.globalSnippet
-        onRecordChanged: html.parseHTML(card.description)
     }
-    Component.onCompleted: html.parseHTML(card.description)
 
     function showOptions() {
         if (root.mainViewModel)
@@ -98,8 +92,10 @@ FocusScope {
                 Layout.rightMargin: 19
                 // The frame follows the height the label reports, once per layout pass.
                 Layout.preferredHeight: root.height_ > 0 ? root.height_ : implicitHeight
-                visible: html.attributedString !== ""
-                attributedText: html.attributedString
+                visible: card.description !== ""
+                // The server's HTML, read once per change into a safe document (no script, no
+                // remote resource) with the search words in bold.
+                attributedText: card.description
                 searchText: root.searchText
                 linkColorName: "linkColor"
                 onDynamicHeightChanged: root.height_ = dynamicHeight

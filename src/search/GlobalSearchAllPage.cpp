@@ -174,6 +174,28 @@ QString GlobalSearchAllPageModel::errorText() const
                                                                            : QString();
 }
 
+namespace {
+
+QVariantMap flagsOf(const QStringList &set)
+{
+    QVariantMap flags;
+    for (const Section section : sectionOrder())
+        flags.insert(isFromOf(section), set.contains(isFromOf(section)));
+    return flags;
+}
+
+} // namespace
+
+QVariantMap GlobalSearchAllPageModel::sectionShownFlags() const
+{
+    return flagsOf(m_shown);
+}
+
+QVariantMap GlobalSearchAllPageModel::sectionViewAllFlags() const
+{
+    return flagsOf(m_viewAll);
+}
+
 void GlobalSearchAllPageModel::appeared()
 {
     if (m_search)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -69,6 +70,9 @@ class GlobalSearchAllPageModel : public QObject {
     // The sections shown and those with a view-all button, by their view-all texts.
     Q_PROPERTY(QStringList shownSections READ shownSections NOTIFY sectionsChanged)
     Q_PROPERTY(QStringList viewAllSections READ viewAllSections NOTIFY sectionsChanged)
+    // The same, as flags by view-all text, for the screens.
+    Q_PROPERTY(QVariantMap sectionShown READ sectionShownFlags NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantMap sectionViewAll READ sectionViewAllFlags NOTIFY sectionsChanged)
     Q_PROPERTY(QStringList topics READ topics NOTIFY sectionsChanged)
     Q_PROPERTY(PagedListModel *events READ events CONSTANT)
     Q_PROPERTY(PagedListModel *courses READ courses CONSTANT)
@@ -87,6 +91,8 @@ public:
     QString errorText() const;
     QStringList shownSections() const { return m_shown; }
     QStringList viewAllSections() const { return m_viewAll; }
+    QVariantMap sectionShownFlags() const;
+    QVariantMap sectionViewAllFlags() const;
     QStringList topics() const { return m_topics; }
     PagedListModel *events() const { return m_events; }
     PagedListModel *courses() const { return m_courses; }

@@ -24,11 +24,14 @@
 #include "base/StoredKeys.h"
 #include "base/StoredProtection.h"
 #include "kit/Console.h"
+#include "media/WebEngineStart.h"
 #include "search/GlobalSearchAllPage.h"
 #include "search/GlobalSearchMainModel.h"
 #include "search/GlobalSearchSnippetCard.h"
 #include "shell/ScreenKinds.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QUrlQuery>
 #include <QtTest>
@@ -269,8 +272,7 @@ private slots:
         const LoggedRequest mark = m_app.server.requestsTo(QStringLiteral("reviewSnippet")).first();
         QVERIFY2(mark.path.endsWith(QLatin1String("/learning-snippets/107/mark-as-helpful")),
                  qPrintable(mark.path));
-        QVERIFY2(mark.body.contains(QLatin1String("is_liked")) && mark.body.contains(QLatin1String("1")),
-                 qPrintable(mark.body));
+        QCOMPARE(QJsonDocument::fromJson(mark.body.toUtf8()).object(), (QJsonObject{{"is_liked", true}}));
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(helpfulTextOf(card), QStringLiteral("4 helpful"));
 
@@ -354,5 +356,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(tst_GlobalSearchAllEndToEnd)
+VELMORA_TEST_WEB_MAIN(tst_GlobalSearchAllEndToEnd)
 #include "tst_GlobalSearchAllEndToEnd.moc"

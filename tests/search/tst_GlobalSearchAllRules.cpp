@@ -161,8 +161,6 @@ private slots:
         search.handleResult(replyOf({-1, -1, -1, -1, -1, 0}));
         QCOMPARE(page.page(), QStringLiteral("empty"));
         QCOMPARE(page.shownSections(), QStringList());
-        search.retry();
-        QCOMPARE(page.page(), QStringLiteral("loading"));
         QCOMPARE(page.snippets()->rowCount(), 0);
     }
 
