@@ -20,7 +20,8 @@ Rectangle {
 
     visible: root.page.sectionShown[root.isFrom] === true
     color: Theme.base0
-    implicitHeight: visible ? column.implicitHeight + 16 : 0
+    // Without topics only the frame stays: its bottom inset.
+    implicitHeight: visible ? (column.visible ? column.implicitHeight : 0) + 16 : 0
 
     Column {
         id: column

@@ -168,7 +168,8 @@ FocusScope {
                 Rectangle {
                     objectName: "globalSearchEmptyPage"
                     anchors.fill: parent
-                    visible: root.resultsShown && ["topics", "all", "snippet"].indexOf(root.model.selectedTab) < 0
+                    visible: root.resultsShown && root.model.selectedTab !== "topics" && root.model.selectedTab !== "all"
+                             && root.model.selectedTab !== "snippet"
                     color: Theme.backgroundNew
                 }
             }
