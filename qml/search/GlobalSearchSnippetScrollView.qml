@@ -33,8 +33,8 @@ Item {
         loadingObjectName: "globalSearchSnippetLoading"
         emptyObjectName: "globalSearchSnippetEmpty"
         failureObjectName: "globalSearchSnippetFailure"
-        //% "No snippets found"
-        emptyText: qsTrId("noSnippetssFount")
+        // Not "noSnippetssFount": its text speaks of snippet to-dos.
+        emptyText: qsTrId("noSnippetFound")
         list: root.globalSearchSnippetsViewModel
         refreshing: root.refreshing
         onRefreshRequested: {
