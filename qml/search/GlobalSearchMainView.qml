@@ -14,6 +14,17 @@ FocusScope {
     property GlobalSearchViewModel globalSearchViewModel: null
     property QtObject snippetReviewViewModel: null
     property MainViewModel mainViewModel: null
+    // The app-wide learning-path view model, which a path opened from a result shows.
+    property LearningPathPreviewDetailViewModel learningPathPreviewDetailVm: null
+    // What the screens a result opens are lent.
+    function resultLent() {
+        const objects = {}
+        if (root.mainViewModel)
+            objects.mainViewModel = root.mainViewModel
+        if (root.learningPathPreviewDetailVm)
+            objects.learningPathPreviewDetailVm = root.learningPathPreviewDetailVm
+        return objects
+    }
     // The chip rows' width: the screen's less 20 (the window stands for a device's screen, so this
     // follows the window's width); tests may set it.
     property real topicMaxWidth: root.width > 20 ? root.width - 20 : 370
@@ -143,11 +154,53 @@ FocusScope {
                     maxWidth: root.topicMaxWidth
                     type: ""
                 }
+                // The course, book, event and learning-path tabs: each loads as it comes on screen.
+                GlobalSearchCourseMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "course"
+                    focus: visible
+                    list: root.model.globalSearchCourseVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchBookMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "book"
+                    focus: visible
+                    list: root.model.globalSearchBookVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchEventMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "event"
+                    focus: visible
+                    list: root.model.globalSearchEventVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchLPMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "learningPath"
+                    focus: visible
+                    list: root.model.globalSearchLPVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
                 // The tabs whose pages are not built yet show an empty page.
                 Rectangle {
                     objectName: "globalSearchEmptyPage"
                     anchors.fill: parent
-                    visible: root.resultsShown && root.model.selectedTab !== "topics"
+                    visible: root.resultsShown && ["topics", "course", "book", "event", "learningPath"]
+                        .indexOf(root.model.selectedTab) < 0
                     color: Theme.backgroundNew
                 }
             }
