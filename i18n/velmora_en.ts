@@ -2004,12 +2004,12 @@
         <translation>No activity to-dos found</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No course to-dos found</translation>
+        <source>No courses found</source>
+        <translation>No courses found</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>No event to-dos found</translation>
+        <source>No events found</source>
+        <translation>No events found</translation>
     </message>
     <message id="noSnippetssFount">
         <source>No snippet to-dos found</source>
@@ -3107,6 +3107,22 @@ Content Hidden</translation>
     <message id="viewAllNamed">
         <source>View all: %1</source>
         <translation>View all: %1</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>No books found</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>Opens the result</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>This result cannot be opened.</translation>
     </message>
 </context>
 </TS>

@@ -2004,12 +2004,12 @@
         <translation>No se encontraron tareas de actividad</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No se encontraron tareas de curso</translation>
+        <source>No courses found</source>
+        <translation>No se encontraron cursos</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>No se encontraron tareas de evento</translation>
+        <source>No events found</source>
+        <translation>No se encontraron eventos</translation>
     </message>
     <message id="noSnippetssFount">
         <source>No snippet to-dos found</source>
@@ -3107,6 +3107,22 @@ Contenido oculto</translation>
     <message id="viewAllNamed">
         <source>View all: %1</source>
         <translation>Ver todo: %1</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>No se encontraron libros</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>Abre el resultado</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>No se puede abrir este resultado.</translation>
     </message>
 </context>
 </TS>

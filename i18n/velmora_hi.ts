@@ -2004,12 +2004,12 @@
         <translation>कोई गतिविधि कार्य नहीं मिला</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>कोई पाठ्यक्रम कार्य नहीं मिला</translation>
+        <source>No courses found</source>
+        <translation>कोई कोर्स नहीं मिला</translation>
     </message>
     <message id="noEventsFountt">
-        <source>No event to-dos found</source>
-        <translation>कोई इवेंट कार्य नहीं मिला</translation>
+        <source>No events found</source>
+        <translation>कोई इवेंट नहीं मिला</translation>
     </message>
     <message id="noSnippetssFount">
         <source>No snippet to-dos found</source>
@@ -3107,6 +3107,22 @@ Content Hidden</source>
     <message id="viewAllNamed">
         <source>View all: %1</source>
         <translation>सभी देखें: %1</translation>
+    </message>
+    <message id="noBookFounttt">
+        <source>No books found</source>
+        <translation>कोई किताब नहीं मिली</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>परिणाम खोलता है</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>और विकल्प</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>यह परिणाम खोला नहीं जा सकता।</translation>
     </message>
 </context>
 </TS>

@@ -16,10 +16,9 @@ Item {
     property real maxWidth: 370
     property YTPlayerBridge youTubePlayer: null
     property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
-    property alias eventCard: allView.eventCard
-    property alias courseCard: allView.courseCard
-    property alias learningPathCard: allView.learningPathCard
-    property alias bookCard: allView.bookCard
+    // What the screens a hit opens need: the app-wide learning-path view model and what they are lent.
+    property LearningPathPreviewDetailViewModel learningPathPreviewDetailVm: null
+    property var lent: ({})
     readonly property GlobalSearchAllPageModel page: pageModel
 
     GlobalSearchAllPageModel {
@@ -53,6 +52,10 @@ Item {
         maxWidth: root.maxWidth
         youTubePlayer: root.youTubePlayer
         vimeoPlayerAdapter: root.vimeoPlayerAdapter
+        // The topic search's text is the search text: the cards read their bold words there.
+        textSource: root.globalSearchTopicsViewModel
+        learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+        lent: root.lent
     }
     ErrorView {
         objectName: "globalSearchAllFailure"

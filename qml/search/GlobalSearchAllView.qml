@@ -16,11 +16,11 @@ Item {
     property real maxWidth: 370
     property YTPlayerBridge youTubePlayer: null
     property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
-    // The cards of the other kinds' sections, each made with `index` and `model` (the kind's roles).
-    property Component eventCard: null
-    property Component courseCard: null
-    property Component learningPathCard: null
-    property Component bookCard: null
+    // A search view model whose text is the search text: the cards read the words to set in bold there.
+    property GlobalSearchKindList textSource: null
+    // What the screens a hit opens need: the app-wide learning-path view model and what they are lent.
+    property LearningPathPreviewDetailViewModel learningPathPreviewDetailVm: null
+    property var lent: ({})
     readonly property alias flickable: scroll
 
     EmptyDataErrorView {
@@ -68,7 +68,7 @@ Item {
                 iconName: "globalCalender"
                 iconTint: Theme.primary
                 rows: root.page.events
-                card: root.eventCard
+                card: eventCard
             }
             GlobalSearchAllSection {
                 objectName: "globalSearchAllCourseView"
@@ -79,7 +79,7 @@ Item {
                 heading: qsTrId("course")
                 iconName: "globalCourse"
                 rows: root.page.courses
-                card: root.courseCard
+                card: courseCard
             }
             GlobalSearchAllSection {
                 objectName: "globalSearchAllLearningPathView"
@@ -90,7 +90,7 @@ Item {
                 heading: qsTrId("learningPath")
                 iconName: "globalPath"
                 rows: root.page.learningPaths
-                card: root.learningPathCard
+                card: learningPathCard
             }
             GlobalSearchAllSection {
                 objectName: "globalSearchAllBookView"
@@ -101,7 +101,7 @@ Item {
                 heading: qsTrId("book")
                 iconName: "globalBook"
                 rows: root.page.books
-                card: root.bookCard
+                card: bookCard
             }
             GlobalSearchAllSection {
                 objectName: "globalSearchAllSnippetView"
@@ -117,6 +117,51 @@ Item {
         }
     }
 
+    // The result cards' page: the search text, the option values, the screen a hit opens over the
+    // screen and the toast of a hit that cannot open; it loads nothing itself.
+    GlobalSearchResultPage {
+        id: hitPage
+        anchors.fill: parent
+        namePrefix: "globalSearchAll"
+        list: root.textSource
+        loadsOnAppearing: false
+        optionState: root.optionState
+        mainViewModel: root.mainViewModel as MainViewModel
+        learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+        lent: root.lent
+    }
+    Component {
+        id: eventCard
+        GlobalSearchEventView {
+            id: hit
+            objectName: "globalSearchAllEventCard" + hit.index
+            page: hitPage
+        }
+    }
+    Component {
+        id: courseCard
+        GlobalSearchCourseView {
+            id: hit
+            objectName: "globalSearchAllCourseCard" + hit.index
+            page: hitPage
+        }
+    }
+    Component {
+        id: learningPathCard
+        GlobalSearchLearningPathView {
+            id: hit
+            objectName: "globalSearchAllLearningPathCard" + hit.index
+            page: hitPage
+        }
+    }
+    Component {
+        id: bookCard
+        GlobalSearchBookView {
+            id: hit
+            objectName: "globalSearchAllBookCard" + hit.index
+            page: hitPage
+        }
+    }
     Component {
         id: snippetCard
         GlobalSearchSnippetView {

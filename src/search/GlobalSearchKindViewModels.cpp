@@ -7,6 +7,7 @@
 #include "snippet/HelpfulState.h"
 #include "snippet/SnippetVideoId.h"
 #include "ui/PublishedValue.h"
+#include "ui/SafeTextDocument.h"
 
 #include <QSet>
 #include <QVariant>
@@ -25,13 +26,14 @@ QVariant optionalValue(const auto &value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-// The roles of the hits that are an id, a name and a description.
+// The roles of the hits that are an id, a name and a description; the description as its text alone
+// (the server may send it as markup).
 template <class Row> QList<RowRole<Row>> namedRoles()
 {
     return {
         {"hitId", [](const Row &row) { return optionalValue(std::optional<qint64>(row.id)); }},
         {"name", [](const Row &row) { return QVariant(row.name); }},
-        {"description", [](const Row &row) { return QVariant(row.description); }},
+        {"description", [](const Row &row) { return QVariant(htmlPlainText(row.description)); }},
     };
 }
 
@@ -40,7 +42,8 @@ template <class Row> QList<RowRole<Row>> optionalNamedRoles()
     return {
         {"hitId", [](const Row &row) { return optionalValue(row.id); }},
         {"name", [](const Row &row) { return text(row.name); }},
-        {"description", [](const Row &row) { return text(row.description); }},
+        {"description",
+         [](const Row &row) { return QVariant(htmlPlainText(row.description.value_or(QString()))); }},
     };
 }
 
@@ -61,6 +64,42 @@ void GlobalSearchKindList::pageAppeared()
     if (isLoading() && !hasRows() && m_firstPageText == m_searchText)
         return;
     fetchDatas();
+}
+
+bool GlobalSearchKindList::asksForMore(int index, int count, ViewStateCase::Case state)
+{
+    return count > 0 && index == count - 1 && state != ViewStateCase::loading;
+}
+
+void GlobalSearchKindList::cardAppeared(int index)
+{
+    if (asksForMore(index, int(rowsModel()->rowCount()), viewStateCase()))
+        fetchMore();
+}
+
+void GlobalSearchKindList::pullToRefresh()
+{
+    // Told once: a failed first page ends the pull too (the completion itself runs only on success).
+    auto pending = std::make_shared<bool>(true);
+    QPointer<GlobalSearchKindList> self(this);
+    const auto end = [pending, self] {
+        if (!*pending || !self)
+            return;
+        *pending = false;
+        emit self->refreshEnded();
+    };
+    refresh(this, end);
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(this, &PagedListBase::viewStateChanged, this, [this, end, pending, watch] {
+        if (!*pending) {
+            disconnect(*watch);
+            return;
+        }
+        if (viewStateCase() == ViewStateCase::failure) {
+            disconnect(*watch);
+            end();
+        }
+    });
 }
 
 void GlobalSearchKindList::refresh(QObject *context, std::function<void()> completion)

@@ -49,9 +49,17 @@ public:
     // The tab's page came on screen: its first page, unless the first page of this very text is
     // already on its way (the bar's submit started it a moment ago), so one trigger sends one request.
     Q_INVOKABLE void pageAppeared();
+    // A card met the list's viewport: the next page when it is the last card and the list is not
+    // loading its first page (the machine sends nothing while a page is on its way).
+    Q_INVOKABLE void cardAppeared(int index);
+    static bool asksForMore(int index, int count, ViewStateCase::Case state);
+    // Pull to refresh: page 1 again; refreshEnded() follows once, when that page has been applied or
+    // has failed.
+    Q_INVOKABLE void pullToRefresh();
 
 signals:
     void searchTextChanged();
+    void refreshEnded();
 
 protected:
     GlobalSearchKindList(SettingsStore *store, QObject *parent) : PagedListBase(store, parent) {}

@@ -287,10 +287,10 @@ QString TodoKindTabRules::emptyText() const
         //% "No activity to-dos found"
         return qtTrId("noActivitiesFount");
     case MyToDoTypeSelecter::course:
-        //% "No course to-dos found"
+        //% "No courses found"
         return qtTrId("noCoursessFount");
     case MyToDoTypeSelecter::event:
-        //% "No event to-dos found"
+        //% "No events found"
         return qtTrId("noEventsFountt");
     case MyToDoTypeSelecter::snippet:
         //% "No snippet to-dos found"

@@ -33,7 +33,7 @@ SharedSnippetDatas hit(const QByteArray &json)
     return decoded.isSuccess() ? decoded.value() : nullptr;
 }
 
-QString nameOf(QQuickItem *item)
+QString accessibleNameOf(QQuickItem *item)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
     return accessible ? accessible->text(QAccessible::Name) : QString();
@@ -104,7 +104,7 @@ private slots:
             QVERIFY(button && button->isVisible());
             QVERIFY(button->property("activeFocusOnTab").toBool());
         }
-        QCOMPARE(nameOf(scene.find(QStringLiteral("viewAll:snippet"))), QStringLiteral("View all: Snippet"));
+        QCOMPARE(accessibleNameOf(scene.find(QStringLiteral("viewAll:snippet"))), QStringLiteral("View all: Snippet"));
         // Enter on the button selects the tab.
         QQuickItem *button = scene.find(QStringLiteral("viewAll:snippet"));
         button->forceActiveFocus(Qt::TabFocusReason);
@@ -183,13 +183,13 @@ private slots:
         QQuickItem *countText = ShellScene::find(card, QStringLiteral("helpfulCount"));
         QCOMPARE(countText->property("text").toString(), count);
         QCOMPARE(countText->isVisible(), !count.isEmpty());
-        QCOMPARE(nameOf(thumb), name);
+        QCOMPARE(accessibleNameOf(thumb), name);
         QVERIFY(thumb->property("activeFocusOnTab").toBool());
 
         // The options button, from the keys.
         QQuickItem *optionsButton = ShellScene::find(card, QStringLiteral("optionsButton"));
         QVERIFY(optionsButton->property("activeFocusOnTab").toBool());
-        QCOMPARE(nameOf(optionsButton), QStringLiteral("Snippet options"));
+        QCOMPARE(accessibleNameOf(optionsButton), QStringLiteral("Snippet options"));
         optionsButton->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         QVERIFY(main.showOptions());

@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(search.searchText(), QStringLiteral("Data Privacy"));
         QTRY_VERIFY(find("globalSearchCategorySelector")->isVisible());
         QVERIFY(!find("globalSearchSuggestion")->isVisible());
-        QVERIFY(find("globalSearchEmptyPage")->isVisible());
+        QVERIFY(find("globalSearchCourseMainView") && find("globalSearchCourseMainView")->isVisible());
         // Right moves to the next tab.
         find("globalSearchCategorySelector")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&scene.window(), Qt::Key_Right);

@@ -400,10 +400,10 @@ private slots:
                                   << "No activity to-dos found" << int(ScreenKind::todoActivityDetailMain);
         QTest::newRow("course") << "course"
                                 << "toDoCourseListingView"
-                                << "No course to-dos found" << int(ScreenKind::iltMain);
+                                << "No courses found" << int(ScreenKind::iltMain);
         QTest::newRow("event") << "event"
                                << "toDoEventListingView"
-                               << "No event to-dos found" << int(ScreenKind::todoEventDetailMain);
+                               << "No events found" << int(ScreenKind::todoEventDetailMain);
         QTest::newRow("snippet") << "snippet"
                                  << "toDoSnippetListingView"
                                  << "No snippet to-dos found" << int(ScreenKind::todoSnippetDetailMain);
