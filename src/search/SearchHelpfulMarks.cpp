@@ -15,41 +15,18 @@ HelpfulState SearchHelpfulMarks::stateOf(int row) const
     const QList<SharedSnippetDatas> &rows = m_rows();
     if (row < 0 || row >= rows.size() || !rows.at(row))
         return HelpfulState();
-    const SharedSnippetDatas &snippet = rows.at(row);
-    const auto pending = m_pending.constFind(snippet->id.value_or(0));
-    if (pending != m_pending.constEnd())
-        return *pending;
-    return HelpfulState(snippet->isCurrentUserLikedThePost, snippet->likesCount);
+    return listedHelpfulState(rows.at(row), m_pending);
 }
 
 bool SearchHelpfulMarks::toggle(int row, SnippetReviewVM *review)
 {
     const QList<SharedSnippetDatas> &rows = m_rows();
-    if (!review || row < 0 || row >= rows.size() || !rows.at(row))
+    if (!review || row < 0 || row >= rows.size())
         return false;
     const SharedSnippetDatas snippet = rows.at(row);
-    if (!snippet->id || *snippet->id <= 0)
-        return false;
-    const qint64 id = *snippet->id;
-    HelpfulState state = stateOf(row);
-    const std::optional<bool> mark = state.tap();
-    if (!mark)
-        return false;
-    m_pending.insert(id, state);
-    QPointer<SearchHelpfulMarks> self(this);
-    return sendHelpfulMark(
-        snippet, id, state, *mark, *review,
-        [self, snippet] {
-            if (self)
-                self->rowsChanged(snippet);
-        },
-        [self, id](HelpfulOutcome outcome) {
-            if (!self)
-                return;
-            self->m_pending.remove(id);
-            if (outcome == HelpfulOutcome::refused)
-                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-        });
+    return toggleListedHelpful(
+        snippet, this, m_pending, *review, [this, snippet] { rowsChanged(snippet); },
+        [this] { emit helpfulFailed(localized(QStringLiteral("somethingWentWrong"))); });
 }
 
 void SearchHelpfulMarks::rowsChanged(const SharedSnippetDatas &snippet)

@@ -104,7 +104,8 @@ private slots:
             QVERIFY(button && button->isVisible());
             QVERIFY(button->property("activeFocusOnTab").toBool());
         }
-        QCOMPARE(accessibleNameOf(scene.find(QStringLiteral("viewAll:snippet"))), QStringLiteral("View all: Snippet"));
+        QCOMPARE(accessibleNameOf(scene.find(QStringLiteral("viewAll:snippet"))),
+                 QStringLiteral("View all: Snippet"));
         // Enter on the button selects the tab.
         QQuickItem *button = scene.find(QStringLiteral("viewAll:snippet"));
         button->forceActiveFocus(Qt::TabFocusReason);

@@ -18,6 +18,7 @@
 #include "search/TextUtility.h"
 #include "shell/CopyLinkAction.h"
 #include "snippet/SnippetReviewVM.h"
+#include "state/AppState.h"
 #include "topic/TopicOptionState.h"
 
 #include <QAccessible>
@@ -326,6 +327,9 @@ private slots:
     // suggestion; a row's Enter shows the strip and the tab's page in their place.
     void theScreenBeforeAndAfterASearch()
     {
+        // The tab's page loads as it comes: its request goes to a closed local port.
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
         SettingsStore::standard().remove(StoredKeys::searchHistory());
         MainViewModel main;
         GlobalSearchViewModel search;
