@@ -291,7 +291,14 @@ TourStep::Prepare allPage(AllPage shape)
                 {"id": 2, "name": "Lighthouse two", "description": ""},
                 {"id": 3, "name": "Lighthouse three", "description": ""},
                 {"id": 4, "name": "Lighthouse four", "description": ""}])";
-            reply = R"({"topics": )" + topics + R"(, "event": )" + four + R"(, "course": )" + four +
+            QByteArray events = "[";
+            for (int i = 1; i <= 4; ++i)
+                events += (i > 1 ? "," : "") + QByteArray(R"({"id": )") + QByteArray::number(i) +
+                          R"(, "name": "Lighthouse event )" + QByteArray::number(i) +
+                          R"(", "description": "", "date": "2026-04-0)" + QByteArray::number(i) +
+                          R"(T09:00:00.000Z", "start_time": "09:00", "end_time": "10:30"})";
+            events += "]";
+            reply = R"({"topics": )" + topics + R"(, "event": )" + events + R"(, "course": )" + four +
                     R"(, "learning_path": )" + four + R"(, "book": )" + four + R"(, "snippet": )" +
                     snippetHits() + "}";
         } else if (shape == AllPage::courseHeading) {
@@ -405,7 +412,8 @@ void addSearchTourSteps(TourRegistry &registry)
 
     const QString all = QStringLiteral("GlobalSearchAllMainView");
     QStringList allTexts = hitTexts();
-    for (const char *name : {"Lighthouse one", "Lighthouse two", "Lighthouse three", "Lighthouse four"})
+    for (const char *name : {"Lighthouse one", "Lighthouse two", "Lighthouse three", "Lighthouse four",
+                             "Lighthouse event 1", "Lighthouse event 2", "Lighthouse event 3"})
         allTexts.append(QString::fromLatin1(name));
     registry.add({QStringLiteral("search-all-full.png"), all,
                   QStringLiteral("The all tab with every section full: eight of nine topics, three hits of "
