@@ -1,35 +1,31 @@
 import QtQuick
 import Velmora
 
-// The snippet tab: the snippet search's state (loading, the cards, its failure with a retry of the
-// page, "no snippets found") and the first page each time the tab comes on screen, unless the submit
-// that showed it has just asked for that page.
-Item {
+// The snippet tab of the global search: the tab's page over its list (GlobalSearchSnippetScrollView):
+// the first page each time the tab comes on screen, unless the submit that showed it has just asked
+// for that page; a refused helpful mark is told at the bottom.
+GlobalSearchResultPage {
     id: root
     objectName: "globalSearchSnippetMainView"
+    namePrefix: "globalSearchSnippet"
+    // Not "noSnippetssFount": its text speaks of snippet to-dos.
+    emptyText: qsTrId("noSnippetFound")
+    list: root.globalSearchSnippetVM
 
     required property GlobalSearchSnippetsViewModel globalSearchSnippetVM
-    property TopicOptionState optionState: null
-    property QtObject mainViewModel: null
+    // Stand-ins for the players' web pages (tests and the tour).
     property YTPlayerBridge youTubePlayer: null
     property int vimeoPlayerAdapter: VimeoPageBridge.VideoService
 
-    // Off where the state is set by hand (the tour, render tests): nothing is sent.
-    property bool loadsOnAppearing: true
-
-    Component.onCompleted: if (visible) root.appear()
-    onVisibleChanged: if (visible) root.appear()
-    function appear() {
-        if (root.loadsOnAppearing)
-            root.globalSearchSnippetVM.pageAppeared()
-    }
-
     GlobalSearchSnippetScrollView {
         anchors.fill: parent
+        page: root
         globalSearchSnippetsViewModel: root.globalSearchSnippetVM
-        optionState: root.optionState
-        mainViewModel: root.mainViewModel
         youTubePlayer: root.youTubePlayer
         vimeoPlayerAdapter: root.vimeoPlayerAdapter
+    }
+
+    HelpfulFailedToast {
+        source: root.globalSearchSnippetVM.helpfulMarks
     }
 }
