@@ -24,7 +24,7 @@ using Content = LearningPathPreviewDetailViewModel::Content;
 using Subject = GlobalSearchLPEnrolledDetail::Subject;
 using EventReply = GlobalSearchEventViewModel::PageReply;
 using EventPage = GlobalSearchEventResult;
-using EventResult = Result<EventPage, ServiceError>;
+using EventPageResult = Result<EventPage, ServiceError>;
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Content)
@@ -80,7 +80,7 @@ class tst_GlobalSearchResultTabs : public QObject {
                 replies.append(std::move(reply));
             });
         }
-        void answer(int at, const EventPage &page) { replies.at(at)(EventResult::success(page), 200); }
+        void answer(int at, const EventPage &page) { replies.at(at)(EventPageResult::success(page), 200); }
     };
 
 private slots:
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(held.events.listPage(), QStringLiteral("loading"));
         QCOMPARE(ended.size(), 0);
         if (fails)
-            held.replies.at(1)(EventResult::failure(offline()), std::nullopt);
+            held.replies.at(1)(EventPageResult::failure(offline()), std::nullopt);
         else
             held.answer(1, eventPage(1, 16, 40));
         QCOMPARE(ended.size(), 1);
