@@ -18,7 +18,7 @@ Item {
     property string kind
     // The page the card sits in (a GlobalSearchResultPage): the search text, the option values, the
     // screens a tap opens.
-    property Item page: null
+    property GlobalSearchResultPage page: null
     property alias detailLine: detailHolder.data
     readonly property alias rules: card
     readonly property string searchText: root.page && root.page.list ? root.page.list.searchText : ""

@@ -16,6 +16,9 @@ FocusScope {
     property MainViewModel mainViewModel: null
     // The app-wide learning-path view model, which a path opened from a result shows.
     property LearningPathPreviewDetailViewModel learningPathPreviewDetailVm: null
+    function tabBuilt(tab: string): bool {
+        return tab === "topics" || tab === "course" || tab === "book" || tab === "event" || tab === "learningPath"
+    }
     // What the screens a result opens are lent.
     function resultLent() {
         const objects = {}
@@ -199,8 +202,7 @@ FocusScope {
                 Rectangle {
                     objectName: "globalSearchEmptyPage"
                     anchors.fill: parent
-                    visible: root.resultsShown && ["topics", "course", "book", "event", "learningPath"]
-                        .indexOf(root.model.selectedTab) < 0
+                    visible: root.resultsShown && !root.tabBuilt(root.model.selectedTab)
                     color: Theme.backgroundNew
                 }
             }
