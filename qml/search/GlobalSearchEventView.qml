@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
 // An event hit of the global search: its name and description with the searched words in bold, its
@@ -9,14 +8,13 @@ GlobalSearchHitFrame {
     id: root
     kind: "event"
 
-    detailLine: RowLayout {
-        Layout.fillWidth: true
+    detailLine: Row {
         spacing: 20
-        RowLayout {
+        Row {
             spacing: 4
             AssetImage {
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
+                width: 16
+                height: 16
                 name: "eventCalender"
                 template: true
                 tint: Theme.neutrals500
@@ -29,24 +27,21 @@ GlobalSearchHitFrame {
                 color: Theme.neutrals500
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
+        Row {
             spacing: 4
             AssetImage {
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
+                width: 16
+                height: 16
                 name: "eventClockGray"
                 template: true
                 tint: Theme.neutrals500
             }
             Text {
                 objectName: "hitTimes"
-                Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: root.model.startTimeUpdated + " - " + root.model.endTimeUpdated
                 font: TextStyle.captionRegular
                 color: Theme.neutrals500
-                elide: Text.ElideRight
             }
         }
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
 // What the course, book, event and learning-path result cards share: the hit's name (two lines at
@@ -19,7 +18,7 @@ Item {
     property string kind
     // The page the card sits in (a GlobalSearchResultPage): the search text, the option values, the
     // screens a tap opens.
-    property Item page: null
+    property GlobalSearchResultPage page: null
     property alias detailLine: detailHolder.data
     readonly property alias rules: card
     readonly property string searchText: root.page && root.page.list ? root.page.list.searchText : ""
@@ -70,23 +69,26 @@ Item {
         onClicked: { root.forceActiveFocus(); root.open() }
     }
 
-    ColumnLayout {
+    // Positioned by hand, not by layouts: a wrapping rich text in a layout that fills its width keeps
+    // re-measuring itself as the list lays its rows out.
+    Column {
         id: column
         x: 16
         y: 10
         width: root.width - 32
         spacing: 10
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
+        Item {
+            id: header
+            width: column.width
+            height: Math.max(titleColumn.height, 24)
+            Column {
+                id: titleColumn
+                width: header.width - 32
                 spacing: 8
                 SearchBoldText {
                     objectName: "hitName"
-                    Layout.fillWidth: true
+                    width: titleColumn.width
                     visible: root.model.name !== ""
                     sentence: root.model.name
                     searchText: root.searchText
@@ -97,17 +99,17 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                ColumnLayout {
+                Column {
                     id: detailHolder
-                    Layout.fillWidth: true
+                    width: titleColumn.width
                     spacing: 4
                 }
             }
             Item {
                 objectName: "optionsButton"
-                Layout.preferredWidth: 24
-                Layout.preferredHeight: 24
-                Layout.alignment: Qt.AlignTop
+                x: header.width - 24
+                width: 24
+                height: 24
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 //% "More options"
@@ -135,7 +137,7 @@ Item {
         }
         SearchBoldText {
             objectName: "hitDescription"
-            Layout.fillWidth: true
+            width: column.width
             visible: root.model.description !== ""
             sentence: root.model.description
             searchText: root.searchText

@@ -14,7 +14,7 @@ PagedListView {
     id: root
 
     // The page the list sits in (a GlobalSearchResultPage).
-    required property Item page
+    required property GlobalSearchResultPage page
     // The names the tab's tests and tour find it by, from the page's prefix.
     readonly property string prefix: root.page ? root.page.namePrefix : "globalSearch"
 

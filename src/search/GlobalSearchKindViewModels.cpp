@@ -73,8 +73,16 @@ bool GlobalSearchKindList::asksForMore(int index, int count, ViewStateCase::Case
 
 void GlobalSearchKindList::cardAppeared(int index)
 {
-    if (asksForMore(index, int(rowsModel()->rowCount()), viewStateCase()))
-        fetchMore();
+    const int count = int(rowsModel()->rowCount());
+    if (!asksForMore(index, count, viewStateCase()))
+        return;
+    // The end was reached with these rows: asking again would only announce the same state, which
+    // lays the list out again and brings the last card into view once more.
+    const std::pair<int, int> held{count, total()};
+    if (viewStateCase() == ViewStateCase::success && m_endReached == held)
+        return;
+    fetchMore();
+    m_endReached = viewStateCase() == ViewStateCase::success && !isLoading() ? held : std::pair{-1, -1};
 }
 
 void GlobalSearchKindList::pullToRefresh()

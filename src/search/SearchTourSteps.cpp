@@ -154,6 +154,12 @@ TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = Gl
         search->setGlobalSearchSelector(tab);
         auto *model = new GlobalSearchMainModel(owner);
         answerTabs(model, page);
+        // The per-kind searches hold the text a submit gave them: their cards show its words in bold.
+        if (state != Screen::recent && state != Screen::typed)
+            for (GlobalSearchKindList *list :
+                 QList<GlobalSearchKindList *>{model->globalSearchCourseVM(), model->globalSearchBookVM(),
+                                               model->globalSearchEventVM(), model->globalSearchLPVM()})
+                list->setSearchText(typedText());
         TopicOptionState *options = model->optionState();
         if (state != Screen::recent && state != Screen::typed) {
             search->setSearchText(typedText());

@@ -19,6 +19,7 @@
 #include "course/Course.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
+#include "media/WebEngineStart.h"
 #include "search/GlobalSearchMainModel.h"
 #include "shell/ScreenKinds.h"
 #include "topic/TopicOptionState.h"
@@ -91,12 +92,7 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
         return names;
     }
     // Scrolls the list to its end, as far as it reaches now.
-    static void scrollToEnd(QQuickItem *list)
-    {
-        const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal() -
-                          list->height() + list->property("bottomMargin").toReal();
-        list->setProperty("contentY", qMax(end, list->property("contentY").toReal()));
-    }
+    static void scrollToEnd(QQuickItem *list) { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }
     QQuickItem *openedScreen() const { return find(QStringLiteral("globalSearchOpenedScreen")); }
     QQuickItem *pathScreen() const { return find(QStringLiteral("globalSearchPathScreen")); }
     // The card of the learning-path tab named `name`.
@@ -264,12 +260,14 @@ private slots:
         QCOMPARE(course.id, qint64(96401));
         QCOMPARE(course.type, CourseType::selfPaced);
         QCOMPARE(course.accessRight, AccessRight::open);
-        QMetaObject::invokeMethod(find(QStringLiteral("globalSearchHitCover")), "dismiss");
+        QMetaObject::invokeMethod(openedScreen(), "dismissRequested");
         QTRY_VERIFY(openedScreen() == nullptr);
 
-        QQuickItem *noId = find(QStringLiteral("globalSearchCourseCard1"));
-        QTRY_VERIFY(noId != nullptr && noId->isVisible());
-        noId = find(QStringLiteral("globalSearchCourseCard1"));
+        // Back on the tab: it loads page 1 again and makes its cards anew.
+        QQuickItem *noId = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((noId = find(QStringLiteral("globalSearchCourseCard1"))) != nullptr &&
+                                     noId->isVisible() && !model()->globalSearchCourseVM()->isLoading(),
+                                 replyTimeoutMs);
         noId->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY(openedScreen() != nullptr);
@@ -374,5 +372,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(tst_GlobalSearchResultTabsEndToEnd)
+VELMORA_TEST_WEB_MAIN(tst_GlobalSearchResultTabsEndToEnd)
 #include "tst_GlobalSearchResultTabsEndToEnd.moc"

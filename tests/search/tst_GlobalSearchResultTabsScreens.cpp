@@ -7,6 +7,7 @@
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "SharedOverride.h"
 
@@ -17,6 +18,7 @@
 #include "event/EventPages.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "learningpath/LearningPathTourSamples.h"
+#include "media/WebEngineStart.h"
 #include "search/GlobalSearchKindViewModels.h"
 #include "shell/ScreenKinds.h"
 #include "shell/ScreenRegistry.h"
@@ -139,7 +141,7 @@ private slots:
         // The screens a hit opens stand in as a plain page: these tests look at what opens them.
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        const QUrl plain(QStringLiteral("qrc:/Velmora/ErrorView.qml"));
+        const QUrl plain = QUrl::fromLocalFile(VELMORA_TEST_DATA("/HitScreenDouble.qml"));
         m_registry->registerKind(ScreenKind::selfPacedMain, plain, CoursePages::selfPacedArguments());
         m_registry->registerKind(ScreenKind::booksDetailsMain, plain, BookPages::booksDetailsArguments());
         m_registry->registerKind(ScreenKind::eventPreview, plain, EventPages::previewArguments());
@@ -349,5 +351,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(tst_GlobalSearchResultTabsScreens)
+VELMORA_TEST_WEB_MAIN(tst_GlobalSearchResultTabsScreens)
 #include "tst_GlobalSearchResultTabsScreens.moc"
