@@ -3172,5 +3172,21 @@ Content Hidden</translation>
         <source>cannot be assigned</source>
         <translation>cannot be assigned</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>View all: %1</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>Opens the result</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>This result cannot be opened.</translation>
+    </message>
 </context>
 </TS>

@@ -3172,5 +3172,21 @@ Contenido oculto</translation>
         <source>cannot be assigned</source>
         <translation>no se puede asignar</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>Ver todo: %1</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>Abre el resultado</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>No se puede abrir este resultado.</translation>
+    </message>
 </context>
 </TS>

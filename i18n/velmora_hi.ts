@@ -3172,5 +3172,21 @@ Content Hidden</source>
         <source>cannot be assigned</source>
         <translation>असाइन नहीं किया जा सकता</translation>
     </message>
+    <message id="viewAllNamed">
+        <source>View all: %1</source>
+        <translation>सभी देखें: %1</translation>
+    </message>
+    <message id="searchHitOpens">
+        <source>Opens the result</source>
+        <translation>परिणाम खोलता है</translation>
+    </message>
+    <message id="searchHitOptions">
+        <source>More options</source>
+        <translation>और विकल्प</translation>
+    </message>
+    <message id="searchHitCannotOpen">
+        <source>This result cannot be opened.</source>
+        <translation>यह परिणाम खोला नहीं जा सकता।</translation>
+    </message>
 </context>
 </TS>

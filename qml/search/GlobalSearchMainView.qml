@@ -14,9 +14,22 @@ FocusScope {
     property GlobalSearchViewModel globalSearchViewModel: null
     property QtObject snippetReviewViewModel: null
     property MainViewModel mainViewModel: null
+    // The app-wide learning-path view model, which a path opened from a result shows.
+    property LearningPathPreviewDetailViewModel learningPathPreviewDetailVm: null
+    // What the screens a result opens are lent.
+    function resultLent() {
+        const objects = {}
+        if (root.mainViewModel)
+            objects.mainViewModel = root.mainViewModel
+        if (root.learningPathPreviewDetailVm)
+            objects.learningPathPreviewDetailVm = root.learningPathPreviewDetailVm
+        return objects
+    }
     // The chip rows' width: the screen's less 20 (the window stands for a device's screen, so this
     // follows the window's width); tests may set it.
     property real topicMaxWidth: root.width > 20 ? root.width - 20 : 370
+    // Off where the tabs' states are set by hand (the tour): the all and snippet pages send nothing.
+    property bool loadsOnAppearing: true
 
     // The screen's rules and the view models it owns, made once with the screen (the tour and tests
     // may hand in one of their own).
@@ -146,12 +159,67 @@ FocusScope {
                     maxWidth: root.topicMaxWidth
                     type: ""
                 }
-                // The tabs whose pages are not built yet show an empty page.
-                Rectangle {
-                    objectName: "globalSearchEmptyPage"
+                // The all tab and the snippet tab: each searches as it comes on screen.
+                GlobalSearchAllMainView {
                     anchors.fill: parent
-                    visible: root.resultsShown && root.model.selectedTab !== "topics"
-                    color: Theme.backgroundNew
+                    visible: root.resultsShown && root.model.selectedTab === "all"
+                    globalSearchViewModel: root.globalSearchViewModel
+                    globalSearchTopicsViewModel: root.model.globalSearchTopicsVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    maxWidth: root.topicMaxWidth
+                    loadsOnAppearing: root.loadsOnAppearing
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchSnippetMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "snippet"
+                    globalSearchSnippetVM: root.model.globalSearchSnippetVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    loadsOnAppearing: root.loadsOnAppearing
+                }
+                // The course, book, event and learning-path tabs: each loads as it comes on screen.
+                GlobalSearchCourseMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "course"
+                    focus: visible
+                    list: root.model.globalSearchCourseVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchBookMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "book"
+                    focus: visible
+                    list: root.model.globalSearchBookVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchEventMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "event"
+                    focus: visible
+                    list: root.model.globalSearchEventVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
+                }
+                GlobalSearchLPMainView {
+                    anchors.fill: parent
+                    visible: root.resultsShown && root.model.selectedTab === "learningPath"
+                    focus: visible
+                    list: root.model.globalSearchLPVM
+                    optionState: root.optionState
+                    mainViewModel: root.mainViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    lent: root.resultLent()
                 }
             }
         }

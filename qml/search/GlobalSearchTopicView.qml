@@ -13,8 +13,8 @@ Rectangle {
     // The topic search, whose rows are shown.
     property GlobalSearchTopicsViewModel topicData: null
     property real maxWidth: 370
-    property string selectedTag: ""
-    property bool isLinkActive: false
+    readonly property alias selectedTag: cover.selectedTag
+    readonly property alias isLinkActive: cover.isLinkActive
     readonly property var tags: root.topicData !== null && root.topicData.globalSearchTopicData.count >= 0
         ? root.topicData.tags() : []
 
@@ -24,17 +24,7 @@ Rectangle {
     color: Theme.base0
 
     function open(tag: string) {
-        if (tag === root.selectedTag)
-            return
-        root.isLinkActive = true
-        root.selectedTag = tag
-        topicLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
-            objectName: "topicScreen",
-            kind: ScreenKinds.ScreenKind.topicLandingMainContent,
-            identifier: tag,
-            arguments: TopicScreens.topicPage(tag, root.selectedTag)
-        })
-        topicCover.open()
+        cover.open(tag)
     }
 
     Flickable {
@@ -73,35 +63,8 @@ Rectangle {
     }
 
     // The topic page, over the whole window until it asks to go.
-    Popup {
-        id: topicCover
-        objectName: "globalSearchTopicCover"
-        focus: true
-        CoverKeys { popup: topicCover }
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        padding: 0
-        background: null
-
-        Loader {
-            id: topicLoader
-            anchors.fill: parent
-            focus: true
-        }
-        onClosed: {
-            topicLoader.source = ""
-            root.isLinkActive = false
-            root.returned()
-        }
-    }
-    Connections {
-        target: topicLoader.item
-        ignoreUnknownSignals: true
-        function onDismissRequested() { topicCover.close() }
+    GlobalSearchTopicCover {
+        id: cover
+        onReturned: root.returned()
     }
 }

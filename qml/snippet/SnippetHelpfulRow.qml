@@ -28,7 +28,9 @@ RowLayout {
         Accessible.checkable: true
         Accessible.checked: root.liked
         //% "Mark as helpful"
-        Accessible.name: root.liked ? qsTrId("unmarkHelpful") : qsTrId("markHelpful")
+        // The state and, when there is one, the count: "Mark as helpful, 3 helpful".
+        Accessible.name: (root.liked ? qsTrId("unmarkHelpful") : qsTrId("markHelpful"))
+                         + (root.helpfulText !== "" ? ", " + root.helpfulText : "")
         Accessible.onPressAction: root.toggled()
         Keys.onReturnPressed: root.toggled()
         Keys.onEnterPressed: root.toggled()

@@ -24,8 +24,9 @@ const QString eventKind = QStringLiteral("event");
 const QString snippetKind = QStringLiteral("snippet");
 const QString topicKind = QStringLiteral("topics");
 
-// How many hits of each kind the all-kinds reply carries.
+// How many hits of each kind the all-kinds reply carries (topics: more than the page shows).
 constexpr qint64 allKindsHits = 5;
+constexpr qint64 allKindsTopics = 10;
 
 QString textOf(const QJsonValue &value)
 {
@@ -71,7 +72,9 @@ QJsonObject namedHit(const QVariant &id, const QJsonObject &body)
 QStringList SearchArea::schema() const
 {
     return {text("CREATE TABLE search_hits (kind TEXT NOT NULL, position INTEGER NOT NULL,"
-                 " haystack TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (kind, position))")};
+                 " haystack TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (kind, position))"),
+            // The all-kinds replies seeded for a search text (in lower case), as they stand.
+            text("CREATE TABLE search_all_replies (search TEXT PRIMARY KEY, body TEXT NOT NULL)")};
 }
 
 bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -124,7 +127,7 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
     }
     rows =
         database.run(text("SELECT s.id, s.title, s.description, s.created_at, s.base_likes, s.media,"
-                          " u.first_name || ' ' || u.last_name,"
+                          " u.first_name || ' ' || u.last_name, s.author_id,"
                           " (SELECT group_concat(t.name, ' ') FROM snippet_tags t WHERE t.snippet_id = s.id)"
                           " FROM snippets s JOIN users u ON u.id = s.author_id"
                           " WHERE s.status = 'published' ORDER BY s.id"));
@@ -133,13 +136,16 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
         QJsonObject hit{{QStringLiteral("id"), rows->value(0).toLongLong()},
                         {QStringLiteral("description"), rows->value(2).toString()},
                         {QStringLiteral("created_user"), rows->value(6).toString()},
+                        {QStringLiteral("created_user_image_url"),
+                         QStringLiteral("/storage/avatars/%1.png").arg(rows->value(7).toLongLong())},
                         {QStringLiteral("updated_at"), rows->value(3).toString()},
                         {QStringLiteral("likes_count"), rows->value(4).toLongLong()},
                         {QStringLiteral("is_current_user_liked_the_post"), false}};
-        for (const char *key : {"material_type", "material_url", "material_url_thumb", "material_details"})
+        for (const char *key :
+             {"material_type", "material_url", "material_url_thumb", "material_details", "materials"})
             if (media.contains(QLatin1String(key)))
                 hit.insert(QLatin1String(key), media.value(QLatin1String(key)));
-        const QString haystack = haystackOf(hit, {rows->value(1).toString(), rows->value(7).toString()});
+        const QString haystack = haystackOf(hit, {rows->value(1).toString(), rows->value(8).toString()});
         if (!add(snippetKind, hit, haystack))
             return false;
     }
@@ -157,6 +163,14 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
         if (!add(topicKind, hit, haystackOf(hit)))
             return false;
     }
+
+    const QJsonObject replies = seed.value(QLatin1String("all_replies")).toObject();
+    for (auto reply = replies.begin(); reply != replies.end(); ++reply)
+        if (!database
+                 .run(text("INSERT INTO search_all_replies (search, body) VALUES (?, ?)"),
+                      {reply.key().toLower(), CourseRows::compact(reply.value().toObject())}, error)
+                 .has_value())
+            return false;
 
     // The search seed's own hits, in the reply's own form.
     const QList<std::pair<QString, QString>> ownKinds{
@@ -206,16 +220,39 @@ QString searchOf(const ServerRequest &request)
 
 } // namespace
 
-QJsonArray SearchArea::hits(const QString &kind, const QString &search, qint64 limit,
-                            const QString &origin) const
+QJsonObject SearchArea::withLiveMarks(QJsonObject hit, std::optional<qint64> userId) const
+{
+    const QJsonValue id = hit.value(QLatin1String("id"));
+    if (!id.isDouble())
+        return hit;
+    std::optional<Database::Rows> row = m_database.run(
+        text("SELECT s.base_likes + (SELECT COUNT(*) FROM snippet_likes l WHERE l.snippet_id = s.id),"
+             " EXISTS (SELECT 1 FROM snippet_likes l WHERE l.snippet_id = s.id AND l.user_id = ?)"
+             " FROM snippets s WHERE s.id = ?"),
+        {userId.value_or(0), id.toInteger()});
+    if (!row || !row->next())
+        return hit;
+    const QLatin1String count("likes_count");
+    const QLatin1String mark("is_current_user_liked_the_post");
+    if (hit.contains(count))
+        hit.insert(count, row->value(0).toLongLong());
+    if (hit.contains(mark) || row->value(1).toBool())
+        hit.insert(mark, row->value(1).toBool());
+    return hit;
+}
+
+QJsonArray SearchArea::hits(const QString &kind, const QString &search, qint64 limit, const QString &origin,
+                            std::optional<qint64> userId) const
 {
     QJsonArray found;
     std::optional<Database::Rows> rows =
         m_database.run(text("SELECT body FROM search_hits WHERE kind = ? AND haystack LIKE ? ESCAPE '\\'"
                             " ORDER BY position LIMIT ?"),
                        {kind, likePattern(search), limit});
-    while (rows && rows->next())
-        found.append(CourseRows::withOrigin(CourseRows::parseObject(rows->value(0)), origin));
+    while (rows && rows->next()) {
+        QJsonObject hit = CourseRows::withOrigin(CourseRows::parseObject(rows->value(0)), origin);
+        found.append(kind == snippetKind ? withLiveMarks(hit, userId) : hit);
+    }
     return found;
 }
 
@@ -242,22 +279,30 @@ ServerReply SearchArea::page(const ServerRequest &request, const QString &kind) 
     const auto &[total, bodies] = *page;
     const QString origin = request.origin();
     QJsonArray data;
-    for (const QByteArray &body : bodies)
-        data.append(CourseRows::withOrigin(QJsonDocument::fromJson(body).object(), origin));
+    for (const QByteArray &body : bodies) {
+        const QJsonObject hit = CourseRows::withOrigin(QJsonDocument::fromJson(body).object(), origin);
+        data.append(kind == snippetKind ? withLiveMarks(hit, request.userId) : hit);
+    }
     return Envelope::ok(pageObject(data, total, *paging, origin + request.path()));
 }
 
 ServerReply SearchArea::topics(const ServerRequest &request) const
 {
-    return Envelope::ok(hits(topicKind, searchOf(request), -1, request.origin()));
+    return Envelope::ok(hits(topicKind, searchOf(request), -1, request.origin(), request.userId));
 }
 
 ServerReply SearchArea::all(const ServerRequest &request) const
 {
     const QString search = searchOf(request);
     const QString origin = request.origin();
+    // A reply seeded for this text stands as it is: lists left out stay out.
+    const QVariant seeded =
+        m_database.scalar(text("SELECT body FROM search_all_replies WHERE search = ?"), {search});
+    if (seeded.isValid())
+        return Envelope::ok(CourseRows::withOrigin(CourseRows::parseObject(seeded), origin));
     QJsonObject result;
     for (const QString &kind : {bookKind, courseKind, eventKind, snippetKind, pathKind, topicKind})
-        result.insert(kind, hits(kind, search, allKindsHits, origin));
+        result.insert(kind, hits(kind, search, kind == topicKind ? allKindsTopics : allKindsHits, origin,
+                                 request.userId));
     return Envelope::ok(result);
 }

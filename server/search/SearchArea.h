@@ -7,6 +7,8 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 class Database;
 
 // The global search over what the other areas seed (published courses, learning paths, books, events,
@@ -16,7 +18,12 @@ class Database;
 // list), the all-kinds route the first hits of each kind. The seed holds more than 35 event hits for
 // "design" (three pages), hits of every kind for "teamwork", texts with "C++", "R&D" and "#1",
 // snippets with a picture, a YouTube, a Vimeo and an uploaded video, and an event whose date has no
-// milliseconds. A broken reply (a book hit without its name, an unknown video source) and an
+// milliseconds. "lighthouse" fills every section of the all-kinds reply (more than three hits of
+// each kind, more than eight topics), with snippets whose count or mark is left out, a marked one,
+// and one whose text holds links of every scheme and a script. A few search texts have a whole
+// all-kinds reply of their own (seed "all_replies"). Snippet hits of posts the snippets hold carry
+// the learner's live mark and count, so a mark made on one screen shows on the next reply. A broken
+// reply (a book hit without its name, an unknown video source) and an
 // envelope without payload are the per-route body faults tests set.
 class SearchArea : public Area {
 public:
@@ -35,7 +42,12 @@ private:
     ServerReply topics(const ServerRequest &request) const;
     ServerReply all(const ServerRequest &request) const;
     // The hits of the kind that match the request's search text, from `offset`, at most `limit`.
-    QJsonArray hits(const QString &kind, const QString &search, qint64 limit, const QString &origin) const;
+    QJsonArray hits(const QString &kind, const QString &search, qint64 limit, const QString &origin,
+                    std::optional<qint64> userId) const;
+    // A snippet hit of a post the snippets hold, with the learner's mark and the count as they stand
+    // now (each only where the hit carries it, or, for the mark, once the learner has set it); any other
+    // hit as it is.
+    QJsonObject withLiveMarks(QJsonObject hit, std::optional<qint64> userId) const;
 
     Database &m_database;
     const PageRepeat &m_repeat;

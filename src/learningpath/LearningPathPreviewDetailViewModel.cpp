@@ -26,7 +26,13 @@ LearningPathPreviewDetailViewModel::LearningPathPreviewDetailViewModel(QObject *
 
 LearningPathPreviewDetailViewModel::Content LearningPathPreviewDetailViewModel::content() const
 {
-    switch (m_viewState.kind()) {
+    return contentOf(m_viewState.kind(), viewStateStatusCode());
+}
+
+LearningPathPreviewDetailViewModel::Content
+LearningPathPreviewDetailViewModel::contentOf(ViewStateCase::Case state, int statusCode)
+{
+    switch (state) {
     case ViewStateCase::success:
     case ViewStateCase::loadingMore:
         return Content::page;
@@ -35,7 +41,7 @@ LearningPathPreviewDetailViewModel::Content LearningPathPreviewDetailViewModel::
     case ViewStateCase::noData:
         return Content::deleted;
     case ViewStateCase::failureWithStatusCode:
-        switch (LearningPathRules::statusPage(viewStateStatusCode())) {
+        switch (LearningPathRules::statusPage(statusCode)) {
         case LearningPathRules::StatusPage::archived:
             return Content::archived;
         case LearningPathRules::StatusPage::restricted:

@@ -67,6 +67,8 @@ public:
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     int viewStateStatusCode() const { return m_viewState.statusCode().value_or(0); }
     Content content() const;
+    // The page for a state and its status code (the code counts only in the status-code state).
+    static Content contentOf(ViewStateCase::Case state, int statusCode);
     bool failureIsNoConnection() const;
     bool isLoading() const { return m_isLoading; }
     const std::optional<LearningPathData> &learningPathPreviewData() const { return m_record; }
@@ -99,6 +101,8 @@ public:
     // Shows loading, then loads the path.
     Q_INVOKABLE void retry(qint64 id);
     void handleResult(const LearningPathData &data);
+    // Shows `state` without asking the server: the tour's and the render tests' fixed states.
+    void showForPreview(PathViewState state) { setViewState(std::move(state)); }
     // Forgets the record; the state stays.
     Q_INVOKABLE void reset();
     Q_INVOKABLE void learningPathSelfEnroll(qint64 id);

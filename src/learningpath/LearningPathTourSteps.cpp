@@ -7,6 +7,7 @@
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathData.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
+#include "learningpath/LearningPathTourSamples.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ LPItems sampleItem(qint64 id, const char *type, const char *name, qint64 typeId,
     return item;
 }
 
+} // namespace
+
 // The demo server's starter path, as a learner sees it in the state asked for.
-LearningPathData samplePath(bool available, bool completed, bool enrolled)
+LearningPathData LearningPathTourSamples::samplePath(bool available, bool completed, bool enrolled)
 {
     LearningPathData path;
     path.id = 51;
@@ -83,7 +86,7 @@ LearningPathData samplePath(bool available, bool completed, bool enrolled)
 }
 
 // The starter path's texts (samplePath) that the path's pages show as they come.
-QStringList pathNames()
+QStringList LearningPathTourSamples::pathNames()
 {
     return {QStringLiteral("New starter path"),
             QStringLiteral(
@@ -100,6 +103,11 @@ QStringList pathNames()
             QStringLiteral("Forklift certification, classroom"),
             QStringLiteral("New starter")};
 }
+
+namespace {
+
+using LearningPathTourSamples::pathNames;
+using LearningPathTourSamples::samplePath;
 
 struct PageState {
     bool available = true;

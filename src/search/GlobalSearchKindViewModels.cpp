@@ -3,8 +3,11 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "base/LocalizationManager.h"
+#include "search/SearchHelpfulMarks.h"
+#include "snippet/HelpfulState.h"
 #include "snippet/SnippetVideoId.h"
 #include "ui/PublishedValue.h"
+#include "ui/SafeTextDocument.h"
 
 #include <QSet>
 #include <QVariant>
@@ -23,13 +26,14 @@ QVariant optionalValue(const auto &value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-// The roles of the hits that are an id, a name and a description.
+// The roles of the hits that are an id, a name and a description; the description as its text alone
+// (the server may send it as markup).
 template <class Row> QList<RowRole<Row>> namedRoles()
 {
     return {
         {"hitId", [](const Row &row) { return optionalValue(std::optional<qint64>(row.id)); }},
         {"name", [](const Row &row) { return QVariant(row.name); }},
-        {"description", [](const Row &row) { return QVariant(row.description); }},
+        {"description", [](const Row &row) { return QVariant(htmlPlainText(row.description)); }},
     };
 }
 
@@ -38,7 +42,8 @@ template <class Row> QList<RowRole<Row>> optionalNamedRoles()
     return {
         {"hitId", [](const Row &row) { return optionalValue(row.id); }},
         {"name", [](const Row &row) { return text(row.name); }},
-        {"description", [](const Row &row) { return text(row.description); }},
+        {"description",
+         [](const Row &row) { return QVariant(htmlPlainText(row.description.value_or(QString()))); }},
     };
 }
 
@@ -59,6 +64,50 @@ void GlobalSearchKindList::pageAppeared()
     if (isLoading() && !hasRows() && m_firstPageText == m_searchText)
         return;
     fetchDatas();
+}
+
+bool GlobalSearchKindList::asksForMore(int index, int count, ViewStateCase::Case state)
+{
+    return count > 0 && index == count - 1 && state != ViewStateCase::loading;
+}
+
+void GlobalSearchKindList::cardAppeared(int index)
+{
+    const int count = int(rowsModel()->rowCount());
+    if (!asksForMore(index, count, viewStateCase()))
+        return;
+    // The end was reached with these rows: asking again would only announce the same state, which
+    // lays the list out again and brings the last card into view once more.
+    const std::pair<int, int> held{count, total()};
+    if (viewStateCase() == ViewStateCase::success && m_endReached == held)
+        return;
+    fetchMore();
+    m_endReached = viewStateCase() == ViewStateCase::success && !isLoading() ? held : std::pair{-1, -1};
+}
+
+void GlobalSearchKindList::pullToRefresh()
+{
+    // Told once: a failed first page ends the pull too (the completion itself runs only on success).
+    auto pending = std::make_shared<bool>(true);
+    QPointer<GlobalSearchKindList> self(this);
+    const auto end = [pending, self] {
+        if (!*pending || !self)
+            return;
+        *pending = false;
+        emit self->refreshEnded();
+    };
+    refresh(this, end);
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(this, &PagedListBase::viewStateChanged, this, [this, end, pending, watch] {
+        if (!*pending) {
+            disconnect(*watch);
+            return;
+        }
+        if (viewStateCase() == ViewStateCase::failure) {
+            disconnect(*watch);
+            end();
+        }
+    });
 }
 
 void GlobalSearchKindList::refresh(QObject *context, std::function<void()> completion)
@@ -176,7 +225,15 @@ QList<RowRole<SharedSnippetDatas>> GlobalSearchSnippetKind::roles()
 {
     using S = SharedSnippetDatas;
     return {
+        // The shared hit itself, for its card.
+        {"snippet", [](const S &row) { return QVariant::fromValue(row); }},
         {"hitId", [](const S &row) { return optionalValue(row->id); }},
+        // The helpful button's mark and the count beside it, as every snippet card shows them.
+        {"liked", [](const S &row) { return QVariant(row->isCurrentUserLikedThePost.value_or(false)); }},
+        {"helpfulText",
+         [](const S &row) {
+             return QVariant(HelpfulState(row->isCurrentUserLikedThePost, row->likesCount).countText());
+         }},
         {"description", [](const S &row) { return text(row->description); }},
         {"createdUser", [](const S &row) { return text(row->createdUser); }},
         {"createdUserImageUrl", [](const S &row) { return text(row->createdUserImageUrl); }},
@@ -268,7 +325,9 @@ GlobalSearchEventViewModel::GlobalSearchEventViewModel(QObject *parent, Settings
 }
 
 GlobalSearchSnippetsViewModel::GlobalSearchSnippetsViewModel(QObject *parent, SettingsStore *store)
-    : GlobalSearchKindMachine(store, parent)
+    : GlobalSearchKindMachine(store, parent),
+      m_helpfulMarks(new SearchHelpfulMarks(
+          rowsModel(), [this]() -> const QList<SharedSnippetDatas> & { return rows(); }, this))
 {
 }
 

@@ -16,7 +16,9 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+class SearchHelpfulMarks;
 class SettingsStore;
 
 // What the six per-kind search tabs share, as their screens see it: the search text and the
@@ -48,9 +50,17 @@ public:
     // The tab's page came on screen: its first page, unless the first page of this very text is
     // already on its way (the bar's submit started it a moment ago), so one trigger sends one request.
     Q_INVOKABLE void pageAppeared();
+    // A card met the list's viewport: the next page when it is the last card and the list is not
+    // loading its first page (the machine sends nothing while a page is on its way).
+    Q_INVOKABLE void cardAppeared(int index);
+    static bool asksForMore(int index, int count, ViewStateCase::Case state);
+    // Pull to refresh: page 1 again; refreshEnded() follows once, when that page has been applied or
+    // has failed.
+    Q_INVOKABLE void pullToRefresh();
 
 signals:
     void searchTextChanged();
+    void refreshEnded();
 
 protected:
     GlobalSearchKindList(SettingsStore *store, QObject *parent) : PagedListBase(store, parent) {}
@@ -60,6 +70,8 @@ protected:
 private:
     QString m_searchText;
     QString m_firstPageText;
+    // The rows and total the last card found the end at.
+    std::pair<int, int> m_endReached{-1, -1};
 };
 
 // One kind's search on the list machine: the page the kind's route gives for the search text, rows
@@ -219,9 +231,12 @@ class GlobalSearchSnippetsViewModel : public VELMORA_GLOBAL_SEARCH_MACHINE(Globa
     QML_ELEMENT
     QML_UNCREATABLE("The search screen makes it")
     Q_PROPERTY(PagedListModel *globalSearchSnippetData READ rowsModel CONSTANT)
+    // The helpful buttons of the rows' cards.
+    Q_PROPERTY(SearchHelpfulMarks *helpfulMarks READ helpfulMarks CONSTANT)
 
 public:
     explicit GlobalSearchSnippetsViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    SearchHelpfulMarks *helpfulMarks() const { return m_helpfulMarks; }
     const QList<SharedSnippetDatas> &globalSearchSnippetData() const { return rows(); }
     Q_INVOKABLE void getSnippetSearchResult() { request(); }
     Q_INVOKABLE void fetchMoreSnippets() { fetchMore(); }
@@ -231,6 +246,9 @@ public:
     // Flips the learner's helpful mark of that snippet in place (a missing mark stays missing), and
     // every row showing it says so.
     Q_INVOKABLE void flipHelpfulMark(qint64 snippetId);
+
+private:
+    SearchHelpfulMarks *m_helpfulMarks;
 };
 
 // The topic hits: one list, which each reply replaces; `page` stays 1 and `total` 0.

@@ -149,6 +149,7 @@ void GlobalSearchViewModel::updateRecentSearches(bool refold)
 void GlobalSearchViewModel::getAllSearchResult()
 {
     const quint64 generation = ++m_generation;
+    m_sentText = m_searchText;
     if (m_inFlight++ == 0)
         emit isLoadingChanged();
     Console::print(lcSearch, QStringLiteral("All-kinds search, request %1").arg(generation));
@@ -172,6 +173,15 @@ void GlobalSearchViewModel::retry()
 {
     setViewState(SearchViewState::loading());
     getAllSearchResult();
+}
+
+void GlobalSearchViewModel::pageAppeared()
+{
+    if (isLoading() && m_viewState.kind() == ViewStateCase::loading && m_sentText == m_searchText) {
+        Console::print(lcSearch, QStringLiteral("All-kinds search of this text already on its way"));
+        return;
+    }
+    retry();
 }
 
 void GlobalSearchViewModel::handleResult(const GlobalSearchResult &result)

@@ -109,6 +109,10 @@ public:
     Q_INVOKABLE void getAllSearchResult();
     // Shows the loading state and asks again.
     Q_INVOKABLE void retry();
+    // The all tab's page came on screen: retry(), unless the search of this very text is already on
+    // its way and not yet answered (the submit that showed the page started it), so that one trigger
+    // sends one request.
+    Q_INVOKABLE void pageAppeared();
     // Keeps a reply and shows it (a reply without any hit too).
     void handleResult(const GlobalSearchResult &result);
 
@@ -143,6 +147,8 @@ private:
     bool m_sameMenuClickedFlag = false;
     int m_inFlight = 0;
     quint64 m_generation = 0;
+    // The text of the latest request.
+    QString m_sentText;
     SearchViewState m_viewState = SearchViewState::loading();
     std::optional<GlobalSearchResult> m_globalSearchData;
     bool m_isShowOptions = false;

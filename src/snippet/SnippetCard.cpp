@@ -165,6 +165,19 @@ void SnippetCardModel::setRecord(const QVariant &record)
     emit recordChanged();
 }
 
+void SnippetCardModel::showPost(const QVariant &record, const Post &post)
+{
+    setRecord(QVariant());
+    m_record = record;
+    m_id = post.id;
+    m_author = post.author;
+    m_authorImage = post.authorImage;
+    m_date = post.date;
+    m_description = post.description;
+    m_materials = post.materials;
+    emit recordChanged();
+}
+
 SnippetCard::Media SnippetCardModel::media() const
 {
     return SnippetCard::mediaFor(ruleKind(), m_materials, m_materialType, m_materialUrl);

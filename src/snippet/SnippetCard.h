@@ -124,6 +124,19 @@ public:
 signals:
     void recordChanged();
 
+protected:
+    // A post that another area's list holds (its own record type): the card shows these fields, with
+    // the rules of the card's kind, as it shows a post of its own record types.
+    struct Post {
+        std::optional<qint64> id;
+        QString author;
+        QString authorImage;
+        QString date;
+        QString description;
+        std::optional<QList<Materials>> materials;
+    };
+    void showPost(const QVariant &record, const Post &post);
+
 private:
     SnippetCard::Kind ruleKind() const { return SnippetCard::Kind(int(m_kind)); }
 

@@ -334,11 +334,7 @@ HelpfulState SnippetViewModel::helpfulState(int row) const
 {
     if (row < 0 || row >= m_pager.rows().size())
         return HelpfulState();
-    const SharedSnippet &snippet = m_pager.rows().at(row);
-    const auto pending = m_helpful.constFind(idOf(snippet));
-    if (pending != m_helpful.constEnd())
-        return *pending;
-    return HelpfulState(snippet->isCurrentUserLikedThePost, snippet->likesCount);
+    return listedHelpfulState(m_pager.rows().at(row), m_helpful);
 }
 
 void SnippetViewModel::rowsChanged(const SharedSnippet &snippet)
@@ -353,28 +349,9 @@ bool SnippetViewModel::toggleHelpful(int row, SnippetReviewVM *review)
     if (!review || row < 0 || row >= m_pager.rows().size())
         return false;
     const SharedSnippet snippet = m_pager.rows().at(row);
-    if (!snippet->id || *snippet->id <= 0)
-        return false;
-    const qint64 id = *snippet->id;
-    HelpfulState state = helpfulState(row);
-    const std::optional<bool> send = state.tap();
-    if (!send)
-        return false;
-    m_helpful.insert(id, state);
-    QPointer<SnippetViewModel> self(this);
-    return sendHelpfulMark(
-        snippet, id, state, *send, *review,
-        [self, snippet] {
-            if (self)
-                self->rowsChanged(snippet);
-        },
-        [self, id](HelpfulOutcome outcome) {
-            if (!self)
-                return;
-            self->m_helpful.remove(id);
-            if (outcome == HelpfulOutcome::refused)
-                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-        });
+    return toggleListedHelpful(
+        snippet, this, m_helpful, *review, [this, snippet] { rowsChanged(snippet); },
+        [this] { emit helpfulFailed(localized(QStringLiteral("somethingWentWrong"))); });
 }
 
 void SnippetViewModel::joinBrowseList()

@@ -287,7 +287,7 @@ QString TodoKindTabRules::emptyText() const
         //% "No activity to-dos found"
         return qtTrId("noActivitiesFount");
     case MyToDoTypeSelecter::course:
-        //% "No course to-dos found"
+        //% "No courses found"
         return qtTrId("noCoursessFount");
     case MyToDoTypeSelecter::event:
         //% "No events found"

@@ -827,6 +827,8 @@ QHash<QString, Art> makeBook()
         {"addActivity", "checklistTodo"},
         // The assign-course form's two info icons.
         {"infoAssignCourse", "info"},
+        // The global search's topic section heading.
+        {"tag", "category"},
     };
     for (const auto &[name, drawn] : sameArt) {
         const QString key = QString::fromLatin1(name);

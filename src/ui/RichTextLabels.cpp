@@ -1,6 +1,7 @@
 #include "ui/RichTextLabels.h"
 
 #include "base/StoredProtection.h"
+#include "kit/Console.h"
 #include "ui/FontBook.h"
 #include "ui/SafeTextDocument.h"
 
@@ -300,8 +301,12 @@ void boldSearchWords(QTextDocument &document, const QString &searchText)
 
 bool openLink(const QUrl &url)
 {
-    if (!SafeTextDocument::isAllowedLink(url))
+    if (!SafeTextDocument::isAllowedLink(url)) {
+        // Only web and mail links leave the app; the scheme alone is logged, never the address.
+        Console::print(lcUi,
+                       QStringLiteral("Ignored a tapped link with the scheme \"%1\"").arg(url.scheme()));
         return false;
+    }
     linkOpener()(url);
     return true;
 }

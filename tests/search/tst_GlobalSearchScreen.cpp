@@ -22,6 +22,7 @@
 #include "search/TextUtility.h"
 #include "shell/CopyLinkAction.h"
 #include "snippet/SnippetReviewVM.h"
+#include "state/AppState.h"
 #include "topic/TopicOptionState.h"
 
 #include <QAccessible>
@@ -437,6 +438,9 @@ private slots:
     // suggestion; a row's Enter shows the strip and the tab's page in their place.
     void theScreenBeforeAndAfterASearch()
     {
+        // The tab's page loads as it comes: its request goes to a closed local port.
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
         SettingsStore::standard().remove(StoredKeys::searchHistory());
         MainViewModel main;
         GlobalSearchViewModel search;
@@ -468,7 +472,7 @@ private slots:
         QCOMPARE(search.searchText(), QStringLiteral("Data Privacy"));
         QTRY_VERIFY(find("globalSearchCategorySelector")->isVisible());
         QVERIFY(!find("globalSearchSuggestion")->isVisible());
-        QVERIFY(find("globalSearchEmptyPage")->isVisible());
+        QVERIFY(find("globalSearchCourseMainView") && find("globalSearchCourseMainView")->isVisible());
         // Right moves to the next tab.
         find("globalSearchCategorySelector")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&scene.window(), Qt::Key_Right);

@@ -208,13 +208,16 @@ private slots:
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QVERIFY(m_search->showResultView());
         QCOMPARE(model()->globalSearchTopicsVM()->searchText(), QStringLiteral("Dock & yard"));
+        // The recent search sends nothing itself: the course tab's page, which comes with the results,
+        // asks for its first page, once.
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestedRoutes(), QStringList());
+        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("globalSearchCourse")});
         // The topics page comes: its first page, once.
         m_search->setGlobalSearchSelector(GlobalSearchSelector::topics);
         QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("topicChip:Dock & yard")) != nullptr, replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("getGlobalSearchTopics")});
+        QCOMPARE(requestedRoutes(), (QStringList{QStringLiteral("getGlobalSearchTopics"),
+                                                 QStringLiteral("globalSearchCourse")}));
     }
 
     void aFailedTopicsLoadShowsItsErrorAndRetryLoads()

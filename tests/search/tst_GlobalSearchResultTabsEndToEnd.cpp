@@ -1,0 +1,376 @@
+// The course, book, event and learning-path tabs end to end: the real search screen with the real search
+// bar against the demo server, after a submit on each tab. The events tab pages three times to its end
+// (pages 1, 2, 3 and none after, no card twice); a pull shows page 1 alone; leaving the tab and coming
+// back loads page 1 once; a book reply that does not decode shows the error page, whose retry recovers;
+// a course hit asks for the course entry with its self-paced course, by tap and by Enter; an event hit
+// for its preview; a path the learner has not joined shows its preview, enrolling switches to the
+// enrolled form and leaving back; the deleted, restricted and archived paths show their pages, whose
+// way back returns to the results.
+
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "SearchBarScene.h"
+#include "TestMain.h"
+
+#include "app/MainViewModel.h"
+#include "base/LocalizationManager.h"
+#include "course/Course.h"
+#include "kit/Console.h"
+#include "learningpath/LearningPathPreviewDetailViewModel.h"
+#include "media/WebEngineStart.h"
+#include "search/GlobalSearchMainModel.h"
+#include "shell/ScreenKinds.h"
+#include "topic/TopicOptionState.h"
+
+#include <QQuickItem>
+#include <QSet>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+class tst_GlobalSearchResultTabsEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<MainViewModel> m_main;
+    std::unique_ptr<GlobalSearchViewModel> m_search;
+    std::unique_ptr<LearningPathPreviewDetailViewModel> m_paths;
+    std::unique_ptr<ShellScene> m_scene;
+
+    QQuickItem *find(const QString &name) const { return m_scene->find(name); }
+    bool shown(const QString &name) const { return m_scene->shown(name); }
+    GlobalSearchMainModel *model() const
+    {
+        return m_scene->item()->property("model").value<GlobalSearchMainModel *>();
+    }
+    // The screen on `tab`, the text typed and submitted from the keys.
+    bool search(GlobalSearchSelector::Case tab, const char *text)
+    {
+        m_search->setGlobalSearchSelector(tab);
+        m_scene = std::make_unique<ShellScene>();
+        if (!m_scene->show(
+                QStringLiteral("GlobalSearchMainView"),
+                {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
+                 {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
+                 {QStringLiteral("learningPathPreviewDetailVm"), QVariant::fromValue(m_paths.get())}}))
+            return false;
+        // The screen fills the phone's window.
+        m_scene->item()->setHeight(844);
+        m_scene->window().requestActivate();
+        if (!QTest::qWaitForWindowActive(&m_scene->window()) ||
+            !waitUntil([&] { return find(QStringLiteral("globalSearchTextField"))->hasActiveFocus(); }, 5000))
+            return false;
+        for (const char *at = text; *at; ++at)
+            QTest::keyClick(&m_scene->window(), *at);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        return true;
+    }
+    // The pages the route was asked for, in order.
+    QList<int> pagesAsked(const QString &route)
+    {
+        QList<int> pages;
+        for (const LoggedRequest &request : m_app.server.requestsTo(route))
+            pages.append(QUrlQuery(request.query).queryItemValue(QStringLiteral("page")).toInt());
+        return pages;
+    }
+    QQuickItem *rows(const char *prefix) const
+    {
+        return find(QString::fromLatin1(prefix) + QStringLiteral("Rows"));
+    }
+    // The names of the cards made, read off their name lines.
+    QStringList cardNames(const char *prefix, int count) const
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            if (QQuickItem *card =
+                    find(QString::fromLatin1(prefix) + QStringLiteral("Card") + QString::number(i)))
+                names.append(
+                    ShellScene::find(card, QStringLiteral("hitName"))->property("sentence").toString());
+        return names;
+    }
+    // Scrolls the list to its end, as far as it reaches now.
+    static void scrollToEnd(QQuickItem *list) { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }
+    QQuickItem *openedScreen() const { return find(QStringLiteral("globalSearchOpenedScreen")); }
+    QQuickItem *pathScreen() const { return find(QStringLiteral("globalSearchPathScreen")); }
+    // The card of the learning-path tab named `name`.
+    QQuickItem *pathCard(const QString &name) const
+    {
+        for (int i = 0; i < 12; ++i)
+            if (QQuickItem *card = find(QStringLiteral("globalSearchLPCard") + QString::number(i)))
+                if (ShellScene::find(card, QStringLiteral("hitName"))->property("sentence").toString() ==
+                    name)
+                    return card;
+        return nullptr;
+    }
+    void openPath(const QString &name)
+    {
+        QVERIFY(search(GlobalSearchSelector::learningPath, "waypoint"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = pathCard(name)) != nullptr, replyTimeoutMs);
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(pathScreen() != nullptr);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+    void init()
+    {
+        QVERIFY(m_app.beginSignedIn());
+        QVERIFY(m_app.server.clearRequests());
+        m_main = std::make_unique<MainViewModel>();
+        m_search = std::make_unique<GlobalSearchViewModel>();
+        m_paths = std::make_unique<LearningPathPreviewDetailViewModel>();
+    }
+    void cleanup()
+    {
+        QVERIFY(waitUntilRequestsEnd());
+        m_scene.reset();
+        m_paths.reset();
+        m_search.reset();
+        m_main.reset();
+        QVERIFY(m_app.server.clearFaults());
+        m_app.endTest();
+    }
+
+    // 38 design events: pages 1, 2 and 3 as the last card comes into view, nothing after the last, every
+    // card once.
+    void theEventsTabPagesToItsEnd()
+    {
+        QVERIFY(search(GlobalSearchSelector::event, "design"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchEventCard0")) != nullptr, replyTimeoutMs);
+        QQuickItem *list = rows("globalSearchEvent");
+        // Each look scrolls to the end, as a learner keeps scrolling while the pages come.
+        QVERIFY(waitUntil(
+            [&] {
+                scrollToEnd(list);
+                return model()->globalSearchEventVM()->globalSearchEventData().size() == 38 &&
+                       !model()->globalSearchEventVM()->isLoading();
+            },
+            3 * replyTimeoutMs));
+        for (int round = 0; round < 5; ++round) {
+            scrollToEnd(list);
+            QTest::qWait(20);
+        }
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchEvents")), (QList<int>{1, 2, 3}));
+        QSet<QString> names;
+        for (const EventDatas &event : model()->globalSearchEventVM()->globalSearchEventData())
+            names.insert(event.name.value_or(QString()));
+        QCOMPARE(names.size(), 38);
+        // The last card, as drawn: its name, its day and its times.
+        QQuickItem *last = nullptr;
+        QTRY_VERIFY((last = find(QStringLiteral("globalSearchEventCard37"))) != nullptr);
+        QVERIFY(!ShellScene::find(last, QStringLiteral("hitTimes"))->property("text").toString().isEmpty());
+    }
+
+    // A pull after the last page starts again from page 1, which is all the list then holds.
+    void aPullShowsPageOneAlone()
+    {
+        QVERIFY(search(GlobalSearchSelector::event, "design"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchEventCard0")) != nullptr, replyTimeoutMs);
+        QQuickItem *list = rows("globalSearchEvent");
+        QVERIFY(waitUntil(
+            [&] {
+                scrollToEnd(list);
+                return model()->globalSearchEventVM()->globalSearchEventData().size() == 38 &&
+                       !model()->globalSearchEventVM()->isLoading();
+            },
+            3 * replyTimeoutMs));
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        QQuickItem *pull = find(QStringLiteral("globalSearchEventMainView"));
+        QQuickItem *listView = nullptr;
+        for (QQuickItem *child : pull->childItems())
+            if (child->property("refreshing").isValid())
+                listView = child;
+        QVERIFY(listView);
+        QMetaObject::invokeMethod(listView, "refreshRequested");
+        QVERIFY(listView->property("refreshing").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!listView->property("refreshing").toBool(), replyTimeoutMs);
+        QCOMPARE(model()->globalSearchEventVM()->globalSearchEventData().size(), qsizetype(16));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchEvents")), QList<int>{1});
+    }
+
+    // The submit's page 1 is not asked again as the tab comes; leaving for another tab and coming back
+    // asks for page 1 once.
+    void aTabComingBackLoadsPageOneOnce()
+    {
+        QVERIFY(search(GlobalSearchSelector::course, "teamwork"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchCourseCard0")) != nullptr, replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(pagesAsked(QStringLiteral("globalSearchCourse")), QList<int>{1});
+        m_search->setGlobalSearchSelector(GlobalSearchSelector::book);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchBookCard0")) != nullptr, replyTimeoutMs);
+        m_search->setGlobalSearchSelector(GlobalSearchSelector::course);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchCourseCard0")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(pagesAsked(QStringLiteral("globalSearchCourse")), (QList<int>{1, 1}));
+        QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchBook")), QList<int>{1});
+    }
+
+    // One book hit without a name spoils the reply: the error page, never an endless loading page; its
+    // retry, once the server answers well again, shows the books.
+    void aBookReplyThatDoesNotDecodeShowsTheErrorPage()
+    {
+        DemoFault broken;
+        broken.route = QStringLiteral("getGlobalSearchBook");
+        broken.body = QStringLiteral("custom");
+        broken.customBody = R"({"success":true,"message":"","result":{"current_page":1,"data":[)"
+                            R"({"id":3,"description":"No name"}],"total":1,"per_page":16,"last_page":1}})";
+        broken.contentType = "application/json";
+        QVERIFY(m_app.server.addFault(broken));
+        QVERIFY(search(GlobalSearchSelector::book, "teamwork"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchBookFailure")), replyTimeoutMs);
+        QVERIFY(!shown(QStringLiteral("globalSearchBookLoading")));
+        QVERIFY(!model()->globalSearchBookVM()->isLoading());
+        QVERIFY(m_app.server.clearFaults());
+        QMetaObject::invokeMethod(find(QStringLiteral("globalSearchBookFailure")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchBookCard0")), replyTimeoutMs);
+        QCOMPARE(cardNames("globalSearchBook", 1), QStringList{QStringLiteral("Teamwork handbook")});
+    }
+
+    // A tap, and Enter on the focused card, ask the registry for the course entry with a self-paced
+    // course made from the hit; a hit without an id asks for course 0 (the entry's not-found page).
+    void aCourseHitOpensTheCourseEntry()
+    {
+        QVERIFY(search(GlobalSearchSelector::course, "quayside"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchCourseCard1")) != nullptr, replyTimeoutMs);
+        // The hit without a name or description shows neither.
+        QQuickItem *bare = find(QStringLiteral("globalSearchCourseCard0"));
+        QVERIFY(!ShellScene::find(bare, QStringLiteral("hitName"))->isVisible());
+        QVERIFY(!ShellScene::find(bare, QStringLiteral("hitDescription"))->isVisible());
+
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          bare->mapToScene(QPointF(bare->width() / 3, bare->height() / 2)).toPoint());
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::selfPacedMain));
+        Course course =
+            openedScreen()->property("arguments").toMap().value("selfPacedCourse").value<Course>();
+        QCOMPARE(course.id, qint64(96401));
+        QCOMPARE(course.type, CourseType::selfPaced);
+        QCOMPARE(course.accessRight, AccessRight::open);
+        QMetaObject::invokeMethod(openedScreen(), "dismissRequested");
+        QTRY_VERIFY(openedScreen() == nullptr);
+
+        // Back on the tab: it loads page 1 again and makes its cards anew.
+        QQuickItem *noId = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((noId = find(QStringLiteral("globalSearchCourseCard1"))) != nullptr &&
+                                     noId->isVisible() && !model()->globalSearchCourseVM()->isLoading(),
+                                 replyTimeoutMs);
+        noId->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(openedScreen() != nullptr);
+        course = openedScreen()->property("arguments").toMap().value("selfPacedCourse").value<Course>();
+        QCOMPARE(course.id, qint64(0));
+        QCOMPARE(course.name, QStringLiteral("Quayside lashing basics"));
+        QCOMPARE(course.type, CourseType::selfPaced);
+    }
+
+    // An event hit asks for the event's preview with its id; its card shows the day and the times.
+    void anEventHitOpensItsPreview()
+    {
+        QVERIFY(search(GlobalSearchSelector::event, "nightwatch"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchEventCard0"))) != nullptr,
+                                 replyTimeoutMs);
+        QCOMPARE(ShellScene::find(card, QStringLiteral("hitTimes"))->property("text").toString(),
+                 QStringLiteral("11:30 PM - 11:59 PM"));
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::eventPreview));
+        QCOMPARE(openedScreen()->property("arguments").toMap().value("eventId").toLongLong(), qint64(96402));
+    }
+
+    // A path the learner has not joined opens in its preview form; enrolling there switches to the
+    // enrolled form, leaving from its about tab back to the preview. The app-wide view model shows it;
+    // the loader's stays apart.
+    void aPathFollowsEnrollingAndLeaving()
+    {
+        openPath(QStringLiteral("Team lead path"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathDetailPage")), replyTimeoutMs);
+        QQuickItem *loader = pathScreen();
+        auto *own = loader->property("rules")
+                        .value<QObject *>()
+                        ->property("learningPathPreviewDetailVm")
+                        .value<LearningPathPreviewDetailViewModel *>();
+        QVERIFY(own && own != m_paths.get());
+        QCOMPARE(m_paths->requestedId(), std::optional<qint64>(52));
+
+        QQuickItem *enrol = find(QStringLiteral("enrollButton"));
+        QTRY_VERIFY(enrol && enrol->isVisible());
+        QMetaObject::invokeMethod(enrol, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        QVERIFY(!find(QStringLiteral("learningPathDetailPage")));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("learningPathSelfEnroll")).size(), 1);
+
+        m_paths->learningPathUnenroll(52);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathDetailPage")), replyTimeoutMs);
+        QVERIFY(!find(QStringLiteral("learningPathEnrolledView")));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("learningPathUnenroll")).size(), 1);
+    }
+
+    // A path the learner joined opens in its enrolled form.
+    void aJoinedPathOpensEnrolled()
+    {
+        openPath(QStringLiteral("Customer care essentials"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+    }
+
+    // The deleted, restricted and archived paths show their pages; each page's way back closes the
+    // path, and the results show again, loaded once more.
+    void theStatusPagesOfAPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("deleted") << "Waypoint path that was deleted"
+                                 << "pathDeleted";
+        QTest::newRow("restricted") << "Managers' path"
+                                    << "pathRestricted";
+        QTest::newRow("archived") << "Retired onboarding path"
+                                  << "pathArchived";
+    }
+    void theStatusPagesOfAPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, page);
+        openPath(name);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(page), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        QQuickItem *back = ShellScene::find(find(page), QStringLiteral("homeButton"));
+        QVERIFY(back && back->isVisible());
+        QMetaObject::invokeMethod(back, "action");
+        QTRY_VERIFY(pathScreen() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchLPCard0")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchLP")), QList<int>{1});
+    }
+
+    // A path hit without an id opens nothing and says so.
+    void aPathHitWithoutAnIdOpensNothing()
+    {
+        QVERIFY(search(GlobalSearchSelector::learningPath, "waypoint"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = pathCard(QStringLiteral("Waypoint path without an id"))) != nullptr,
+                                 replyTimeoutMs);
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(find(QStringLiteral("globalSearchLPOpenRefused"))->property("isPresented").toBool());
+        QVERIFY(pathScreen() == nullptr);
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(tst_GlobalSearchResultTabsEndToEnd)
+#include "tst_GlobalSearchResultTabsEndToEnd.moc"
