@@ -179,12 +179,12 @@ TourStep::Prepare searchScreen(Screen state, GlobalSearchSelector::Case tab = Gl
         // The topics page asks for its page as it comes on screen: the tour's topics answer.
         model->globalSearchTopicsVM()->setPageSource(
             [](bool, int, GlobalSearchTopicsViewModel::PageReply reply) {
-                GlobalSearchTopicsPage page;
+                GlobalSearchTopicsPage topics;
                 qint64 id = 96200;
                 for (const QString &tag : dockTopics())
-                    page.data.append(TopicData{id++, tag});
-                page.total = page.data.size();
-                reply(Result<GlobalSearchTopicsPage, ServiceError>::success(page), 200);
+                    topics.data.append(TopicData{id++, tag});
+                topics.total = topics.data.size();
+                reply(Result<GlobalSearchTopicsPage, ServiceError>::success(topics), 200);
             });
         if (state == Screen::snippetOptions || state == Screen::courseOptions) {
             const bool snippet = state == Screen::snippetOptions;

@@ -34,7 +34,7 @@
 #include <memory>
 
 using Ranges = QList<QPair<int, int>>;
-using Permissions = std::optional<QStringList>;
+using OfferedPermissions = std::optional<QStringList>;
 
 class tst_GlobalSearchScreen : public QObject {
     Q_OBJECT
@@ -195,25 +195,25 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("signedIn");
-        QTest::addColumn<Permissions>("permissions");
-        const Permissions lacking(
+        QTest::addColumn<OfferedPermissions>("permissions");
+        const OfferedPermissions lacking(
             QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_snippets")});
-        const Permissions granted(QStringList{QStringLiteral("browse_events")});
+        const OfferedPermissions granted(QStringList{QStringLiteral("browse_events")});
         for (const auto &[name, language] :
              {std::pair{"English", SelectedLanguage::english},
               std::pair{"Spanish", SelectedLanguage::spanish}, std::pair{"Hindi", SelectedLanguage::hindi}}) {
             QTest::addRow("%s, lacking browse_events", name) << int(language) << true << lacking;
-            QTest::addRow("%s, an empty list", name) << int(language) << true << Permissions(QStringList());
+            QTest::addRow("%s, an empty list", name) << int(language) << true << OfferedPermissions(QStringList());
             QTest::addRow("%s, granted browse_events", name) << int(language) << true << granted;
-            QTest::addRow("%s, no list", name) << int(language) << true << Permissions();
-            QTest::addRow("%s, nobody signed in", name) << int(language) << false << Permissions();
+            QTest::addRow("%s, no list", name) << int(language) << true << OfferedPermissions();
+            QTest::addRow("%s, nobody signed in", name) << int(language) << false << OfferedPermissions();
         }
     }
     void theTabsOffered()
     {
         QFETCH(int, language);
         QFETCH(bool, signedIn);
-        QFETCH(Permissions, permissions);
+        QFETCH(OfferedPermissions, permissions);
         LocalizationManager::shared().setLanguage(SelectedLanguage(language));
         if (signedIn) {
             User user;
