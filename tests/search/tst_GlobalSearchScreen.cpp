@@ -335,6 +335,11 @@ private slots:
         ShellScene scene;
         QQuickItem *screen = showScreen(scene, search, main);
         QVERIFY(screen);
+        // The result tabs that come on screen here ask for their pages, which nobody answers.
+        auto *model = screen->property("model").value<GlobalSearchMainModel *>();
+        model->globalSearchCourseVM()->setPageSource(
+            [](bool, int, GlobalSearchCourseViewModel::PageReply) {});
+        model->globalSearchLPVM()->setPageSource([](bool, int, GlobalSearchLPViewModel::PageReply) {});
         QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
         const auto find = [&](const char *name) { return scene.find(QString::fromLatin1(name)); };
         QVERIFY(find("recentSearchHeading") && find("recentSearchHeading")->isVisible());
@@ -357,7 +362,9 @@ private slots:
         QCOMPARE(search.searchText(), QStringLiteral("Data Privacy"));
         QTRY_VERIFY(find("globalSearchCategorySelector")->isVisible());
         QVERIFY(!find("globalSearchSuggestion")->isVisible());
-        QVERIFY(find("globalSearchEmptyPage")->isVisible());
+        // The course tab's page in its place, asking for its first page (held here: nothing leaves).
+        QVERIFY(find("globalSearchCourseMainView")->isVisible());
+        QVERIFY(!find("globalSearchEmptyPage")->isVisible());
         // Right moves to the next tab.
         find("globalSearchCategorySelector")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&scene.window(), Qt::Key_Right);

@@ -139,12 +139,14 @@ private slots:
         QVERIFY(m_search->showResultView());
         QCOMPARE(model()->globalSearchTopicsVM()->searchText(), QStringLiteral("Dock & yard"));
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestedRoutes(), QStringList());
+        // Only the page that came with the results (the course tab's) asked, once.
+        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("globalSearchCourse")});
         // The topics page comes: its first page, once.
         m_search->setGlobalSearchSelector(GlobalSearchSelector::topics);
         QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("topicChip:Dock & yard")) != nullptr, replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("getGlobalSearchTopics")});
+        QCOMPARE(requestedRoutes(), (QStringList{QStringLiteral("getGlobalSearchTopics"),
+                                                 QStringLiteral("globalSearchCourse")}));
     }
 
     void aFailedTopicsLoadShowsItsErrorAndRetryLoads()
