@@ -112,7 +112,7 @@ QList<EventDatas> eventHits()
 template <class Machine, class Row> void answerTab(Machine *list, QList<Row> rows, Tab tab)
 {
     using Page = typename Machine::ListKind::Page;
-    list->setPageSource([list, rows, tab](bool, int page, typename Machine::PageReply reply) {
+    list->setPageSource([rows, tab](bool, int page, typename Machine::PageReply reply) {
         if (tab == Tab::loading || page > 1)
             return;
         if (tab == Tab::failure) {
@@ -125,7 +125,6 @@ template <class Machine, class Row> void answerTab(Machine *list, QList<Row> row
         answer.perPage = 16;
         answer.lastPage = (answer.total + 15) / 16;
         reply(Result<Page, ServiceError>::success(answer), 200);
-        Q_UNUSED(list)
     });
 }
 

@@ -93,6 +93,21 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
     }
     // Scrolls the list to its end, as far as it reaches now.
     static void scrollToEnd(QQuickItem *list) { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }
+    // The design events searched on the events tab and scrolled to their end: each look scrolls to the
+    // end, as a learner keeps scrolling while the pages come, until all 38 are there.
+    void pageTheDesignEventsToTheEnd(QQuickItem **list)
+    {
+        QVERIFY(search(GlobalSearchSelector::event, "design"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchEventCard0")) != nullptr, replyTimeoutMs);
+        *list = rows("globalSearchEvent");
+        QVERIFY(waitUntil(
+            [&] {
+                scrollToEnd(*list);
+                return model()->globalSearchEventVM()->globalSearchEventData().size() == 38 &&
+                       !model()->globalSearchEventVM()->isLoading();
+            },
+            3 * replyTimeoutMs));
+    }
     QQuickItem *openedScreen() const { return find(QStringLiteral("globalSearchOpenedScreen")); }
     QQuickItem *pathScreen() const { return find(QStringLiteral("globalSearchPathScreen")); }
     // The card of the learning-path tab named `name`.
@@ -146,17 +161,8 @@ private slots:
     // card once.
     void theEventsTabPagesToItsEnd()
     {
-        QVERIFY(search(GlobalSearchSelector::event, "design"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchEventCard0")) != nullptr, replyTimeoutMs);
-        QQuickItem *list = rows("globalSearchEvent");
-        // Each look scrolls to the end, as a learner keeps scrolling while the pages come.
-        QVERIFY(waitUntil(
-            [&] {
-                scrollToEnd(list);
-                return model()->globalSearchEventVM()->globalSearchEventData().size() == 38 &&
-                       !model()->globalSearchEventVM()->isLoading();
-            },
-            3 * replyTimeoutMs));
+        QQuickItem *list = nullptr;
+        pageTheDesignEventsToTheEnd(&list);
         for (int round = 0; round < 5; ++round) {
             scrollToEnd(list);
             QTest::qWait(20);
@@ -176,16 +182,8 @@ private slots:
     // A pull after the last page starts again from page 1, which is all the list then holds.
     void aPullShowsPageOneAlone()
     {
-        QVERIFY(search(GlobalSearchSelector::event, "design"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("globalSearchEventCard0")) != nullptr, replyTimeoutMs);
-        QQuickItem *list = rows("globalSearchEvent");
-        QVERIFY(waitUntil(
-            [&] {
-                scrollToEnd(list);
-                return model()->globalSearchEventVM()->globalSearchEventData().size() == 38 &&
-                       !model()->globalSearchEventVM()->isLoading();
-            },
-            3 * replyTimeoutMs));
+        QQuickItem *list = nullptr;
+        pageTheDesignEventsToTheEnd(&list);
         QVERIFY(waitUntilRequestsEnd());
         QVERIFY(m_app.server.clearRequests());
         QQuickItem *pull = find(QStringLiteral("globalSearchEventMainView"));

@@ -450,6 +450,11 @@ private slots:
         ShellScene scene;
         QQuickItem *screen = showScreen(scene, search, main);
         QVERIFY(screen);
+        // The result tabs that come on screen here ask for their pages, which nobody answers.
+        auto *model = screen->property("model").value<GlobalSearchMainModel *>();
+        model->globalSearchCourseVM()->setPageSource(
+            [](bool, int, GlobalSearchCourseViewModel::PageReply) {});
+        model->globalSearchLPVM()->setPageSource([](bool, int, GlobalSearchLPViewModel::PageReply) {});
         QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
         const auto find = [&](const char *name) { return scene.find(QString::fromLatin1(name)); };
         QVERIFY(find("recentSearchHeading") && find("recentSearchHeading")->isVisible());
