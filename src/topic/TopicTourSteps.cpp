@@ -581,6 +581,9 @@ void addTopicTabTourSteps(TourRegistry &registry)
 
 } // namespace
 
+// The kind tabs' and the summary tab's states (TopicTabTourSteps.cpp).
+void addTopicTabScreenTourSteps(TourRegistry &registry);
+
 void addTopicTourSteps(TourRegistry &registry)
 {
     const auto add = [&](const char *file, const char *title, TourStep::Prepare prepare) {
@@ -638,4 +641,5 @@ void addTopicTourSteps(TourRegistry &registry)
     addTopicCardTourSteps(registry);
     addTopicListTourSteps(registry);
     addTopicTabTourSteps(registry);
+    addTopicTabScreenTourSteps(registry);
 }
