@@ -2004,8 +2004,8 @@
         <translation>No activity to-dos found</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No course to-dos found</translation>
+        <source>No courses found</source>
+        <translation>No courses found</translation>
     </message>
     <message id="noEventsFountt">
         <source>No events found</source>

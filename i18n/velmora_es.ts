@@ -2004,8 +2004,8 @@
         <translation>No se encontraron tareas de actividad</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>No se encontraron tareas de curso</translation>
+        <source>No courses found</source>
+        <translation>No se encontraron cursos</translation>
     </message>
     <message id="noEventsFountt">
         <source>No events found</source>

@@ -2004,8 +2004,8 @@
         <translation>कोई गतिविधि कार्य नहीं मिला</translation>
     </message>
     <message id="noCoursessFount">
-        <source>No course to-dos found</source>
-        <translation>कोई पाठ्यक्रम कार्य नहीं मिला</translation>
+        <source>No courses found</source>
+        <translation>कोई पाठ्यक्रम नहीं मिला</translation>
     </message>
     <message id="noEventsFountt">
         <source>No events found</source>

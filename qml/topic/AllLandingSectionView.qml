@@ -16,8 +16,11 @@ Column {
     required property string icon
     required property string title
     required property string isFrom
-    // The card of one row: a component whose root has the required `index` and `modelData`.
+    // The card of one row: a component whose root has the required `index` and `modelData` (or, over
+    // `cardModel`, the model's `model`).
     required property Component card
+    // What the cards are made from: the summary's rows, or a list model of the same rows.
+    property var cardModel: root.rows
     // The space below the title.
     property real titleBottom: 16
     // The page's summary (a TopicLandingData, or nothing).
@@ -66,7 +69,7 @@ Column {
             width: parent.width
             spacing: 5
             Repeater {
-                model: root.rows
+                model: root.cardModel
                 delegate: root.card
             }
         }

@@ -13,8 +13,11 @@ Flickable {
     id: root
 
     required property string member
-    // One row: a component whose root has the required `index` and `modelData`.
+    // One row: a component whose root has the required `index` and `modelData` (or, over `cardModel`,
+    // the model's `model`).
     required property Component card
+    // What the rows are made from: the summary's rows, or a list model of the same rows.
+    property var cardModel: root.rows
     property bool queued: false
     property var topicLandingData
     property TopicLandingMainContentModel topicPage: null
@@ -43,7 +46,7 @@ Flickable {
         objectName: root.member + "OlderRows"
         width: root.width
         Repeater {
-            model: root.rows
+            model: root.cardModel
             delegate: root.card
         }
     }

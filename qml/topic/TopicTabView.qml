@@ -80,12 +80,12 @@ FocusScope {
         color: Theme.base0
     }
 
-    Loader {
+    // Not a Loader's inline component: Qt 6.4 refuses to make a bound one.
+    LoadingAnimationView {
         objectName: "topicTabLoading"
         anchors.fill: parent
-        active: controller.page === "loading"
-        sourceComponent: LoadingAnimationView {
-        }
+        visible: controller.page === "loading"
+        loadingText: ""
     }
 
     Loader {

@@ -18,8 +18,9 @@ const QString unsubscribedReply = QStringLiteral("Unsubscribed!");
 
 TopicLandingMainContentModel::TopicLandingMainContentModel(QObject *parent)
     : QObject(parent), m_summary(new TopicLandingMainViewModel(this)),
-      m_snippetVm(new TopicLandingSnippetViewModel(this)), m_eventVm(new TopicLandingEventViewModel(this)),
-      m_courseVm(new TopicLandingCourseViewModel(this)),
+      m_snippetVm(new TopicLandingSnippetViewModel(this)),
+      m_summarySnippetVm(new TopicLandingSnippetViewModel(this)),
+      m_eventVm(new TopicLandingEventViewModel(this)), m_courseVm(new TopicLandingCourseViewModel(this)),
       m_learningPathVm(new TopicLandingLearningPathViewModel(this)),
       m_booksVm(new TopicLandingBooksViewModel(this)), m_snippetReviewViewModel(new SnippetReviewVM(this)),
       m_optionState(new TopicOptionState(this)), m_tabs(new TopicCategorySelector(this))
@@ -277,6 +278,13 @@ void TopicLandingMainContentModel::summaryArrived()
         return;
     setIsSubscribed(summary->isSubscribed.value_or(false));
     setTagId(summary->id.value_or(0));
+    // The same posts as the summary's, so a helpful mark shows in both.
+    using Snippets = TopicLandingSnippetViewModel::ListViewState;
+    const QList<std::shared_ptr<topic::Snippet>> snippets =
+        summary->snippets.value_or(QList<SharedTopicSnippet>{});
+    m_summarySnippetVm->setTagName(summary->tag.value_or(m_summary->tagName()));
+    m_summarySnippetVm->showForPreview(snippets, snippets.isEmpty() ? Snippets::noData(QString())
+                                                                    : Snippets::success(snippets));
 }
 
 std::optional<bool> TopicLandingMainContentModel::subscriptionFor(const QString &reply)

@@ -35,6 +35,9 @@ class TopicLandingMainContentModel : public QObject {
                    topicLandingDataChanged)
     Q_PROPERTY(TopicLandingMainViewModel *topicLandingMainViewModel READ topicLandingMainViewModel CONSTANT)
     Q_PROPERTY(TopicLandingSnippetViewModel *snippetVm READ snippetVm CONSTANT)
+    // The summary's snippets as a list of their own (no paging, no request), so that the "all" tab's
+    // snippet cards style their text and mark posts helpful as the snippets tab's do.
+    Q_PROPERTY(TopicLandingSnippetViewModel *summarySnippetVm READ summarySnippetVm CONSTANT)
     Q_PROPERTY(TopicLandingEventViewModel *eventVm READ eventVm CONSTANT)
     Q_PROPERTY(TopicLandingCourseViewModel *courseVm READ courseVm CONSTANT)
     Q_PROPERTY(TopicLandingLearningPathViewModel *learningPathVm READ learningPathVm CONSTANT)
@@ -79,6 +82,7 @@ public:
     void setTopicLandingData(const QVariant &data);
     TopicLandingMainViewModel *topicLandingMainViewModel() const { return m_summary; }
     TopicLandingSnippetViewModel *snippetVm() const { return m_snippetVm; }
+    TopicLandingSnippetViewModel *summarySnippetVm() const { return m_summarySnippetVm; }
     TopicLandingEventViewModel *eventVm() const { return m_eventVm; }
     TopicLandingCourseViewModel *courseVm() const { return m_courseVm; }
     TopicLandingLearningPathViewModel *learningPathVm() const { return m_learningPathVm; }
@@ -163,6 +167,7 @@ private:
     QVariant m_topicLandingData;
     TopicLandingMainViewModel *m_summary = nullptr;
     TopicLandingSnippetViewModel *m_snippetVm = nullptr;
+    TopicLandingSnippetViewModel *m_summarySnippetVm = nullptr;
     TopicLandingEventViewModel *m_eventVm = nullptr;
     TopicLandingCourseViewModel *m_courseVm = nullptr;
     TopicLandingLearningPathViewModel *m_learningPathVm = nullptr;

@@ -51,7 +51,7 @@ QString TopicPages::tabScreen(TopicLandingSelector tab)
 QList<TopicLandingSelector> TopicPages::registeredTabs()
 {
     using T = TopicLandingSelector;
-    return {T::all, T::snippet, T::event, T::book};
+    return {T::all, T::snippet, T::event, T::course, T::learningPath, T::book};
 }
 
 void TopicPages::registerTopicPage(ScreenRegistry &registry)

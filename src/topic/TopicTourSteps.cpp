@@ -493,11 +493,12 @@ TourStep::Prepare allTab(int rows)
     };
 }
 
-// An older section over a summary of three rows of each kind.
-TourStep::Prepare olderSection()
+// The older snippets section over a summary of three rows of each kind.
+TourStep::Prepare olderSnippets()
 {
     return [](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *page = new TopicLandingMainContentModel(scene.owner());
+        page->topicLandingMainViewModel()->handleResult(tabSummary(3));
         scene.properties = {{QStringLiteral("topicLandingData"), QVariant::fromValue(tabSummary(3))},
                             {QStringLiteral("topicPage"), QVariant::fromValue(page)},
                             {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
@@ -505,24 +506,73 @@ TourStep::Prepare olderSection()
     };
 }
 
-// The topic page on its "all" tab (the real view, scrolled up by the tour's stand-in for its
-// container), its header hidden by the scroll.
-TourStep::Prepare allTabScrolled()
+// The topic page with its "all" tab stood in for by `tabDouble` (a QML file of the module) over a
+// summary of three rows of each kind; `scrolledUp` the header already compact, as the double's scroll
+// leaves it.
+TourStep::Prepare pageWithAllTab(const char *tabDouble, bool scrolledUp = false)
 {
-    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+    return [tabDouble, scrolledUp](TourScene &scene, std::function<void(const QString &)> ready) {
         new TopicTabDoubles(scene.owner());
-        const ScreenKind kind = TopicRoutes::tabKind(TopicLandingSelector::all);
-        ScreenRegistry::shared().registerKind(kind,
-                                              QUrl(QStringLiteral("qrc:/Velmora/TopicAllTabTourDouble.qml")),
-                                              TopicPages::tabArguments(TopicLandingSelector::all));
+        ScreenRegistry::shared().registerKind(
+            TopicRoutes::tabKind(TopicLandingSelector::all),
+            QUrl(QStringLiteral("qrc:/Velmora/") + QLatin1String(tabDouble)),
+            TopicPages::tabArguments(TopicLandingSelector::all));
         auto *page = new TopicLandingMainContentModel(scene.owner());
         page->setTagTitle(tourTag);
         page->setSelectedTag(tourTag);
         page->topicLandingMainViewModel()->setTagName(tourTag);
         page->topicLandingMainViewModel()->handleResult(tabSummary(3));
+        page->setIshide(scrolledUp);
         scene.properties = {{QStringLiteral("page"), QVariant::fromValue(page)},
                             {QStringLiteral("tagTitle"), tourTag},
                             {QStringLiteral("selectedTag"), tourTag}};
+        ready(QString());
+    };
+}
+
+// What a tour step shows of a courses or learning-paths tab.
+enum class TabForm { list, empty, failure, loadingMore };
+
+// The courses or learning-paths tab (`List`, its view model) in `form`: 40 rows from `rowJson`, none,
+// a lost connection, or 20 rows with the second page never answering; `filters` in force. The tab does
+// not load as it appears, so the step's state stays.
+template <class List, class Row>
+TourStep::Prepare topicTab(const char *rowJson, TabForm form, int filters, void (List::*setCount)(int))
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *page = new TopicLandingMainContentModel(scene.owner());
+        auto *list = new List(scene.owner());
+        list->setTagName(tourTag);
+        const int rows = form == TabForm::loadingMore ? 20 : 40;
+        list->setPageSource([=](bool, int number, typename List::PageReply reply) {
+            using PageResult = Result<typename List::Page, ServiceError>;
+            if (form == TabForm::failure) {
+                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
+                return;
+            }
+            if (number > 1 && form == TabForm::loadingMore)
+                return;
+            typename List::Page answer;
+            QList<Row> made;
+            for (int row = (number - 1) * 16; form != TabForm::empty && row < std::min(rows, number * 16);
+                 ++row)
+                if (auto record =
+                        decodedRow<Row>(QString::fromLatin1(rowJson).arg(row + 1).toUtf8().constData()))
+                    made.append(*record);
+            answer.data = made;
+            answer.total = form == TabForm::empty ? 0 : rows;
+            reply(PageResult::success(answer), 200);
+        });
+        list->refreshStraight();
+        (list->*setCount)(filters);
+        if (form == TabForm::loadingMore)
+            list->fetchMore();
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(list)},
+                            {QStringLiteral("tagName"), tourTag},
+                            {QStringLiteral("loadsOnAppear"), false},
+                            {QStringLiteral("topicPage"), QVariant::fromValue(page)},
+                            {QStringLiteral("optionState"), QVariant::fromValue(page->optionState())}};
         ready(QString());
     };
 }
@@ -548,7 +598,8 @@ void addTopicTabTourSteps(TourRegistry &registry)
     add("topic-all-empty.png", "TopicLandingAllView", "A topic's all tab with nothing of any kind",
         allTab(0));
     add("topic-all-header-hidden.png", "TopicLandingMainContentView",
-        "A topic page scrolled up on its all tab: the compact header", allTabScrolled());
+        "A topic page scrolled up on its all tab: the compact header",
+        pageWithAllTab("TopicAllTabTourDouble.qml", true));
 
     const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
         "is_available": true})";
@@ -572,11 +623,47 @@ void addTopicTabTourSteps(TourRegistry &registry)
     add("topic-list-event-more.png", "TopicLandingEventScrollview", "A topic's event list loading more",
         topicList<Events, topic::Event>("eventVm", event, 20, 0, true, &Events::setNoOfTopicEventFilters));
 
-    add("topic-older-events.png", "TopicLandingEventView", "The older events section: its rows draw nothing",
-        olderSection());
-    add("topic-older-courses.png", "TopicLandingCoursesView",
-        "The older courses section: its rows draw nothing", olderSection());
-    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSection());
+    const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics",
+        "course_level": "Beginner", "credit_score": "1.50", "progress": 0})";
+    const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
+        "is_available": true, "items_count": {"course": 3, "activity": 1}})";
+    using Courses = TopicLandingCourseViewModel;
+    using Paths = TopicLandingLearningPathViewModel;
+    const auto courses = [&](TabForm form, int filters) {
+        return topicTab<Courses, CourseLanding>(course, form, filters, &Courses::setNoOfTopicCourseFilters);
+    };
+    const auto paths = [&](TabForm form, int filters) {
+        return topicTab<Paths, topic::LearningPath>(path, form, filters,
+                                                    &Paths::setNoOfTopicLearningPathFilters);
+    };
+    add("topic-course-tab.png", "TopicLandingCourseMainView", "A topic's courses tab",
+        courses(TabForm::list, 0));
+    add("topic-course-tab-empty.png", "TopicLandingCourseMainView", "A topic's courses tab without courses",
+        courses(TabForm::empty, 0));
+    add("topic-course-tab-empty-badge.png", "TopicLandingCourseMainView",
+        "A topic's courses tab: two filters match no course", courses(TabForm::empty, 2));
+    add("topic-course-tab-failure.png", "TopicLandingCourseMainView",
+        "A topic's courses tab that did not load", courses(TabForm::failure, 0));
+    add("topic-course-tab-more.png", "TopicLandingCourseMainView", "A topic's courses tab loading more",
+        courses(TabForm::loadingMore, 0));
+    add("topic-path-tab.png", "TopicLandingLearningPathMainView", "A topic's learning-paths tab",
+        paths(TabForm::list, 1));
+    add("topic-path-tab-empty.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab without learning paths", paths(TabForm::empty, 0));
+    add("topic-path-tab-empty-badge.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab: one filter matches no path", paths(TabForm::empty, 1));
+    add("topic-path-tab-failure.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab that did not load", paths(TabForm::failure, 0));
+    add("topic-path-tab-more.png", "TopicLandingLearningPathMainView",
+        "A topic's learning-paths tab loading more", paths(TabForm::loadingMore, 0));
+
+    add("topic-older-events.png", "TopicLandingMainContentView",
+        "The older events section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderEventTourDouble.qml"));
+    add("topic-older-courses.png", "TopicLandingMainContentView",
+        "The older courses section on a topic page: its rows draw nothing",
+        pageWithAllTab("TopicOlderCoursesTourDouble.qml"));
+    add("topic-older-snippets.png", "TopicLandingSnippetView", "The older snippets section", olderSnippets());
 }
 
 } // namespace

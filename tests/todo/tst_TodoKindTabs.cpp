@@ -400,7 +400,7 @@ private slots:
                                   << "No activity to-dos found" << int(ScreenKind::todoActivityDetailMain);
         QTest::newRow("course") << "course"
                                 << "toDoCourseListingView"
-                                << "No course to-dos found" << int(ScreenKind::iltMain);
+                                << "No courses found" << int(ScreenKind::iltMain);
         QTest::newRow("event") << "event"
                                << "toDoEventListingView"
                                << "No events found" << int(ScreenKind::todoEventDetailMain);

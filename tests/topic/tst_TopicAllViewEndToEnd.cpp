@@ -188,6 +188,11 @@ private slots:
         QCOMPARE(m_scene->find(QStringLiteral("learningPathsTitle"))->property("text").toString(),
                  qtTrId("learningPath"));
         QVERIFY(!m_scene->find(QStringLiteral("topicAllEmpty"))->isVisible());
+        // The snippet cards style their text and take helpful marks, as the snippets tab's do.
+        QQuickItem *snippet = m_scene->find(QStringLiteral("allSnippetCard0"));
+        QVERIFY(snippet);
+        QTRY_VERIFY(ShellScene::find(snippet, QStringLiteral("snippetText"))->isVisible());
+        QVERIFY(snippet->property("snippetVm").value<QObject *>() != nullptr);
     }
 
     // The courses section's view-all from a click shows the courses tab; the books section's from the

@@ -110,6 +110,10 @@ class tst_TopicTabScreens : public QObject {
     QQuickItem *show(const QString &component, const QVariantMap &extra)
     {
         m_page = std::make_unique<TopicLandingMainContentModel>();
+        // The page holds the summary the view is given, as it would.
+        const QVariant summary = extra.value(QStringLiteral("topicLandingData"));
+        if (summary.canConvert<TopicLandingData>())
+            m_page->topicLandingMainViewModel()->handleResult(summary.value<TopicLandingData>());
         QVariantMap properties{{QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())}};
         properties.insert(extra);
         m_scene = std::make_unique<ShellScene>();
