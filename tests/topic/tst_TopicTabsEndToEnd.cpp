@@ -32,7 +32,7 @@
 
 namespace {
 
-using K = FilterKeys;
+using Keys = FilterKeys;
 
 const QString allTabRoute = QStringLiteral("topicLandingsTags");
 const QString eventListRoute = QStringLiteral("topicLandingEvents");
@@ -48,10 +48,10 @@ QUrlQuery itemsOf(const LoggedRequest &request)
 void saveEveryTopicSelection()
 {
     SettingsStore &store = SettingsStore::standard();
-    for (const QString &key : K::topicLandingFilterKeys())
+    for (const QString &key : Keys::topicLandingFilterKeys())
         store.setValue(key, QVariantList{QVariant(qint64(3))});
-    store.setValue(K::selectedTopicsLandingEventIsMadatory(), false);
-    store.setValue(K::selectedTopicsLandingEventType(), QVariantList{QStringLiteral("online")});
+    store.setValue(Keys::selectedTopicsLandingEventIsMadatory(), false);
+    store.setValue(Keys::selectedTopicsLandingEventType(), QVariantList{QStringLiteral("online")});
 }
 
 } // namespace
@@ -128,7 +128,7 @@ private slots:
         FilterPages::registerEventAndSnippetFilters(*m_registry);
         m_main = std::make_unique<MainViewModel>();
         for (const QString &key : SettingsStore::standard().keys())
-            if (K::find(key))
+            if (Keys::find(key))
                 SettingsStore::standard().remove(key);
     }
 
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(page);
         QVERIFY(m_scene->find(QStringLiteral("topicLandingAllMainView")));
         QVERIFY(listed(allTabRoute, 1));
-        for (const QString &key : K::topicLandingFilterKeys())
+        for (const QString &key : Keys::topicLandingFilterKeys())
             QVERIFY2(!SettingsStore::standard().contains(key), qPrintable(key));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicLandingAllView")), replyTimeoutMs);
 
@@ -196,8 +196,8 @@ private slots:
         TopicLandingMainContentModel *page = openPage(QStringLiteral("dock doors"));
         QVERIFY(page);
         QVERIFY(listed(allTabRoute, 1));
-        SettingsStore::standard().setValue(K::isTopicsLandingSnippetFilterApplied(), true);
-        SettingsStore::standard().setValue(K::selectedTopicsLandingSnippetFilterUser(),
+        SettingsStore::standard().setValue(Keys::isTopicsLandingSnippetFilterApplied(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingSnippetFilterUser(),
                                            QVariantList{qint64(12)});
         QVERIFY(showTab(page, QStringLiteral("snippet"), QStringLiteral("topicLandingSnippetMainView")));
         QVERIFY(listed(snippetListRoute, 1));
@@ -205,7 +205,7 @@ private slots:
                      .queryItemValue(QStringLiteral("filters[created_by][0]")),
                  QStringLiteral("12"));
         QTRY_VERIFY_WITH_TIMEOUT(page->snippetVm()->rowsModel()->rowCount() >= 16, replyTimeoutMs);
-        QVERIFY(SettingsStore::standard().contains(K::selectedTopicsLandingSnippetFilterUser()));
+        QVERIFY(SettingsStore::standard().contains(Keys::selectedTopicsLandingSnippetFilterUser()));
         QQuickItem *list = m_scene->find(QStringLiteral("topicLandingSnippetScrollView"));
         QVERIFY(list);
         QCOMPARE(
@@ -229,10 +229,10 @@ private slots:
         TopicLandingMainContentModel *page = openPage(QStringLiteral("quiet corner"));
         QVERIFY(page);
         QVERIFY(listed(allTabRoute, 1));
-        SettingsStore::standard().setValue(K::isTopicLandingEventFilterApplied(), true);
-        SettingsStore::standard().setValue(K::selectedTopicsLandingEventType(),
+        SettingsStore::standard().setValue(Keys::isTopicLandingEventFilterApplied(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingEventType(),
                                            QVariantList{QStringLiteral("online")});
-        SettingsStore::standard().setValue(K::selectedTopicsLandingEventIsMadatory(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingEventIsMadatory(), true);
         QQuickItem *tab = showTab(page, QStringLiteral("event"), QStringLiteral("topicLandingEventMainView"));
         QVERIFY(tab);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicTabEmpty")), replyTimeoutMs);
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(
             itemsOf(m_server.requestsTo(eventListRoute).at(before)).queryItemValue(QStringLiteral("page")),
             QStringLiteral("1"));
-        for (const QString &key : K::topicLandingFilterKeys())
+        for (const QString &key : Keys::topicLandingFilterKeys())
             QVERIFY2(SettingsStore::standard().contains(key), qPrintable(key));
     }
 };
