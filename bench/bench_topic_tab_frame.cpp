@@ -8,7 +8,6 @@
 
 #include "BenchFigures.h"
 #include "ScreenBench.h"
-#include "kit/JSONCoding.h"
 #include "topic/TopicLandingMainContentModel.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -22,14 +21,6 @@ namespace {
 
 const QString benchTopic = QStringLiteral("cold chain");
 
-template <class Row> std::optional<Row> benchRow(const QString &json)
-{
-    JSONDecoder decoder;
-    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const auto decoded = decoder.decode<Row>(json.toUtf8());
-    return decoded.isSuccess() ? std::optional<Row>(decoded.value()) : std::nullopt;
-}
-
 // Milliseconds from the tap to the first frame showing the kind tab with `rows` rows (its first card),
 // or its empty page for none; negative on failure.
 template <class List, class Row>
@@ -42,7 +33,8 @@ double kindTabFrame(bench::PhoneWindow &phone, const QString &component, const c
     list.setPageSource([&](bool, int, typename List::PageReply reply) {
         QList<Row> made;
         for (int row = 1; row <= rows; ++row)
-            if (const std::optional<Row> decoded = benchRow<Row>(QString::fromLatin1(rowJson).arg(row)))
+            if (const std::optional<Row> decoded =
+                    topicRowFromServer<Row>(QString::fromLatin1(rowJson).arg(row).toUtf8()))
                 made.append(*decoded);
         typename List::Page answer;
         answer.total = made.size();

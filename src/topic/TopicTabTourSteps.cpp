@@ -1,5 +1,4 @@
 #include "app/StandardTour.h"
-#include "kit/JSONCoding.h"
 #include "topic/TopicLandingMainContentModel.h"
 
 #include <functional>
@@ -11,14 +10,6 @@ const QString tabTourTopic = QStringLiteral("cold chain");
 
 // What a kind tab's list answers in a step.
 enum class TabShows { loading, listed, failed, empty, refused };
-
-template <class Row> std::optional<Row> tabTourRow(const QString &json)
-{
-    JSONDecoder decoder;
-    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const auto decoded = decoder.decode<Row>(json.toUtf8());
-    return decoded.isSuccess() ? std::optional<Row>(decoded.value()) : std::nullopt;
-}
 
 // A kind tab over its list, which answers as `shows` says from the tour's own source (16 rows made from
 // `rowJson`, its "%1" the row's number), with `filters` as its count; the tab shows the state the list
@@ -50,7 +41,7 @@ TourStep::Prepare kindTab(const char *rowJson, TabShows shows, int filters, void
             case TabShows::listed:
                 for (int row = 1; row <= 16; ++row)
                     if (const std::optional<Row> decoded =
-                            tabTourRow<Row>(QString::fromLatin1(rowJson).arg(row)))
+                            topicRowFromServer<Row>(QString::fromLatin1(rowJson).arg(row).toUtf8()))
                         made.append(*decoded);
                 break;
             }
