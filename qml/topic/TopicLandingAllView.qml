@@ -47,6 +47,8 @@ FocusScope {
             hiding.scrolled(scroll.flickable.contentY, scroll.flickable.originY)
         }
     }
+    // The first position counts too: the tab comes at its start and shows the header.
+    Component.onCompleted: hiding.scrolled(scroll.flickable.contentY, scroll.flickable.originY)
 
     HideWithScreenshot {
         id: guard

@@ -67,6 +67,9 @@ FocusScope {
             hiding.scrolled(paged.view.contentY, paged.view.originY - paged.view.topMargin)
         }
     }
+    // The first position counts too: a list that comes at its start shows the header, whatever the tab
+    // before it left.
+    Component.onCompleted: hiding.scrolled(paged.view.contentY, paged.view.originY - paged.view.topMargin)
 
     Item {
         id: filterRow

@@ -40,6 +40,8 @@ Flickable {
         queued: root.queued
     }
     onContentYChanged: hiding.scrolled(root.contentY, root.originY - root.topMargin)
+    // The first position counts too: the view comes at its start and shows the header.
+    Component.onCompleted: hiding.scrolled(root.contentY, root.originY - root.topMargin)
 
     Column {
         id: column

@@ -12,6 +12,7 @@
 #include "SharedOverride.h"
 #include "SimulatedCaptureGuard.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -62,17 +63,8 @@ class tst_TopicAllViewEndToEnd : public QObject {
     // The page of `tag` opened from its chip, on the "all" tab, once the tab shows the summary.
     TopicLandingMainContentModel *openAll(const QString &tag)
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *page = nullptr;
-        if (!waitUntil([&] { return (page = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
+        QQuickItem *page = topicPageFromChip(m_scene, tag);
+        if (!page)
             return nullptr;
         page->setProperty("mainViewModel", QVariant::fromValue(m_main.get()));
         if (!waitUntil([&] { return allView() != nullptr; }, replyTimeoutMs))
@@ -281,6 +273,17 @@ private slots:
         flick->setProperty("contentY", -40.0);
         QTest::qWait(0);
         QVERIFY(!page->ishide());
+        // Scrolled up, then another tab's list at its start: the header shows again.
+        flick->setProperty("contentY", 300.0);
+        QTRY_VERIFY(page->ishide());
+        QVERIFY(m_scene->find(QStringLiteral("topicLandingAllView")));
+        m_registry->registerKind(ScreenKind::topicLandingBookMain,
+                                 QUrl(QStringLiteral("qrc:/Velmora/TopicLandingBookMainView.qml")),
+                                 TopicPages::tabArguments(TopicLandingSelector::book));
+        page->selectTab(QStringLiteral("book"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("topicLandingBooksScrollView")),
+                                 replyTimeoutMs);
+        QTRY_VERIFY(!page->ishide());
     }
 
     void theTabIsGuardedByTheSetting_data()

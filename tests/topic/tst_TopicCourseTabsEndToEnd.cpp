@@ -12,6 +12,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -40,7 +41,7 @@ QUrl courseTabData(const QString &file)
     return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
-using K = FilterKeys;
+using CourseTabKeys = FilterKeys;
 
 struct TabForm {
     QString raw;
@@ -60,19 +61,19 @@ TabForm formOf(const QString &raw)
         return {raw,
                 QStringLiteral("topicLandingCourseMainView"),
                 QStringLiteral("topicLandingCourses"),
-                K::selectedCourseCategoryForTopicsLanding(),
-                K::selectedCourselevelForTopicsLanding(),
-                K::isTopicLandingCourseFilterApplied(),
-                K::selectedLearningPathCategoryForTopicsLanding(),
-                K::selectedLearningPathlevelForTopicsLanding()};
+                CourseTabKeys::selectedCourseCategoryForTopicsLanding(),
+                CourseTabKeys::selectedCourselevelForTopicsLanding(),
+                CourseTabKeys::isTopicLandingCourseFilterApplied(),
+                CourseTabKeys::selectedLearningPathCategoryForTopicsLanding(),
+                CourseTabKeys::selectedLearningPathlevelForTopicsLanding()};
     return {raw,
             QStringLiteral("topicLandingLearningPathMainView"),
             QStringLiteral("topicLandingLearningPaths"),
-            K::selectedLearningPathCategoryForTopicsLanding(),
-            K::selectedLearningPathlevelForTopicsLanding(),
-            K::isTopicLandingLearningPathFilterApplied(),
-            K::selectedCourseCategoryForTopicsLanding(),
-            K::selectedCourselevelForTopicsLanding()};
+            CourseTabKeys::selectedLearningPathCategoryForTopicsLanding(),
+            CourseTabKeys::selectedLearningPathlevelForTopicsLanding(),
+            CourseTabKeys::isTopicLandingLearningPathFilterApplied(),
+            CourseTabKeys::selectedCourseCategoryForTopicsLanding(),
+            CourseTabKeys::selectedCourselevelForTopicsLanding()};
 }
 
 QVariantList ids(std::initializer_list<qint64> values)
@@ -109,17 +110,8 @@ class tst_TopicCourseTabsEndToEnd : public QObject {
     TopicLandingMainContentModel *openTab(const QString &tag, const QString &raw,
                                           const std::function<void()> &beforeTab = {})
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *view = nullptr;
-        if (!waitUntil([&] { return (view = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
+        QQuickItem *view = topicPageFromChip(m_scene, tag);
+        if (!view)
             return nullptr;
         view->setProperty("mainViewModel", QVariant::fromValue(m_main.get()));
         auto *page = view->property("page").value<TopicLandingMainContentModel *>();
@@ -158,12 +150,14 @@ private slots:
         QVERIFY(m_server.clearRequests());
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
-            m_registry->registerKind(TopicRoutes::tabKind(tab),
-                                     courseTabData(QStringLiteral("TopicTabDouble.qml")),
-                                     TopicPages::tabArguments(tab));
-        // The page with its registered tabs (the courses and learning paths among them) over the doubles.
+        // The page with its registered tabs; all but the courses and learning paths stood in for (the
+        // summary tab's appearance would remove the stored selections before the tab is reached).
         TopicPages::registerTopicPage(*m_registry);
+        for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
+            if (tab != TopicLandingSelector::course && tab != TopicLandingSelector::learningPath)
+                m_registry->registerKind(TopicRoutes::tabKind(tab),
+                                         courseTabData(QStringLiteral("TopicTabDouble.qml")),
+                                         TopicPages::tabArguments(tab));
         FilterPages::registerCourseFilter(*m_registry);
         m_main = std::make_unique<MainViewModel>();
     }
@@ -318,16 +312,17 @@ private slots:
             store().setValue(form.categoryKey, ids({3}));
             store().setValue(form.otherCategoryKey, ids({3}));
             store().setValue(form.otherLevelKey, ids({1}));
-            store().setValue(K::selectedBooksCategoryForTopicsLanding(), ids({3}));
-            store().setValue(K::selectedTopicsLandingEventType(), QVariantList{QStringLiteral("online")});
-            store().setValue(K::isTopicLandingBookFilterApplied(), true);
+            store().setValue(CourseTabKeys::selectedBooksCategoryForTopicsLanding(), ids({3}));
+            store().setValue(CourseTabKeys::selectedTopicsLandingEventType(),
+                             QVariantList{QStringLiteral("online")});
+            store().setValue(CourseTabKeys::isTopicLandingBookFilterApplied(), true);
         }));
         QVERIFY(store().contains(form.categoryKey));
         QVERIFY(!store().contains(form.otherCategoryKey));
         QVERIFY(!store().contains(form.otherLevelKey));
-        QVERIFY(!store().contains(K::selectedBooksCategoryForTopicsLanding()));
-        QVERIFY(!store().contains(K::selectedTopicsLandingEventType()));
-        QVERIFY(store().value(K::isTopicLandingBookFilterApplied()).toBool());
+        QVERIFY(!store().contains(CourseTabKeys::selectedBooksCategoryForTopicsLanding()));
+        QVERIFY(!store().contains(CourseTabKeys::selectedTopicsLandingEventType()));
+        QVERIFY(store().value(CourseTabKeys::isTopicLandingBookFilterApplied()).toBool());
 
         QVERIFY(waitUntilRequestsEnd());
         QVERIFY(m_server.clearRequests());

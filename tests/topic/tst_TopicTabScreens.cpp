@@ -313,6 +313,8 @@ private slots:
         }
         list->setTagName(QStringLiteral("cold storage"));
         list->refreshStraight();
+        // The tab before left the header hidden; a list that comes at its start shows it.
+        m_page->setIshide(true);
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *view = m_scene->show(
             component, {{books ? QStringLiteral("topicLandingBookVm") : QStringLiteral("eventVm"),
@@ -323,6 +325,7 @@ private slots:
         QVERIFY(view);
         view->setHeight(700);
         QTRY_VERIFY(m_scene->find(QStringLiteral("topicListCard2")));
+        QTRY_VERIFY(!m_page->ishide());
         QCOMPARE(m_scene->find(QStringLiteral("topicListCard0"))->objectName(),
                  QStringLiteral("topicListCard0"));
         QCOMPARE(m_scene->find(QStringLiteral("filterBadge"))->isVisible(), count > 0);

@@ -11,6 +11,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -69,19 +70,8 @@ class tst_TopicTabsEndToEnd : public QObject {
     // The page of `tag` opened from its chip.
     TopicLandingMainContentModel *openPage(const QString &tag)
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *view = nullptr;
-        if (!waitUntil([&] { return (view = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
-            return nullptr;
-        return view->property("page").value<TopicLandingMainContentModel *>();
+        QQuickItem *view = topicPageFromChip(m_scene, tag);
+        return view ? view->property("page").value<TopicLandingMainContentModel *>() : nullptr;
     }
 
     // The page switched to `tab`, and its tab's screen once made.
