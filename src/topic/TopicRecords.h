@@ -497,3 +497,13 @@ Q_DECLARE_METATYPE(CourseLanding)
 Q_DECLARE_METATYPE(topic::Event)
 Q_DECLARE_METATYPE(topic::LearningPath)
 Q_DECLARE_METATYPE(SharedTopicSnippet)
+
+// One row of a topic list as the server writes it (snake-case keys); nothing when it does not decode.
+// The tour's and the benches' own lists are made of these.
+template <class Row> std::optional<Row> topicRowFromServer(const QByteArray &json)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    auto decoded = decoder.decode<Row>(json);
+    return decoded.isSuccess() ? std::optional<Row>(decoded.value()) : std::nullopt;
+}

@@ -116,10 +116,7 @@ Setup raised(void (TopicOptionState::*setter)(bool))
 
 template <class Row> std::optional<Row> decodedRow(const char *json)
 {
-    JSONDecoder decoder;
-    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const auto decoded = decoder.decode<Row>(QByteArray(json));
-    return decoded.isSuccess() ? std::optional<Row>(decoded.value()) : std::nullopt;
+    return topicRowFromServer<Row>(QByteArray(json));
 }
 
 // One card of a topic page over its row (`property` names the card's input), with the page's option
@@ -710,6 +707,9 @@ void addTopicTabTourSteps(TourRegistry &registry)
 
 } // namespace
 
+// The kind tabs' and the summary tab's states (TopicTabTourSteps.cpp).
+void addTopicTabScreenTourSteps(TourRegistry &registry);
+
 void addTopicTourSteps(TourRegistry &registry)
 {
     const auto add = [&](const char *file, const char *title, TourStep::Prepare prepare) {
@@ -767,4 +767,5 @@ void addTopicTourSteps(TourRegistry &registry)
     addTopicCardTourSteps(registry);
     addTopicListTourSteps(registry);
     addTopicTabTourSteps(registry);
+    addTopicTabScreenTourSteps(registry);
 }

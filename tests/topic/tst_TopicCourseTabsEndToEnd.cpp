@@ -105,14 +105,18 @@ class tst_TopicCourseTabsEndToEnd : public QObject {
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    // The page of `tag` from its chip, switched to the tab `raw`, once the tab has settled.
-    TopicLandingMainContentModel *openTab(const QString &tag, const QString &raw)
+    // The page of `tag` from its chip, switched to the tab `raw`, once the tab has settled; `beforeTab`
+    // runs once the page shows (its summary tab, shown first, removes every saved selection).
+    TopicLandingMainContentModel *openTab(const QString &tag, const QString &raw,
+                                          const std::function<void()> &beforeTab = {})
     {
         QQuickItem *view = topicPageFromChip(m_scene, tag);
         if (!view)
             return nullptr;
         view->setProperty("mainViewModel", QVariant::fromValue(m_main.get()));
         auto *page = view->property("page").value<TopicLandingMainContentModel *>();
+        if (beforeTab)
+            beforeTab();
         page->selectTab(raw);
         if (!waitUntil([&] { return tab(raw) && tabPage(raw) != QLatin1String("loading"); }, replyTimeoutMs))
             return nullptr;
@@ -183,10 +187,11 @@ private slots:
         QFETCH(QString, raw);
         QFETCH(int, rows);
         const TabForm form = formOf(raw);
-        store().setValue(form.categoryKey, ids({3, 4}));
-        store().setValue(form.levelKey, ids({1}));
-        store().setValue(form.flagKey, true);
-        TopicLandingMainContentModel *page = openTab(QStringLiteral("cold storage"), raw);
+        TopicLandingMainContentModel *page = openTab(QStringLiteral("cold storage"), raw, [&] {
+            store().setValue(form.categoryKey, ids({3, 4}));
+            store().setValue(form.levelKey, ids({1}));
+            store().setValue(form.flagKey, true);
+        });
         QVERIFY(page);
         QCOMPARE(tabPage(raw), QStringLiteral("list"));
         QVERIFY(waitUntilRequestsEnd());
@@ -226,10 +231,11 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(bool, pathFlag);
         const TabForm form = formOf(raw);
-        store().setValue(form.categoryKey, ids({5}));
-        store().setValue(form.levelKey, ids({2}));
-        store().setValue(form.flagKey, true);
-        QVERIFY(openTab(QStringLiteral("cold storage"), raw));
+        QVERIFY(openTab(QStringLiteral("cold storage"), raw, [&] {
+            store().setValue(form.categoryKey, ids({5}));
+            store().setValue(form.levelKey, ids({2}));
+            store().setValue(form.flagKey, true);
+        }));
         QTRY_COMPARE(tabPage(raw), QStringLiteral("empty"));
         QCOMPARE(
             ShellScene::find(m_scene->find(QStringLiteral("topicTabEmptyData")), QStringLiteral("heading"))
@@ -302,14 +308,15 @@ private slots:
     {
         QFETCH(QString, raw);
         const TabForm form = formOf(raw);
-        store().setValue(form.categoryKey, ids({3}));
-        store().setValue(form.otherCategoryKey, ids({3}));
-        store().setValue(form.otherLevelKey, ids({1}));
-        store().setValue(CourseTabKeys::selectedBooksCategoryForTopicsLanding(), ids({3}));
-        store().setValue(CourseTabKeys::selectedTopicsLandingEventType(),
-                         QVariantList{QStringLiteral("online")});
-        store().setValue(CourseTabKeys::isTopicLandingBookFilterApplied(), true);
-        QVERIFY(openTab(QStringLiteral("cold storage"), raw));
+        QVERIFY(openTab(QStringLiteral("cold storage"), raw, [&] {
+            store().setValue(form.categoryKey, ids({3}));
+            store().setValue(form.otherCategoryKey, ids({3}));
+            store().setValue(form.otherLevelKey, ids({1}));
+            store().setValue(CourseTabKeys::selectedBooksCategoryForTopicsLanding(), ids({3}));
+            store().setValue(CourseTabKeys::selectedTopicsLandingEventType(),
+                             QVariantList{QStringLiteral("online")});
+            store().setValue(CourseTabKeys::isTopicLandingBookFilterApplied(), true);
+        }));
         QVERIFY(store().contains(form.categoryKey));
         QVERIFY(!store().contains(form.otherCategoryKey));
         QVERIFY(!store().contains(form.otherLevelKey));

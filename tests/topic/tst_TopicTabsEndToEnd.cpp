@@ -11,6 +11,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
+#include "TopicPageFromChip.h"
 
 #include "app/MainViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-using K = FilterKeys;
+using Keys = FilterKeys;
 
 const QString allTabRoute = QStringLiteral("topicLandingsTags");
 const QString eventListRoute = QStringLiteral("topicLandingEvents");
@@ -48,10 +49,10 @@ QUrlQuery itemsOf(const LoggedRequest &request)
 void saveEveryTopicSelection()
 {
     SettingsStore &store = SettingsStore::standard();
-    for (const QString &key : K::topicLandingFilterKeys())
+    for (const QString &key : Keys::topicLandingFilterKeys())
         store.setValue(key, QVariantList{QVariant(qint64(3))});
-    store.setValue(K::selectedTopicsLandingEventIsMadatory(), false);
-    store.setValue(K::selectedTopicsLandingEventType(), QVariantList{QStringLiteral("online")});
+    store.setValue(Keys::selectedTopicsLandingEventIsMadatory(), false);
+    store.setValue(Keys::selectedTopicsLandingEventType(), QVariantList{QStringLiteral("online")});
 }
 
 } // namespace
@@ -69,19 +70,8 @@ class tst_TopicTabsEndToEnd : public QObject {
     // The page of `tag` opened from its chip.
     TopicLandingMainContentModel *openPage(const QString &tag)
     {
-        m_scene = std::make_unique<ShellScene>();
-        if (!m_scene->show(QStringLiteral("EventTagView"),
-                           {{QStringLiteral("eventTagDatas"), QStringList{tag}}}))
-            return nullptr;
-        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
-        if (!waitUntil([&] { return chip->width() > 0; }, 5000))
-            return nullptr;
-        click(chip);
-        QQuickItem *view = nullptr;
-        if (!waitUntil([&] { return (view = m_scene->find(QStringLiteral("topicLandingMainContentView"))); },
-                       replyTimeoutMs))
-            return nullptr;
-        return view->property("page").value<TopicLandingMainContentModel *>();
+        QQuickItem *view = topicPageFromChip(m_scene, tag);
+        return view ? view->property("page").value<TopicLandingMainContentModel *>() : nullptr;
     }
 
     // The page switched to `tab`, and its tab's screen once made.
@@ -128,7 +118,7 @@ private slots:
         FilterPages::registerEventAndSnippetFilters(*m_registry);
         m_main = std::make_unique<MainViewModel>();
         for (const QString &key : SettingsStore::standard().keys())
-            if (K::find(key))
+            if (Keys::find(key))
                 SettingsStore::standard().remove(key);
     }
 
@@ -151,7 +141,7 @@ private slots:
         QVERIFY(page);
         QVERIFY(m_scene->find(QStringLiteral("topicLandingAllMainView")));
         QVERIFY(listed(allTabRoute, 1));
-        for (const QString &key : K::topicLandingFilterKeys())
+        for (const QString &key : Keys::topicLandingFilterKeys())
             QVERIFY2(!SettingsStore::standard().contains(key), qPrintable(key));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicLandingAllView")), replyTimeoutMs);
 
@@ -196,8 +186,8 @@ private slots:
         TopicLandingMainContentModel *page = openPage(QStringLiteral("dock doors"));
         QVERIFY(page);
         QVERIFY(listed(allTabRoute, 1));
-        SettingsStore::standard().setValue(K::isTopicsLandingSnippetFilterApplied(), true);
-        SettingsStore::standard().setValue(K::selectedTopicsLandingSnippetFilterUser(),
+        SettingsStore::standard().setValue(Keys::isTopicsLandingSnippetFilterApplied(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingSnippetFilterUser(),
                                            QVariantList{qint64(12)});
         QVERIFY(showTab(page, QStringLiteral("snippet"), QStringLiteral("topicLandingSnippetMainView")));
         QVERIFY(listed(snippetListRoute, 1));
@@ -205,7 +195,7 @@ private slots:
                      .queryItemValue(QStringLiteral("filters[created_by][0]")),
                  QStringLiteral("12"));
         QTRY_VERIFY_WITH_TIMEOUT(page->snippetVm()->rowsModel()->rowCount() >= 16, replyTimeoutMs);
-        QVERIFY(SettingsStore::standard().contains(K::selectedTopicsLandingSnippetFilterUser()));
+        QVERIFY(SettingsStore::standard().contains(Keys::selectedTopicsLandingSnippetFilterUser()));
         QQuickItem *list = m_scene->find(QStringLiteral("topicLandingSnippetScrollView"));
         QVERIFY(list);
         QCOMPARE(
@@ -229,10 +219,10 @@ private slots:
         TopicLandingMainContentModel *page = openPage(QStringLiteral("quiet corner"));
         QVERIFY(page);
         QVERIFY(listed(allTabRoute, 1));
-        SettingsStore::standard().setValue(K::isTopicLandingEventFilterApplied(), true);
-        SettingsStore::standard().setValue(K::selectedTopicsLandingEventType(),
+        SettingsStore::standard().setValue(Keys::isTopicLandingEventFilterApplied(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingEventType(),
                                            QVariantList{QStringLiteral("online")});
-        SettingsStore::standard().setValue(K::selectedTopicsLandingEventIsMadatory(), true);
+        SettingsStore::standard().setValue(Keys::selectedTopicsLandingEventIsMadatory(), true);
         QQuickItem *tab = showTab(page, QStringLiteral("event"), QStringLiteral("topicLandingEventMainView"));
         QVERIFY(tab);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicTabEmpty")), replyTimeoutMs);
@@ -332,7 +322,7 @@ private slots:
         QCOMPARE(
             itemsOf(m_server.requestsTo(eventListRoute).at(before)).queryItemValue(QStringLiteral("page")),
             QStringLiteral("1"));
-        for (const QString &key : K::topicLandingFilterKeys())
+        for (const QString &key : Keys::topicLandingFilterKeys())
             QVERIFY2(SettingsStore::standard().contains(key), qPrintable(key));
     }
 };
