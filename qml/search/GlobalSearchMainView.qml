@@ -184,7 +184,6 @@ FocusScope {
                 GlobalSearchCourseMainView {
                     anchors.fill: parent
                     visible: root.resultsShown && root.model.selectedTab === "course"
-                    focus: visible
                     list: root.model.globalSearchCourseVM
                     optionState: root.optionState
                     mainViewModel: root.mainViewModel
@@ -194,7 +193,6 @@ FocusScope {
                 GlobalSearchBookMainView {
                     anchors.fill: parent
                     visible: root.resultsShown && root.model.selectedTab === "book"
-                    focus: visible
                     list: root.model.globalSearchBookVM
                     optionState: root.optionState
                     mainViewModel: root.mainViewModel
@@ -204,7 +202,6 @@ FocusScope {
                 GlobalSearchEventMainView {
                     anchors.fill: parent
                     visible: root.resultsShown && root.model.selectedTab === "event"
-                    focus: visible
                     list: root.model.globalSearchEventVM
                     optionState: root.optionState
                     mainViewModel: root.mainViewModel
@@ -214,7 +211,6 @@ FocusScope {
                 GlobalSearchLPMainView {
                     anchors.fill: parent
                     visible: root.resultsShown && root.model.selectedTab === "learningPath"
-                    focus: visible
                     list: root.model.globalSearchLPVM
                     optionState: root.optionState
                     mainViewModel: root.mainViewModel

@@ -406,11 +406,12 @@ void addSearchTourSteps(TourRegistry &registry)
                                  "recent searches that hold the text"),
                   QStringLiteral("screens"), searchScreen(Screen::typed)},
                  recent + QStringList{QStringLiteral("forklift")});
-    registry.add({QStringLiteral("search-screen-tab-topics.png"), screen,
-                  QStringLiteral("The global search screen's topics tab: the chips of the topics found"),
-                  QStringLiteral("screens"),
-                  searchScreen(Screen::results, GlobalSearchSelector::topics, Tab::list, QStringLiteral("dock"))},
-                 QStringList{QStringLiteral("dock")} + dockTopics());
+    registry.add(
+        {QStringLiteral("search-screen-tab-topics.png"), screen,
+         QStringLiteral("The global search screen's topics tab: the chips of the topics found"),
+         QStringLiteral("screens"),
+         searchScreen(Screen::results, GlobalSearchSelector::topics, Tab::list, QStringLiteral("dock"))},
+        QStringList{QStringLiteral("dock")} + dockTopics());
     for (const GlobalSearchSelector::Case tab : GlobalSearchSelector::allCases()) {
         // The topics, all and snippet tabs have steps of their own pages.
         if (tab == GlobalSearchSelector::topics || tab == GlobalSearchSelector::all ||

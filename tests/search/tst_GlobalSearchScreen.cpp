@@ -203,7 +203,8 @@ private slots:
              {std::pair{"English", SelectedLanguage::english},
               std::pair{"Spanish", SelectedLanguage::spanish}, std::pair{"Hindi", SelectedLanguage::hindi}}) {
             QTest::addRow("%s, lacking browse_events", name) << int(language) << true << lacking;
-            QTest::addRow("%s, an empty list", name) << int(language) << true << OfferedPermissions(QStringList());
+            QTest::addRow("%s, an empty list", name)
+                << int(language) << true << OfferedPermissions(QStringList());
             QTest::addRow("%s, granted browse_events", name) << int(language) << true << granted;
             QTest::addRow("%s, no list", name) << int(language) << true << OfferedPermissions();
             QTest::addRow("%s, nobody signed in", name) << int(language) << false << OfferedPermissions();

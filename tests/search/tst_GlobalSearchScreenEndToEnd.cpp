@@ -433,5 +433,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(tst_GlobalSearchScreenEndToEnd)
+VELMORA_TEST_WEB_MAIN(tst_GlobalSearchScreenEndToEnd)
 #include "tst_GlobalSearchScreenEndToEnd.moc"
