@@ -205,6 +205,8 @@ private slots:
             raw == QLatin1String("course") ? static_cast<QObject *>(page->courseVm())
                                            : static_cast<QObject *>(page->learningPathVm()));
         QCOMPARE(list->rowsModel()->rowCount(), rows);
+        // The list shows its cards.
+        QTRY_VERIFY(m_scene->find(QStringLiteral("topicListCard%1").arg(rows - 1)));
         QQuickItem *badge = m_scene->find(QStringLiteral("filterBadgeText"));
         QVERIFY(badge);
         QTRY_COMPARE(badge->property("text").toString(), QStringLiteral("3"));
