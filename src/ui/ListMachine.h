@@ -202,7 +202,10 @@ public:
         if (m_pager.isInFlight(state))
             return;
         if (m_pager.rows().isEmpty() || !m_pager.hasMore(state)) {
-            setViewState(m_pager.rows().isEmpty() ? m_viewState : ListViewState::success(m_pager.rows()));
+            // Nothing more to ask for: a list already showing its rows announces nothing, or a view
+            // whose last card asks on every announcement would ask again and again.
+            if (!m_pager.rows().isEmpty() && m_viewState.kind() != ViewStateCase::success)
+                setViewState(ListViewState::success(m_pager.rows()));
             return;
         }
         Console::print(Kind::logArea, QStringLiteral("Next page: ") + QString::number(m_pager.page(state)));

@@ -134,6 +134,15 @@ class tst_TopicCourseTabsEndToEnd : public QObject {
     }
 
 private slots:
+    // A list shorter than a page: its last card is in view at once and there is nothing more to ask
+    // for; the card shows (the list once asked again on every announcement until the stack ran out).
+    void aListOfOneCourseShowsItsCard()
+    {
+        QVERIFY(openTab(QStringLiteral("cold chain"), QStringLiteral("course")));
+        QCOMPARE(tabPage(QStringLiteral("course")), QStringLiteral("list"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("topicListCard0")));
+    }
+
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
