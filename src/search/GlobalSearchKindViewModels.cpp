@@ -74,15 +74,9 @@ bool GlobalSearchKindList::asksForMore(int index, int count, ViewStateCase::Case
 void GlobalSearchKindList::cardAppeared(int index)
 {
     const int count = int(rowsModel()->rowCount());
-    if (!asksForMore(index, count, viewStateCase()))
-        return;
-    // The end was reached with these rows: asking again would only announce the same state, which
-    // lays the list out again and brings the last card into view once more.
-    const std::pair<int, int> held{count, total()};
-    if (viewStateCase() == ViewStateCase::success && m_endReached == held)
-        return;
-    fetchMore();
-    m_endReached = viewStateCase() == ViewStateCase::success && !isLoading() ? held : std::pair{-1, -1};
+    // At the end the list machine announces nothing, so the last card is not laid out again.
+    if (asksForMore(index, count, viewStateCase()))
+        fetchMore();
 }
 
 void GlobalSearchKindList::pullToRefresh()

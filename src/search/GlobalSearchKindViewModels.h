@@ -70,8 +70,6 @@ protected:
 private:
     QString m_searchText;
     QString m_firstPageText;
-    // The rows and total the last card found the end at.
-    std::pair<int, int> m_endReached{-1, -1};
 };
 
 // One kind's search on the list machine: the page the kind's route gives for the search text, rows
