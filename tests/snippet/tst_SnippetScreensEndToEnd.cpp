@@ -343,6 +343,9 @@ private slots:
         QVERIFY(tag);
         QTRY_VERIFY(tag->isVisible());
         const QString tagName = tag->property("tags").toString();
+        // The topic page this opens shows its empty page: the seed's topics hold videos of an outside
+        // player, whose page a test must not load.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("topicLandingsTags"), 404)));
         click(tag);
         QQuickItem *topic = nullptr;
         QTRY_VERIFY((topic = m_scene->find(QStringLiteral("topicScreen"))) != nullptr);
