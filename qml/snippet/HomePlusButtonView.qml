@@ -196,6 +196,7 @@ FocusScope {
         }
 
         RowLayout {
+            id: buttonRow
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
             spacing: 10
@@ -311,6 +312,8 @@ FocusScope {
     ToastAlert {
         objectName: "composerToast"
         position: "bottom"
+        // Above the Discard and post buttons, which stay in sight and usable.
+        edgeMargin: 16 + buttonRow.height + 12
         kind: "failure"
         text: form.toastText
         duration: 3000

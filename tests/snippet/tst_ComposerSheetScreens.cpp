@@ -202,6 +202,12 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("composerToast")));
         QCOMPARE(textOf(QStringLiteral("composerToast")), QStringLiteral("Server said no"));
         QCOMPARE(form()->textInput(), QStringLiteral("Check the seals"));
+        // The toast sits above the buttons: the learner can post again or discard while it shows.
+        QQuickItem *toast = find(QStringLiteral("composerToast"));
+        QQuickItem *post = find(QStringLiteral("postButton"));
+        const QRectF toastArea = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+        const QRectF postArea = post->mapRectToScene(QRectF(0, 0, post->width(), post->height()));
+        QVERIFY2(toastArea.bottom() <= postArea.top(), "the toast covers the post button");
     }
 
     // The strip: thumbnails and the add tile below eight, none at eight, the message above; the video
