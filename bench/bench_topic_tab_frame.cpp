@@ -108,9 +108,10 @@ double allTabFrame(bench::PhoneWindow &phone, int rows)
                      {QStringLiteral("loadsOnAppear"), false}});
     if (!item)
         return -1;
+    // The tab with its first card, or its empty state.
+    const QString shown = rows > 0 ? QStringLiteral("allSnippetCard0") : QStringLiteral("topicAllEmpty");
     return bench::frameWhen(phone.window, clock, [&] {
-        return bench::onScreen(bench::findItem(item.get(), QStringLiteral("topicLandingAllView")),
-                               phone.window);
+        return bench::onScreen(bench::findItem(item.get(), shown), phone.window);
     });
 }
 

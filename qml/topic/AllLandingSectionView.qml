@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQml.Models
 import Velmora
 
 // One section of a topic page's "all" tab, over one of the summary's lists (`member`: "snippets",
@@ -8,7 +9,8 @@ import Velmora
 // card per row of that list (every one, in order, on the page's grey with 5 points between cards), and
 // from three rows the view-all button to the kind's tab. Without rows (no summary yet, the list absent
 // or empty) the section shows nothing. The sections differ in their list, mark, title, card and the
-// space below the title.
+// space below the title. The tab may hold the cards back: only the first `cardLimit` are made (all of
+// them at -1), in order, and the next ones as the limit grows.
 Column {
     id: root
 
@@ -28,6 +30,32 @@ Column {
     property TopicLandingMainContentModel topicPage: null
     readonly property var rows: TopicListScreens.summaryRows(root.topicLandingData, root.member)
     readonly property alias cards: cardColumn
+    // How many cards may be made; -1 for every one.
+    property int cardLimit: -1
+    // The rows the cards are made from, and the cards made so far.
+    readonly property int cardCount: cardRows.items.count
+    readonly property int madeCount: madeRows.count
+
+    // The rows allowed and not yet made join the made ones, which alone have cards.
+    function makeCards() {
+        const every = cardRows.items.count
+        const wanted = root.cardLimit < 0 ? every : Math.min(root.cardLimit, every)
+        for (let row = 0; row < wanted && madeRows.count < wanted; ++row) {
+            if (!cardRows.items.get(row).inMade)
+                cardRows.items.addGroups(row, 1, "made")
+        }
+    }
+    onCardLimitChanged: root.makeCards()
+    // The height of the cards made so far, with the gaps between them.
+    function madeCardsHeight(): real {
+        let height = 0
+        for (let i = 0; i < cardColumn.children.length; ++i) {
+            const child = cardColumn.children[i]
+            if (child !== cardRepeater)
+                height += child.height + cardColumn.spacing
+        }
+        return height
+    }
 
     width: 390
     spacing: 0
@@ -69,8 +97,18 @@ Column {
             width: parent.width
             spacing: 5
             Repeater {
-                model: root.cardModel
-                delegate: root.card
+                id: cardRepeater
+                model: DelegateModel {
+                    id: cardRows
+                    model: root.cardModel
+                    delegate: root.card
+                    groups: DelegateModelGroup {
+                        id: madeRows
+                        name: "made"
+                    }
+                    filterOnGroup: "made"
+                    items.onChanged: root.makeCards()
+                }
             }
         }
     }

@@ -9,7 +9,8 @@ import Velmora
 // points hands the tag to the summary's view model and loads the summary again (the tab's container
 // then shows the loading page in its place). While the column is scrolled up from its start the page's
 // header hides (TopicHeaderHiding, from the column's position). The whole tab is under the capture
-// guard when the learner's setting asks for it.
+// guard when the learner's setting asks for it. The tab makes with itself only the cards that can be in
+// sight, through the sections in order; the others follow a few at a time, a frame's time apart.
 FocusScope {
     id: root
     objectName: "topicLandingAllView"
@@ -26,6 +27,29 @@ FocusScope {
     readonly property alias scroll: scroll
     readonly property alias headerHiding: hiding
     readonly property alias guard: guard
+    // How many cards may be made, counted through the sections in order (none until the tab is complete
+    // and every section knows its rows), and whether every one is.
+    property int madeCards: 0
+    property bool complete: false
+    readonly property int cardCount: snippets.cardCount + events.cardCount + courses.cardCount
+                                     + paths.cardCount + books.cardCount
+    readonly property bool everyCardMade: root.madeCards >= root.cardCount
+    // The cards a section may make with `before` cards in the sections above it.
+    function cardLimitAfter(before: int): int {
+        return root.complete ? TopicListScreens.sectionCardLimit(root.madeCards, before) : 0
+    }
+    // Cards are made one at a time until those made reach past the bottom of the view (so nothing in
+    // sight moves as the cards below it are made).
+    function makeCardsInSight() {
+        while (!root.everyCardMade) {
+            const made = snippets.madeCardsHeight() + events.madeCardsHeight() + courses.madeCardsHeight()
+                         + paths.madeCardsHeight() + books.madeCardsHeight()
+            if (!TopicListScreens.moreCardsInSight(made, scroll.flickable.contentY + scroll.height))
+                return
+            root.madeCards += 1
+        }
+    }
+    onHeightChanged: if (root.complete) root.makeCardsInSight()
 
     implicitWidth: 390
     implicitHeight: 700
@@ -45,10 +69,25 @@ FocusScope {
         target: scroll.flickable
         function onContentYChanged() {
             hiding.scrolled(scroll.flickable.contentY, scroll.flickable.originY)
+            // Scrolled ahead of the steps: what comes into sight is made at once.
+            if (root.complete)
+                root.makeCardsInSight()
         }
     }
     // The first position counts too: the tab comes at its start and shows the header.
-    Component.onCompleted: hiding.scrolled(scroll.flickable.contentY, scroll.flickable.originY)
+    Component.onCompleted: {
+        hiding.scrolled(scroll.flickable.contentY, scroll.flickable.originY)
+        root.complete = true
+        root.makeCardsInSight()
+    }
+
+    Timer {
+        objectName: "topicAllCardSteps"
+        interval: 16
+        repeat: true
+        running: root.complete && !root.everyCardMade
+        onTriggered: root.madeCards += TopicListScreens.cardsPerStep()
+    }
 
     HideWithScreenshot {
         id: guard
@@ -76,6 +115,8 @@ FocusScope {
                 height: visible ? implicitHeight : 0
 
                 AllLandingSnippetBodyView {
+                    id: snippets
+                    cardLimit: root.cardLimitAfter(0)
                     width: sections.width
                     topicLandingData: root.topicLandingData
                     topicPage: root.topicPage
@@ -85,6 +126,8 @@ FocusScope {
                     mainTag: root.tagName
                 }
                 AllLandingEventBodyView {
+                    id: events
+                    cardLimit: root.cardLimitAfter(snippets.cardCount)
                     width: sections.width
                     topicLandingData: root.topicLandingData
                     topicPage: root.topicPage
@@ -92,6 +135,8 @@ FocusScope {
                     mainViewModel: root.mainViewModel
                 }
                 AllLandingCourseBodyView {
+                    id: courses
+                    cardLimit: root.cardLimitAfter(snippets.cardCount + events.cardCount)
                     width: sections.width
                     topicLandingData: root.topicLandingData
                     topicPage: root.topicPage
@@ -99,6 +144,8 @@ FocusScope {
                     mainViewModel: root.mainViewModel
                 }
                 AllLandingLearningPathBodyView {
+                    id: paths
+                    cardLimit: root.cardLimitAfter(snippets.cardCount + events.cardCount + courses.cardCount)
                     width: sections.width
                     topicLandingData: root.topicLandingData
                     topicPage: root.topicPage
@@ -106,6 +153,9 @@ FocusScope {
                     mainViewModel: root.mainViewModel
                 }
                 AllLandingBookBodyView {
+                    id: books
+                    cardLimit: root.cardLimitAfter(snippets.cardCount + events.cardCount + courses.cardCount
+                                                  + paths.cardCount)
                     width: sections.width
                     topicLandingData: root.topicLandingData
                     topicPage: root.topicPage

@@ -85,6 +85,7 @@ CategoryStrips::StripLook CategoryStrips::look(StripMember member)
         look.titleFont = TextStyle::contentRegular16();
         look.otherColour = QStringLiteral("neutrals500");
         look.tracesWidths = true;
+        look.revealsSelection = true;
         break;
     case StripMember::globalSearch:
         look.rowPadding = 16;

@@ -124,12 +124,16 @@ void TopicLandingMainViewModel::answerSummary(const QString &tag,
         Console::print(lcTopic, QStringLiteral("A topic summary no longer asked for is dropped"));
         return;
     }
-    if (result.isSuccess()) {
+    if (result.isSuccess())
         handleResult(result.value());
-        return;
-    }
+    else
+        handleFailure(result.error(), status);
+}
+
+void TopicLandingMainViewModel::handleFailure(const ServiceError &error, std::optional<int> status)
+{
     const std::optional<SummaryViewState> state = stateForFailure<std::optional<TopicLandingData>>(
-        result.error(), status, localized(QStringLiteral("noDataaFound")));
+        error, status, localized(QStringLiteral("noDataaFound")));
     if (!state) {
         forcedSignOut(status);
         return;

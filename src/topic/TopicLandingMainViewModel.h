@@ -96,6 +96,9 @@ public:
     Q_INVOKABLE void retry();
     // Stores a received summary and shows it.
     void handleResult(const TopicLandingData &data);
+    // Shows a summary request's failure (stateForFailure(): a status page, the empty state or the
+    // failure with its retry); a 401 that survived the token refresh signs the learner out.
+    void handleFailure(const ServiceError &error, std::optional<int> status);
     // Toggles the learner's subscription to the topic `tagId`.
     Q_INVOKABLE void subscribeAndUnsubscribeTag();
 

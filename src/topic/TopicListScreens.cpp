@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace TopicListRules {
 
 const QList<MemberEntry> &members()
@@ -68,6 +70,16 @@ bool allTabEmpty(const std::optional<TopicLandingData> &summary)
     const auto emptyList = [](const auto &list) { return list.has_value() && list->isEmpty(); };
     return emptyList(summary->courses) && emptyList(summary->events) && emptyList(summary->snippets) &&
            emptyList(summary->learningPaths) && emptyList(summary->books);
+}
+
+bool moreCardsInSight(qreal madeHeight, qreal viewBottom)
+{
+    return madeHeight < viewBottom;
+}
+
+int sectionCardLimit(int made, int before)
+{
+    return std::max(0, made - before);
 }
 
 std::optional<TopicLandingSelector> viewAllTab(const QString &isFrom)
@@ -242,6 +254,21 @@ bool TopicListScreens::showsViewAll(int rows)
 bool TopicListScreens::allTabEmpty(const QVariant &summary)
 {
     return TopicListRules::allTabEmpty(summaryOf(summary));
+}
+
+bool TopicListScreens::moreCardsInSight(qreal madeHeight, qreal viewBottom)
+{
+    return TopicListRules::moreCardsInSight(madeHeight, viewBottom);
+}
+
+int TopicListScreens::cardsPerStep()
+{
+    return TopicListRules::cardsPerStep;
+}
+
+int TopicListScreens::sectionCardLimit(int made, int before)
+{
+    return TopicListRules::sectionCardLimit(made, before);
 }
 
 void TopicListScreens::reloadSummary(QObject *summaryViewModel, const QString &tagName)

@@ -71,6 +71,16 @@ bool allTabEmpty(const std::optional<TopicLandingData> &summary);
 // (the books tab); nothing for any other origin.
 std::optional<TopicLandingSelector> viewAllTab(const QString &isFrom);
 
+// The "all" tab makes with itself only the cards in sight, and the rest a few at a time once it shows:
+// the cards, made one after another through the sections in order, are in sight while those made so far
+// (`madeHeight` points) do not reach the bottom of the view (`viewBottom`, from the column's top).
+bool moreCardsInSight(qreal madeHeight, qreal viewBottom);
+// The cards made at each step after the first frame, a frame's time apart.
+inline constexpr int cardsPerStep = 4;
+// How many cards of a section may be made while `made` may be in the whole tab, with `before` cards in
+// the sections above it; none below 0.
+int sectionCardLimit(int made, int before);
+
 } // namespace TopicListRules
 
 // The topic lists' rules as their view calls them.
@@ -111,6 +121,10 @@ public:
     Q_INVOKABLE static QVariantList summaryBooks(const QVariant &summary);
     Q_INVOKABLE static bool showsViewAll(int rows);
     Q_INVOKABLE static bool allTabEmpty(const QVariant &summary);
+    // The "all" tab's cards made with it, then at each step (TopicListRules).
+    Q_INVOKABLE static bool moreCardsInSight(qreal madeHeight, qreal viewBottom);
+    Q_INVOKABLE static int cardsPerStep();
+    Q_INVOKABLE static int sectionCardLimit(int made, int before);
     // The "all" tab's pull: the tag goes to the summary's view model, which loads the summary again.
     Q_INVOKABLE static void reloadSummary(QObject *summaryViewModel, const QString &tagName);
     // The raw value of the tab; empty for an origin that shows none.

@@ -60,9 +60,9 @@ TourStep::Prepare kindTab(const char *rowJson, TabShows shows, int filters, void
     };
 }
 
-// The summary tab over the page's summary: loading, its sections, or a topic that cannot be asked for
-// (the not-found status, as for a deleted topic).
-enum class SummaryShows { loading, listed, deleted };
+// The summary tab over the page's summary: loading, its sections, a summary that did not come (a lost
+// connection), or a topic that cannot be asked for (the not-found status, as for a deleted topic).
+enum class SummaryShows { loading, listed, failed, deleted };
 
 TourStep::Prepare summaryTab(SummaryShows shows)
 {
@@ -84,6 +84,8 @@ TourStep::Prepare summaryTab(SummaryShows shows)
             book.isAvailable = true;
             data.books = QList<TopicBookData>{book};
             summary->handleResult(data);
+        } else if (shows == SummaryShows::failed) {
+            summary->handleFailure(ServiceError::noInternetConnection(AnyError(), QString()), std::nullopt);
         } else if (shows == SummaryShows::deleted) {
             // A name that cannot be one path segment sends nothing and ends as not found.
             summary->setTagName(QStringLiteral(".."));
@@ -169,6 +171,8 @@ void addTopicTabScreenTourSteps(TourRegistry &registry)
         summaryTab(SummaryShows::loading));
     add("topic-tab-all-listed.png", "TopicLandingAllMainView", "The all tab showing the topic's summary",
         summaryTab(SummaryShows::listed));
+    add("topic-tab-all-failed.png", "TopicLandingAllMainView",
+        "The all tab after the summary failed to load, with retry", summaryTab(SummaryShows::failed));
     add("topic-tab-all-deleted.png", "TopicLandingAllMainView", "The all tab of a deleted topic",
         summaryTab(SummaryShows::deleted));
 }

@@ -86,13 +86,6 @@ TourStep::Prepare topicPage(bool subscribed, Setup setup = {})
     };
 }
 
-Setup onTab(TopicLandingSelector tab)
-{
-    return [tab](TopicLandingMainContentModel &page, QObject *) {
-        page.topicLandingMainViewModel()->setTopicLandingSelector(tab);
-    };
-}
-
 // The option sheet of a card: `hideReport`, `hideAssign` as the card writes them; `assign` whether
 // the learner may assign.
 Setup optionSheet(bool hideReport, bool hideAssign, bool assign)
@@ -545,6 +538,39 @@ TourStep::Prepare olderSnippets()
     };
 }
 
+// The page's list answers at once from the step's own rows, all of them on its first page.
+template <class List> void servesRows(List *list, const QList<typename List::Row> &rows)
+{
+    list->setPageSource([rows](bool, int number, typename List::PageReply reply) {
+        typename List::Page answer;
+        if (number == 1)
+            answer.data = rows;
+        answer.total = rows.size();
+        reply(Result<typename List::Page, ServiceError>::success(answer), 200);
+    });
+}
+
+// The page on its real `tab`: the summary of three rows of each kind, each kind's list answering with
+// those rows; the summary tab shows the summary as it is, without asking for it again.
+Setup onRealTab(TopicLandingSelector tab)
+{
+    return [tab](TopicLandingMainContentModel &page, QObject *) {
+        const TopicLandingData rows = tabSummary(3);
+        page.topicLandingMainViewModel()->handleResult(rows);
+        servesRows(page.snippetVm(), *rows.snippets);
+        servesRows(page.eventVm(), *rows.events);
+        servesRows(page.courseVm(), *rows.courses);
+        servesRows(page.learningPathVm(), *rows.learningPaths);
+        servesRows(page.booksVm(), *rows.books);
+        const QString screen = tab == TopicLandingSelector::all ? QStringLiteral("TopicAllMainTourScreen")
+                                                                : TopicPages::tabScreen(tab);
+        ScreenRegistry::shared().registerKind(TopicRoutes::tabKind(tab),
+                                              QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(screen)),
+                                              TopicPages::tabArguments(tab));
+        page.topicLandingMainViewModel()->setTopicLandingSelector(tab);
+    };
+}
+
 // The topic page with its "all" tab stood in for by `tabDouble` (a QML file of the module) over a
 // summary of three rows of each kind; `scrolledUp` the header already compact, as the double's scroll
 // leaves it.
@@ -616,14 +642,21 @@ TourStep::Prepare topicTab(const char *rowJson, TabForm form, int filters, void 
     };
 }
 
-void addTopicTabTourSteps(TourRegistry &registry)
+// The texts of the step's own rows (up to `rows` of each kind) that the tabs show as they come.
+QStringList rowTexts(int rows)
 {
-    QStringList serverData{tourTag, QStringLiteral("Logistics"), QStringLiteral("Priya Raman"),
-                           QStringLiteral("Beginner")};
-    for (int row = 1; row <= 40; ++row)
+    QStringList texts{tourTag, QStringLiteral("Logistics"), QStringLiteral("Priya Raman"),
+                      QStringLiteral("Beginner")};
+    for (int row = 1; row <= rows; ++row)
         for (const char *name : {"Cold chain course %1", "Cold chain path %1", "Cold chain session %1",
                                  "Cold chain book %1", "Check the reefer log, note %1."})
-            serverData.append(QString::fromLatin1(name).arg(row));
+            texts.append(QString::fromLatin1(name).arg(row));
+    return texts;
+}
+
+void addTopicTabTourSteps(TourRegistry &registry)
+{
+    const QStringList serverData = rowTexts(40);
     const auto add = [&](const char *file, const char *component, const char *title,
                          TourStep::Prepare prepare) {
         registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
@@ -717,18 +750,20 @@ void addTopicTourSteps(TourRegistry &registry)
                       QString::fromLatin1(title), QStringLiteral("screens"), std::move(prepare)},
                      {tourTag});
     };
-    add("topic-tab-all.png", "A topic page on its summary tab",
-        topicPage(false, onTab(TopicLandingSelector::all)));
-    add("topic-tab-snippet.png", "A topic page on its snippets tab",
-        topicPage(false, onTab(TopicLandingSelector::snippet)));
-    add("topic-tab-event.png", "A topic page on its events tab",
-        topicPage(false, onTab(TopicLandingSelector::event)));
-    add("topic-tab-course.png", "A topic page on its courses tab",
-        topicPage(false, onTab(TopicLandingSelector::course)));
-    add("topic-tab-learning-path.png", "A topic page on its learning paths tab",
-        topicPage(false, onTab(TopicLandingSelector::learningPath)));
-    add("topic-tab-book.png", "A topic page on its books tab",
-        topicPage(false, onTab(TopicLandingSelector::book)));
+    // The page on each of its real tabs, over the step's own rows.
+    const auto onPage = [&](const char *file, const char *title, TopicLandingSelector tab) {
+        registry.add({QString::fromLatin1(file), QStringLiteral("TopicLandingMainContentView"),
+                      QString::fromLatin1(title), QStringLiteral("screens"),
+                      topicPage(false, onRealTab(tab))},
+                     rowTexts(3));
+    };
+    onPage("topic-tab-all.png", "A topic page on its summary tab", TopicLandingSelector::all);
+    onPage("topic-tab-snippet.png", "A topic page on its snippets tab", TopicLandingSelector::snippet);
+    onPage("topic-tab-event.png", "A topic page on its events tab", TopicLandingSelector::event);
+    onPage("topic-tab-course.png", "A topic page on its courses tab", TopicLandingSelector::course);
+    onPage("topic-tab-learning-path.png", "A topic page on its learning paths tab",
+           TopicLandingSelector::learningPath);
+    onPage("topic-tab-book.png", "A topic page on its books tab", TopicLandingSelector::book);
 
     add("topic-header-expanded.png", "The expanded header of a topic not followed", topicPage(false));
     add("topic-header-expanded-subscribed.png", "The expanded header of a followed topic", topicPage(true));

@@ -81,7 +81,9 @@ class tst_TopicAllViewEndToEnd : public QObject {
     void reveal(QQuickItem *item)
     {
         QQuickItem *flick = flickable();
-        // The column lays its sections out on the next frame.
+        // The cards below the first screen are made after it, a few a frame; the column lays its
+        // sections out on the next frame.
+        QTRY_VERIFY(allView()->property("everyCardMade").toBool());
         QTRY_VERIFY(flick->property("contentHeight").toReal() > flick->height());
         const qreal top =
             item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF()).y();

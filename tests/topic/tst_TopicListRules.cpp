@@ -206,6 +206,44 @@ private slots:
         QTEST(TopicListScreens::showsViewAll(books), "shown");
     }
 
+    // The all tab's cards: one more is made while those made end above the view's bottom; a section
+    // may make what is left of the tab's count after the sections above it.
+    void theAllTabMakesTheCardsInSight_data()
+    {
+        QTest::addColumn<qreal>("madeHeight");
+        QTest::addColumn<qreal>("viewBottom");
+        QTest::addColumn<bool>("more");
+        QTest::addRow("none made") << 0.0 << 700.0 << true;
+        QTest::addRow("short of the bottom") << 699.0 << 700.0 << true;
+        QTest::addRow("at the bottom") << 700.0 << 700.0 << false;
+        QTest::addRow("past it") << 858.0 << 700.0 << false;
+        QTest::addRow("scrolled further") << 858.0 << 1200.0 << true;
+        QTest::addRow("no view yet") << 0.0 << 0.0 << false;
+    }
+    void theAllTabMakesTheCardsInSight()
+    {
+        QFETCH(qreal, madeHeight);
+        QFETCH(qreal, viewBottom);
+        QTEST(TopicListScreens::moreCardsInSight(madeHeight, viewBottom), "more");
+    }
+    void aSectionsCardLimit_data()
+    {
+        QTest::addColumn<int>("made");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("limit");
+        QTest::addRow("the first section") << 6 << 0 << 6;
+        QTest::addRow("a section after four cards") << 6 << 4 << 2;
+        QTest::addRow("a section after every made card") << 6 << 6 << 0;
+        QTest::addRow("a section further down") << 6 << 16 << 0;
+        QTest::addRow("nothing made yet") << 0 << 0 << 0;
+    }
+    void aSectionsCardLimit()
+    {
+        QFETCH(int, made);
+        QFETCH(int, before);
+        QTEST(TopicListScreens::sectionCardLimit(made, before), "limit");
+    }
+
     void theViewAllTab_data()
     {
         QTest::addColumn<QString>("isFrom");

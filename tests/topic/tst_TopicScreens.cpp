@@ -1,7 +1,8 @@
 // The topic page offscreen, its tabs stood in for: the expanded header with the tag's name and the
 // summary tab first, the compact header, the follow button's faces and its wait for the summary; the
-// option sheet with three, two and one entries; the report sheet; each toast; the keys (Tab through the
-// header and the strip, Escape closing the report sheet, then the option sheet, then the page).
+// strip scrolling to the selected tab; the option sheet with three, two and one entries; the report
+// sheet; each toast; the keys (Tab through the header and the strip, Escape closing the report sheet,
+// then the option sheet, then the page).
 
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
@@ -117,6 +118,72 @@ private slots:
             QVERIFY2(!tab->property("refused").toBool(), qPrintable(rawValue(each)));
             QTRY_VERIFY(m_scene->shown(QStringLiteral("topicTabTourDouble")));
         }
+    }
+
+    // The strip scrolls to show the selected tab, whether Right, a tap or the page chose it; the last
+    // tab (books) stands past the edge of a phone's width in every language.
+    void theStripShowsTheSelectedTab_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(SelectedLanguage::english);
+        QTest::newRow("Spanish") << int(SelectedLanguage::spanish);
+        QTest::newRow("Hindi") << int(SelectedLanguage::hindi);
+    }
+    void theStripShowsTheSelectedTab()
+    {
+        QFETCH(int, language);
+        LocalizationManager::shared().setLanguage(SelectedLanguage(language));
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        QVERIFY(showPage());
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QQuickItem *strip = m_scene->find(QStringLiteral("topicCategorySelector"));
+        QQuickItem *scroller = ShellScene::find(strip, QStringLiteral("stripScroller"));
+        QVERIFY(strip && scroller);
+        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
+        const auto tab = [&](int index) {
+            return ShellScene::find(strip, QStringLiteral("tab%1").arg(index));
+        };
+        const auto inView = [&](int index) {
+            const QRectF shown = tab(index)->mapRectToItem(scroller, QRectF(0, 0, tab(index)->width(), 1));
+            return shown.left() >= 0 && shown.right() <= scroller->width();
+        };
+        const QList<TopicLandingSelector> tabs = allCases(TopicLandingSelector::all);
+        const int last = int(tabs.size()) - 1;
+        QVERIFY(inView(0));
+        QVERIFY(!inView(last));
+
+        // The keys: Right along the strip to the last tab, Left back to the first.
+        strip->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < last; ++i) {
+            QTest::keyClick(&m_scene->window(), Qt::Key_Right);
+            QTRY_VERIFY(inView(i + 1));
+        }
+        QCOMPARE(m_page->selectedTab(), rawValue(tabs.at(last)));
+        for (int i = last; i > 0; --i) {
+            QTest::keyClick(&m_scene->window(), Qt::Key_Left);
+            QTRY_VERIFY(inView(i - 1));
+        }
+        QCOMPARE(m_page->selectedTab(), rawValue(tabs.first()));
+
+        // A tap on the last title while the edge cuts it: it comes in whole.
+        QQuickItem *title = ShellScene::find(tab(last), QStringLiteral("title"));
+        const qreal centre = title->mapToItem(scroller, QPointF(title->width() / 2, 0)).x();
+        scroller->setProperty("contentX", scroller->property("contentX").toReal() + centre -
+                                              scroller->width() + title->width() / 4);
+        QVERIFY(!inView(last));
+        const QPointF visiblePart = title->mapToScene(QPointF(title->width() / 4, title->height() / 2));
+        QVERIFY(visiblePart.x() < scroller->mapToScene(QPointF(scroller->width(), 0)).x());
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, visiblePart.toPoint());
+        QTRY_COMPARE(m_page->selectedTab(), rawValue(tabs.at(last)));
+        QTRY_VERIFY(inView(last));
+
+        // Chosen by the page (a section's view-all selects its tab).
+        m_page->selectTab(rawValue(tabs.first()));
+        QTRY_VERIFY(inView(0));
+        m_page->selectTab(rawValue(tabs.at(last)));
+        QTRY_VERIFY(inView(last));
     }
 
     void headerForms_data()

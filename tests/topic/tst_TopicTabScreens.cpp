@@ -2,9 +2,9 @@
 // offscreen over summaries and lists of the test's: a section shows every row (twelve of twelve) with
 // its title, nothing without rows, the view-all from three rows and none at two, the learning paths'
 // title 10 points above the cards and the others' 16; the tab's empty state only for five present and
-// empty lists; the book and event lists' filter rows (badge, spacing) over their cards; the older views
-// (events and courses draw nothing per row, snippets their cards) and their header rule, a turn later
-// for events and courses.
+// empty lists; the tab's cards in sight made with it and the others after; the book and event lists'
+// filter rows (badge, spacing) over their cards; the older views (events and courses draw nothing per
+// row, snippets their cards) and their header rule, a turn later for events and courses.
 
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
@@ -271,6 +271,73 @@ private slots:
         if (form == 3)
             QTRY_COMPARE(cardsUnder(m_scene->find(QStringLiteral("eventsCards"))), 1);
         QVERIFY(ShellScene::pastTheEdge(tab, 390).isEmpty());
+    }
+
+    // Sixteen rows of each kind: the tab is made with the cards in sight alone (those made reach past
+    // its bottom, one fewer would not), the first screen as it stays; the others follow in order, a few
+    // at a time, until every section has all its cards in place; scrolled ahead, what comes into sight
+    // is made at once.
+    void theAllTabMakesTheCardsInSightFirst_data()
+    {
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("left to its steps") << false;
+        QTest::newRow("scrolled ahead") << true;
+    }
+    void theAllTabMakesTheCardsInSightFirst()
+    {
+        QFETCH(bool, scrolls);
+        m_page = std::make_unique<TopicLandingMainContentModel>();
+        m_page->topicLandingMainViewModel()->handleResult(summaryOf(16));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *tab = m_scene->show(
+            QStringLiteral("TopicLandingAllView"),
+            {{QStringLiteral("viewModel"), QVariant::fromValue(m_page->topicLandingMainViewModel())},
+             {QStringLiteral("topicPage"), QVariant::fromValue(m_page.get())},
+             {QStringLiteral("tagName"), QStringLiteral("cold storage")},
+             {QStringLiteral("height"), 700}});
+        QVERIFY(tab);
+        QQuickItem *snippets = m_scene->find(QStringLiteral("snippetsCards"));
+        const int made = cardsUnder(snippets);
+        QVERIFY2(made > 1 && made < 16, qPrintable(QString::number(made)));
+        QCOMPARE(cardsUnder(m_scene->find(QStringLiteral("eventsCards"))), 0);
+        qreal height = 0;
+        for (int i = 0; i < made; ++i)
+            height += m_scene->find(QStringLiteral("allSnippetCard%1").arg(i))->height() + 5;
+        QVERIFY(height >= 700);
+        QVERIFY(height - m_scene->find(QStringLiteral("allSnippetCard%1").arg(made - 1))->height() - 5 < 700);
+        QVERIFY(!tab->property("everyCardMade").toBool());
+        // The first screen is drawn as it is once every card is made.
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *lastInSight = m_scene->find(QStringLiteral("allSnippetCard%1").arg(made - 1));
+        QTRY_VERIFY(lastInSight->mapToItem(tab, QPointF()).y() > 0);
+        const qreal lastTop = lastInSight->mapToItem(tab, QPointF()).y();
+
+        if (scrolls) {
+            // Scrolled well ahead of the steps: the cards down to the new bottom are there at once.
+            QQuickItem *flick =
+                m_scene->find(QStringLiteral("topicAllScroll"))->property("flickable").value<QQuickItem *>();
+            flick->setProperty("contentY", 2000.0);
+            const int nowMade = cardsUnder(snippets);
+            qreal below = 0;
+            for (int i = 0; i < nowMade; ++i)
+                below += m_scene->find(QStringLiteral("allSnippetCard%1").arg(i))->height() + 5;
+            QVERIFY(nowMade == 16 || below >= 2700);
+            flick->setProperty("contentY", 0.0);
+        }
+        QTRY_VERIFY(tab->property("everyCardMade").toBool());
+        for (const char *member : {"snippets", "events", "courses", "learningPaths", "books"}) {
+            QQuickItem *cards = m_scene->find(QString::fromLatin1(member) + QStringLiteral("Cards"));
+            QCOMPARE(cardsUnder(cards), 16);
+            // In the rows' order.
+            qreal above = -1;
+            for (QQuickItem *card : cards->childItems()) {
+                if (!card->objectName().startsWith(QLatin1String("all")))
+                    continue;
+                QTRY_VERIFY(card->y() > above);
+                above = card->y();
+            }
+        }
+        QCOMPARE(lastInSight->mapToItem(tab, QPointF()).y(), lastTop);
     }
 
     // The book and event lists: the filter row over the cards, the badge from a count, the label's gap.

@@ -2,8 +2,10 @@
 // server, the page opened from a tag chip as its kind: each switch reloads the tab from page 1 and
 // removes the other kinds' saved selections; the snippets tab keeps its posters on every page; an
 // empty events tab with a saved filter shows its badge and opens the event sheet; a failed list shows
-// the error page, and retry loads it from a click and from Enter; a deleted or refused topic shows its
-// empty heading under the page's way back; the main view model's reload signal reloads the shown tab.
+// the error page, and retry loads it from a click and from Enter, as a failed summary does on the
+// summary tab; a deleted or refused topic shows its empty heading under the page's way back; from the
+// keys, Escape or the back button leaves a tab and its page and gives the keys back to the chip; the
+// main view model's reload signal reloads the shown tab.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -280,6 +282,113 @@ private slots:
         QCOMPARE(itemsOf(m_server.requestsTo(bookListRoute).at(1)).queryItemValue(QStringLiteral("page")),
                  QStringLiteral("1"));
         QTRY_VERIFY(page->booksVm()->rowsModel()->rowCount() >= 16);
+    }
+
+    // A summary that fails once: the summary tab shows its error page (the page's own stays hidden);
+    // retry asks again and shows the sections, from a click and from Enter.
+    void aFailedSummaryRetries_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addRow("click") << false;
+        QTest::addRow("Enter") << true;
+    }
+    void aFailedSummaryRetries()
+    {
+        QFETCH(bool, byKey);
+        DemoFault fault = DemoFault::forcedStatus(allTabRoute, 500);
+        fault.times = 1;
+        QVERIFY(m_server.addFault(fault));
+        TopicLandingMainContentModel *page = openPage(QStringLiteral("cold storage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicAllFailure")), replyTimeoutMs);
+        QCOMPARE(page->topicLandingMainViewModel()->viewStateCase(), ViewStateCase::failure);
+        QVERIFY(!m_scene->shown(QStringLiteral("topicSummaryFailure")));
+        QVERIFY(!m_scene->shown(QStringLiteral("topicAllEmpty")));
+        QQuickItem *failure = m_scene->find(QStringLiteral("topicAllFailure"));
+        QQuickItem *retry = ShellScene::find(failure, QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        QCOMPARE(m_server.requestsTo(allTabRoute).size(), 1);
+        if (byKey) {
+            retry->forceActiveFocus(Qt::TabFocusReason);
+            QVERIFY(ShellScene::ringShown(retry));
+            QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        } else {
+            click(retry);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicLandingAllView")), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("topicAllFailure")));
+        QCOMPARE(page->topicLandingMainViewModel()->viewStateCase(), ViewStateCase::success);
+        QCOMPARE(m_server.requestsTo(allTabRoute).size(), 2);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("topicAllSections")));
+    }
+
+    // From the keys alone: a chip opens the page with Enter, Tab goes into the shown tab, and the way
+    // back (Escape, or the back button reached with Shift+Tab and pressed) leaves the tab and the page
+    // together; the chip that opened it has the keys again.
+    void theKeysLeaveATabAndThePage_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("escape");
+        for (const auto &[tab, screen] :
+             {std::pair{"all", "topicLandingAllMainView"}, std::pair{"event", "topicLandingEventMainView"},
+              std::pair{"book", "topicLandingBookMainView"},
+              std::pair{"snippet", "topicLandingSnippetMainView"}}) {
+            QTest::addRow("%s, Escape", tab)
+                << QString::fromLatin1(tab) << QString::fromLatin1(screen) << true;
+            QTest::addRow("%s, back button", tab)
+                << QString::fromLatin1(tab) << QString::fromLatin1(screen) << false;
+        }
+    }
+    void theKeysLeaveATabAndThePage()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, screen);
+        QFETCH(bool, escape);
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(
+            m_scene->show(QStringLiteral("EventTagView"),
+                          {{QStringLiteral("eventTagDatas"), QStringList{QStringLiteral("cold storage")}}}));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
+        QTRY_VERIFY(chip->width() > 0);
+        chip->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chip->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((view = m_scene->find(QStringLiteral("topicLandingMainContentView"))),
+                                 replyTimeoutMs);
+        auto *page = view->property("page").value<TopicLandingMainContentModel *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicLandingAllView")), replyTimeoutMs);
+        QQuickItem *shownTab = showTab(page, tab, screen);
+        QVERIFY(shownTab);
+        // The tab's content in place: its cards, or its list.
+        QTRY_VERIFY_WITH_TIMEOUT(tab == QLatin1String("all")
+                                     ? m_scene->shown(QStringLiteral("topicAllSections"))
+                                     : m_scene->shown(QStringLiteral("topicListRows")),
+                                 replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        const auto focused = [&window] { return window.activeFocusItem(); };
+        // Into the tab: past the header's controls and the strip.
+        for (int i = 0; i < 12 && !(focused() && ShellScene::holds(shownTab, focused())); ++i)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY2(focused() && ShellScene::holds(shownTab, focused()),
+                 qPrintable(focused() ? focused()->objectName() : QStringLiteral("nothing")));
+        if (escape) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            for (int i = 0; i < 12 && !(focused() && focused()->objectName() == QLatin1String("backButton"));
+                 ++i)
+                QTest::keyClick(&window, Qt::Key_Backtab);
+            QCOMPARE(focused()->objectName(), QStringLiteral("backButton"));
+            QVERIFY(ShellScene::ringShown(focused()));
+            QTest::keyClick(&window, Qt::Key_Space);
+        }
+        QTRY_VERIFY(!m_scene->find(QStringLiteral("topicLandingMainContentView")));
+        QVERIFY(!m_scene->find(screen));
+        QTRY_VERIFY(chip->hasActiveFocus());
     }
 
     // A topic the server no longer has (404) or refuses (400): the empty heading, and the page's back.
