@@ -49,6 +49,7 @@ Item {
         }
         onClosed: {
             topicLoader.source = ""
+            root.selectedTag = ""
             root.isLinkActive = false
             root.returned()
         }

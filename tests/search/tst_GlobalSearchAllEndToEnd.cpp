@@ -248,6 +248,13 @@ private slots:
         QCOMPARE(topic->property("kind").toInt(), int(ScreenKind::topicLandingMainContent));
         QCOMPARE(topic->property("arguments").toMap().value(QStringLiteral("tagTitle")).toString(),
                  QStringLiteral("Lighthouse radio"));
+
+        // Back from the topic page (its way back asks its screen to go), the same chip opens it again.
+        QVERIFY(QMetaObject::invokeMethod(topic, "dismissRequested"));
+        QTRY_VERIFY(!find(QStringLiteral("topicScreen")));
+        QTRY_VERIFY(chip->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(find(QStringLiteral("topicScreen")) != nullptr);
     }
 
     // The mark goes out as "is_liked" true and the count shows it; back on the all tab, whose page
