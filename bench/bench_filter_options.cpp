@@ -21,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -210,6 +212,21 @@ int main(int argc, char **argv)
     ratio("Decode of 2,000 tags against parsing the bytes alone", "BM_DecodeTags", "BM_ParseTags");
     ratio("Decode of 500 categories against parsing the bytes alone", "BM_DecodeListing", "BM_ParseListing");
     ratio("First layout of 500 chips (view more on) against 10 chips", "BM_FiveHundredChips", "BM_TenChips");
+    // Each function's repetitions, and the ratio of the n-th fastest 500-chip layout to the n-th fastest
+    // 10-chip one (the repetitions interleave, so these pairs ran under the same load).
+    std::printf("\nFirst layout of the chips, %zu interleaved repetitions\n%-58s %9s %9s %9s\n",
+                reporter.repetitions("BM_TenChips"), "", "min", "median", "max");
+    std::vector<double> ten = reporter.realTimes["BM_TenChips"];
+    std::vector<double> many = reporter.realTimes["BM_FiveHundredChips"];
+    bench::printSpread("10 chips", ten, "ms");
+    bench::printSpread("500 chips (those in a phone window's height made)", many, "ms");
+    std::sort(ten.begin(), ten.end());
+    std::sort(many.begin(), many.end());
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(ten.size(), many.size()); ++i)
+        if (ten[i] > 0)
+            ratios.push_back(many[i] / ten[i]);
+    bench::printSpread("500 over 10, ranked pairs", ratios, "");
     const double tenChips = reporter.median("BM_TenChips");
     const bool within = bench::verdict(
         "500 chips over 10", tenChips > 0 ? reporter.median("BM_FiveHundredChips") / tenChips : 0.0, 3.0);

@@ -79,19 +79,33 @@ Flow {
         firstRows: root.chipsAtOnce
     }
 
+    // The chips' one font.
+    readonly property font titleFont: FontBook.named("Lato-regular", 14)
+    // Space, Enter and Return on the chip with the keys reach the collection, which taps that chip: a
+    // chip holds no key handlers of its own, and costs little more than its fill and title to make.
+    Keys.onSpacePressed: event => root.keyTap(event)
+    Keys.onReturnPressed: event => root.keyTap(event)
+    Keys.onEnterPressed: event => root.keyTap(event)
+    function keyTap(event) {
+        event.accepted = root.focusedChip !== null
+        if (root.focusedChip)
+            root.focusedChip.tapped()
+    }
     Repeater {
         model: chipRows
-        TagChip {
+        // A chip: its tag's title on a rounded fill, 10 points either side and 6 above and below.
+        Rectangle {
             id: chip
             required property int index
             // A chip on its way out (fewer tags, or its row gone) has no tag.
             readonly property var entry: index >= 0 && index < root.tags.length ? root.tags[index] : ({})
             readonly property bool chosen: ChipRules.isChosen(entry)
+            readonly property string title: entry.tag === undefined || entry.tag === null ? "" : entry.tag
+            signal tapped()
             objectName: "chip"
-            title: entry.tag === undefined || entry.tag === null ? "" : entry.tag
-            padding: [6, 10, 6, 10]
-            titleFont: FontBook.named("Lato-regular", 14)
-            titleColor: chosen ? Theme.neutralsBase0 : Theme.neutrals700
+            implicitWidth: label.implicitWidth + 20
+            implicitHeight: label.implicitHeight + 12
+            radius: 6
             color: chosen ? Theme.primary : Theme.neutrals100
             activeFocusOnTab: true
             Accessible.role: Accessible.CheckBox
@@ -100,9 +114,6 @@ Flow {
             Accessible.checked: chip.chosen
             Accessible.onToggleAction: chip.tapped()
             Accessible.onPressAction: chip.tapped()
-            Keys.onSpacePressed: chip.tapped()
-            Keys.onReturnPressed: chip.tapped()
-            Keys.onEnterPressed: chip.tapped()
             // The collection's one ring goes to the chip with the keys. Tab goes on to the next chip,
             // made now when it was not yet.
             onActiveFocusChanged: {
@@ -120,6 +131,21 @@ Flow {
                 root.selectedTags = tap.selectedTags
                 root.isFilterSelected = tap.isFilterSelected
                 root.tagTapped(chip.index)
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: chip.tapped()
+            }
+            Text {
+                id: label
+                objectName: "title"
+                textFormat: Text.PlainText
+                x: 10
+                y: 6
+                text: chip.title
+                font: root.titleFont
+                color: chip.chosen ? Theme.neutralsBase0 : Theme.neutrals700
             }
         }
     }

@@ -62,6 +62,10 @@ FocusScope {
         color: Theme.base0
     }
 
+    // Tab to a control below the fold (a topic chip under the lists) scrolls the sheet to it, so the
+    // keys never land, ring and all, out of sight.
+    FocusInView { flickable: scroll }
+
     Flickable {
         id: scroll
         objectName: "filterScroll"

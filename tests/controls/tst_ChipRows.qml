@@ -116,6 +116,27 @@ TestCase {
         verify(view.isFilterSelected)
     }
 
+    // Space, Return and Enter tap the chip with the keys, and only that one; Tab moves the keys on.
+    function test_theKeysTapTheChipWithTheFocus() {
+        const view = createTemporaryObject(filter, testCase, { tags: tenTags(), isViewMoreClicked: true })
+        const chips = collect(view, "chip")
+        chips[1].forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(view.selectedTags.map(tag => tag.id), [2])
+        compare(chips[1].color, Theme.primary)
+        keyClick(Qt.Key_Tab)
+        verify(chips[2].activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(view.selectedTags.map(tag => tag.id), [2, 3])
+        keyClick(Qt.Key_Enter)
+        compare(view.selectedTags.map(tag => tag.id), [2])
+        verify(chips[2].activeFocus)
+        compare(chips[2].Accessible.role, Accessible.CheckBox)
+        compare(chips[2].Accessible.name, "Tag 3")
+        verify(!chips[2].Accessible.checked)
+        verify(chips[1].Accessible.checked)
+    }
+
     function test_aTagWithoutTextShowsAnEmptyChip() {
         const view = createTemporaryObject(filter, testCase, { tags: [{ id: 1 }] })
         compare(findChild(collect(view, "chip")[0], "title").text, "")

@@ -315,6 +315,39 @@ private slots:
         QCOMPARE(after.at(0).second, false);
     }
 
+    // Tab from the topics heading to a chip below the fold scrolls the sheet to it, ring and all; Tab
+    // back to the heading above scrolls up again.
+    void tabToAChipBelowTheFoldScrollsTheSheetToIt()
+    {
+        QVERIFY(show(Source::browseCourses, offeredTags(12), listing()));
+        QTRY_COMPARE(sheet()->checklistPage(), QStringLiteral("list"));
+        m_scene->item()->setHeight(360);
+        QVERIFY(drawn());
+        QQuickItem *scroll = m_scene->find(QStringLiteral("filterScroll"));
+        QQuickItem *header = m_scene->find(QStringLiteral("topicsHeader"));
+        QVERIFY(scroll && header);
+        QCOMPARE(scroll->property("contentY").toReal(), 0.0);
+        const auto inSight = [&](QQuickItem *item) {
+            const QRectF box = item->mapRectToItem(scroll, QRectF(0, 0, item->width(), item->height()));
+            return box.top() >= 0 && box.bottom() <= scroll->height();
+        };
+        header->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(inSight(header));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QQuickItem *chip = m_scene->window().activeFocusItem();
+        QVERIFY(chip);
+        QCOMPARE(chip->objectName(), QStringLiteral("chip"));
+        QVERIFY(scroll->property("contentY").toReal() > 0);
+        QVERIFY(inSight(chip));
+        QVERIFY(drawn());
+        QQuickItem *ring = ShellScene::find(chip, QStringLiteral("focusRing"));
+        QVERIFY(ring && ring->isVisible());
+        scroll->setProperty("contentY", 0);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
+        QCOMPARE(m_scene->window().activeFocusItem(), header);
+        QVERIFY(inSight(header));
+    }
+
     // The list went away: Apply shows "somethingWentWrong" and the sheet stays.
     void aGoneListSaysSomethingWentWrong()
     {
