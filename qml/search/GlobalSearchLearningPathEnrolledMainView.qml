@@ -6,8 +6,9 @@ import Velmora
 // and leave; each time it appears it shows loading and asks for the path again. The shared view model's
 // state shows through the path pages' one mapping: the loading animation, the failure page (its retry
 // asks again), the deleted, restricted or archived page with its way back, or the page. The loading
-// animation covers the page while an enrolment or a leave is out. The rules are
-// GlobalSearchLPEnrolledDetail's.
+// animation covers the page while an enrolment or a leave is out. A screen the page opened (an item's,
+// the certificate viewer) closing is passed on (`screenClosed`): the loader, on top again, then makes
+// both appear. The rules are GlobalSearchLPEnrolledDetail's.
 Item {
     id: root
     objectName: "globalSearchLearningPathEnrolledMainView"
@@ -27,6 +28,7 @@ Item {
     readonly property alias content: content
 
     signal dismissRequested()
+    signal screenClosed()
 
     GlobalSearchLPEnrolledDetail {
         id: rules
@@ -86,6 +88,7 @@ Item {
             ignoreUnknownSignals: true
             function onDismissRequested() { root.dismissRequested() }
             function onDismiss() { root.dismissRequested() }
+            function onScreenClosed() { root.screenClosed() }
             // The failure page's retry, in either form.
             function onAction() { rules.retry() }
         }

@@ -4,24 +4,27 @@
 // back loads page 1 once; a book reply that does not decode shows the error page, whose retry recovers;
 // a course hit asks for the course entry with its self-paced course, by tap and by Enter; an event hit
 // for its preview; a path the learner has not joined shows its preview, enrolling switches to the
-// enrolled form and leaving back; the deleted, restricted and archived paths show their pages, whose
-// way back returns to the results.
+// enrolled form and leaving back; a screen opened from inside a path closing loads the path again; the
+// deleted, restricted and archived paths show their pages, whose way back returns to the results.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SearchBarScene.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "course/Course.h"
+#include "event/EventPages.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "media/WebEngineStart.h"
 #include "search/GlobalSearchMainModel.h"
 #include "shell/ScreenKinds.h"
+#include "shell/ScreenRegistry.h"
 #include "topic/TopicOptionState.h"
 
 #include <QQuickItem>
@@ -120,9 +123,9 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
                     return card;
         return nullptr;
     }
-    void openPath(const QString &name)
+    void openPath(const QString &name, const char *text = "waypoint")
     {
-        QVERIFY(search(GlobalSearchSelector::learningPath, "waypoint"));
+        QVERIFY(search(GlobalSearchSelector::learningPath, text));
         QQuickItem *card = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((card = pathCard(name)) != nullptr, replyTimeoutMs);
         card->forceActiveFocus(Qt::TabFocusReason);
@@ -275,9 +278,13 @@ private slots:
         QCOMPARE(course.type, CourseType::selfPaced);
     }
 
-    // An event hit asks for the event's preview with its id; its card shows the day and the times.
+    // An event hit asks for the event's preview with its id; its card shows the day and the times. The
+    // preview, the event area's own screen, shows that event (not the deleted-event page).
     void anEventHitOpensItsPreview()
     {
+        ScreenRegistry registry;
+        SharedOverride<ScreenRegistry> sharedRegistry(registry);
+        EventPages::registerEventScreens(registry);
         QVERIFY(search(GlobalSearchSelector::event, "nightwatch"));
         QQuickItem *card = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchEventCard0"))) != nullptr,
@@ -289,6 +296,14 @@ private slots:
         QTRY_VERIFY(openedScreen() != nullptr);
         QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::eventPreview));
         QCOMPARE(openedScreen()->property("arguments").toMap().value("eventId").toLongLong(), qint64(96402));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("eventName")), replyTimeoutMs);
+        QVERIFY(!shown(QStringLiteral("eventDeleted")));
+        QCOMPARE(find(QStringLiteral("eventName"))->property("text").toString(),
+                 QStringLiteral("Nightwatch handover"));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("eventPreview")).size(), 1);
+        QMetaObject::invokeMethod(openedScreen(), "dismissRequested");
+        QTRY_VERIFY(openedScreen() == nullptr);
     }
 
     // A path the learner has not joined opens in its preview form; enrolling there switches to the
@@ -354,6 +369,80 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchLPCard0")), replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchLP")), QList<int>{1});
+    }
+
+    // A screen opened from inside the path (an item's, the certificate viewer) closing puts the path
+    // on top again: the loader asks for the path once more on its own view model, and the page asks
+    // again on the app-wide one, showing loading at once, then the enrolled page again.
+    void aPathLoadsAgainWhenAScreenItOpenedCloses_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("pathId");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("an item's screen") << QByteArray("waypoint") << "Customer care essentials" << qint64(53)
+                                          << 0 << "learnCard1"
+                                          << "itemScreen";
+        QTest::newRow("the certificate viewer")
+            << QByteArray("warehouse safety") << "Warehouse safety path" << qint64(54) << 2 << "certificateCard"
+            << "certificateViewerPage";
+    }
+    void aPathLoadsAgainWhenAScreenItOpenedCloses()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, name);
+        QFETCH(qint64, pathId);
+        QFETCH(int, tab);
+        QFETCH(QString, opener);
+        QFETCH(QString, screen);
+        openPath(name, text.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        auto *own = pathScreen()
+                        ->property("rules")
+                        .value<QObject *>()
+                        ->property("learningPathPreviewDetailVm")
+                        .value<LearningPathPreviewDetailViewModel *>();
+        QVERIFY(own);
+        QVERIFY(find(QStringLiteral("learningPathEnrolledView"))
+                    ->property("tabs")
+                    .value<QObject *>()
+                    ->setProperty("selectedIndex", tab));
+        QQuickItem *openerItem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((openerItem = find(opener)) != nullptr && openerItem->isVisible(),
+                                 replyTimeoutMs);
+        openerItem->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(screen), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+
+        QSignalSpy ownAnswers(own, &LearningPathPreviewDetailViewModel::learningPathPreviewDataChanged);
+        QList<LearningPathPreviewDetailViewModel::Content> sharedStates;
+        QObject watch;
+        connect(m_paths.get(), &LearningPathPreviewDetailViewModel::viewStateChanged, &watch,
+                [&] { sharedStates.append(m_paths->content()); });
+        // The certificate viewer's page is the loader holding the viewer.
+        QQuickItem *shownScreen = find(screen);
+        QObject *closing = screen == QLatin1String("certificateViewerPage")
+                               ? shownScreen->property("item").value<QObject *>()
+                               : shownScreen;
+        QVERIFY(closing);
+        QVERIFY(QMetaObject::invokeMethod(closing, "dismissRequested"));
+        QTRY_VERIFY(!shown(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")) &&
+                                     m_paths->content() == LearningPathPreviewDetailViewModel::Content::page,
+                                 replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(ownAnswers.size(), 1);
+        QVERIFY(sharedStates.contains(LearningPathPreviewDetailViewModel::Content::loading));
+        QCOMPARE(m_paths->requestedId(), std::optional<qint64>(pathId));
+        const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("learningPathPreview"));
+        QVERIFY(asked.size() >= 2);
+        for (const LoggedRequest &request : asked)
+            QVERIFY2(request.path.contains(QStringLiteral("/learning-path/%1/").arg(pathId)), qPrintable(request.path));
+        QVERIFY(pathScreen() != nullptr);
     }
 
     // A path hit without an id opens nothing and says so.
