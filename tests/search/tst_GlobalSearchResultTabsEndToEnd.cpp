@@ -382,12 +382,12 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("an item's screen") << QByteArray("waypoint") << "Customer care essentials" << qint64(53)
-                                          << 0 << "learnCard1"
-                                          << "itemScreen";
-        QTest::newRow("the certificate viewer")
-            << QByteArray("warehouse safety") << "Warehouse safety path" << qint64(54) << 2 << "certificateCard"
-            << "certificateViewerPage";
+        QTest::newRow("an item's screen")
+            << QByteArray("waypoint") << "Customer care essentials" << qint64(53) << 0 << "learnCard1"
+            << "itemScreen";
+        QTest::newRow("the certificate viewer") << QByteArray("warehouse safety") << "Warehouse safety path"
+                                                << qint64(54) << 2 << "certificateCard"
+                                                << "certificateViewerPage";
     }
     void aPathLoadsAgainWhenAScreenItOpenedCloses()
     {
@@ -441,7 +441,8 @@ private slots:
         const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("learningPathPreview"));
         QVERIFY(asked.size() >= 2);
         for (const LoggedRequest &request : asked)
-            QVERIFY2(request.path.contains(QStringLiteral("/learning-path/%1/").arg(pathId)), qPrintable(request.path));
+            QVERIFY2(request.path.contains(QStringLiteral("/learning-path/%1/").arg(pathId)),
+                     qPrintable(request.path));
         QVERIFY(pathScreen() != nullptr);
     }
 
