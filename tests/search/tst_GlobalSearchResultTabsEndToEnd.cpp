@@ -446,6 +446,53 @@ private slots:
         QVERIFY(pathScreen() != nullptr);
     }
 
+    // Each failure page's retry asks its own view model: the loader's (its load failed) asks again on
+    // the loader's own, leaving the app-wide one alone; the page's (its load on the app-wide one
+    // failed) asks again there, leaving the loader's alone.
+    void eachFailurePagesRetryAsksItsOwnViewModel()
+    {
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("learningPathPreview"), 500);
+        fault.times = 1;
+        QVERIFY(m_app.server.addFault(fault));
+        openPath(QStringLiteral("Customer care essentials"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("pathFailure")), replyTimeoutMs);
+        QVERIFY(shown(QStringLiteral("globalSearchPathLoaderBack")));
+        QVERIFY(!find(QStringLiteral("globalSearchLearningPathEnrolledMainView")));
+        QCOMPARE(m_paths->requestedId(), std::nullopt);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        // From the keys: the retry is reached and pressed with Enter.
+        QQuickItem *retry =
+            ShellScene::find(find(QStringLiteral("pathFailure")), QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        retry->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        QCOMPARE(m_paths->requestedId(), std::optional<qint64>(53));
+        QVERIFY(waitUntilRequestsEnd());
+
+        auto *own = pathScreen()
+                        ->property("rules")
+                        .value<QObject *>()
+                        ->property("learningPathPreviewDetailVm")
+                        .value<LearningPathPreviewDetailViewModel *>();
+        QVERIFY(own);
+        QSignalSpy ownStates(own, &LearningPathPreviewDetailViewModel::viewStateChanged);
+        QVERIFY(m_app.server.addFault(fault));
+        QQuickItem *detail = find(QStringLiteral("globalSearchLearningPathEnrolledMainView"));
+        QVERIFY(QMetaObject::invokeMethod(detail, "appear"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("pathFailure")), replyTimeoutMs);
+        QVERIFY(ShellScene::holds(detail, find(QStringLiteral("pathFailure"))));
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        QMetaObject::invokeMethod(find(QStringLiteral("pathFailure")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(!m_app.server.requestsTo(QStringLiteral("learningPathPreview")).isEmpty());
+        QCOMPARE(ownStates.size(), 0);
+        QCOMPARE(own->content(), LearningPathPreviewDetailViewModel::Content::page);
+    }
+
     // A path hit without an id opens nothing and says so.
     void aPathHitWithoutAnIdOpensNothing()
     {
