@@ -3,9 +3,11 @@
 // (pages 1, 2, 3 and none after, no card twice); a pull shows page 1 alone; leaving the tab and coming
 // back loads page 1 once; a book reply that does not decode shows the error page, whose retry recovers;
 // a course hit asks for the course entry with its self-paced course, by tap and by Enter; an event hit
-// for its preview; a path the learner has not joined shows its preview, enrolling switches to the
-// enrolled form and leaving back; a screen opened from inside a path closing loads the path again; the
-// deleted, restricted and archived paths show their pages, whose way back returns to the results.
+// for its preview, which shows the event; the archived book's hit shows the archived page; a path the
+// learner has not joined shows its preview, enrolling switches to the enrolled form and leaving back; a
+// screen opened from inside a path closing loads the path again; each failure page of a path retries on
+// its own view model; the deleted, restricted and archived paths show their pages, whose way back
+// returns to the results.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -17,6 +19,7 @@
 
 #include "app/MainViewModel.h"
 #include "base/LocalizationManager.h"
+#include "book/BookPages.h"
 #include "course/Course.h"
 #include "event/EventPages.h"
 #include "kit/Console.h"
@@ -304,6 +307,31 @@ private slots:
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("eventPreview")).size(), 1);
         QMetaObject::invokeMethod(openedScreen(), "dismissRequested");
         QTRY_VERIFY(openedScreen() == nullptr);
+    }
+
+    // The book hit whose book is archived opens the book area's own screen, which shows the archived
+    // page with its way back; the way back returns to the results.
+    void theArchivedBookHitShowsTheArchivedPage()
+    {
+        ScreenRegistry registry;
+        SharedOverride<ScreenRegistry> sharedRegistry(registry);
+        BookPages::registerBookScreen(registry);
+        QVERIFY(search(GlobalSearchSelector::book, "bollard"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchBookCard0"))) != nullptr,
+                                 replyTimeoutMs);
+        QCOMPARE(cardNames("globalSearchBook", 1), QStringList{QStringLiteral("Last year's price list")});
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::booksDetailsMain));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bookArchived")), replyTimeoutMs);
+        QQuickItem *back =
+            ShellScene::find(find(QStringLiteral("bookArchived")), QStringLiteral("homeButton"));
+        QVERIFY(back && back->isVisible());
+        QMetaObject::invokeMethod(back, "action");
+        QTRY_VERIFY(openedScreen() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchBookCard0")), replyTimeoutMs);
     }
 
     // A path the learner has not joined opens in its preview form; enrolling there switches to the
