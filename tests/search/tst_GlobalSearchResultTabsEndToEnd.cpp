@@ -45,6 +45,8 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
     std::unique_ptr<GlobalSearchViewModel> m_search;
     std::unique_ptr<LearningPathPreviewDetailViewModel> m_paths;
     std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
     bool shown(const QString &name) const { return m_scene->shown(name); }
@@ -115,7 +117,35 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
             3 * replyTimeoutMs));
     }
     QQuickItem *openedScreen() const { return find(QStringLiteral("globalSearchOpenedScreen")); }
+    // The screens an area registers, in the registry the opened hits are shown through (until the test
+    // ends); without it a hit shows the page that names its kind.
+    void useScreensOf(void (*registrar)(ScreenRegistry &))
+    {
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        registrar(*m_registry);
+    }
+    // The tab's first card for `text`, opened from the keys (`key` on the focused card) as `kind`.
+    void openFirstCard(GlobalSearchSelector::Case tab, const char *text, const char *prefix, Qt::Key key,
+                       ScreenKind kind, QQuickItem **card)
+    {
+        QVERIFY(search(tab, text));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (*card = find(QString::fromLatin1(prefix) + QStringLiteral("Card0"))) != nullptr, replyTimeoutMs);
+        (*card)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), key);
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(kind));
+    }
     QQuickItem *pathScreen() const { return find(QStringLiteral("globalSearchPathScreen")); }
+    // The path loader's own view model.
+    LearningPathPreviewDetailViewModel *loaderViewModel() const
+    {
+        QObject *rules = pathScreen()->property("rules").value<QObject *>();
+        return rules ? rules->property("learningPathPreviewDetailVm")
+                           .value<LearningPathPreviewDetailViewModel *>()
+                     : nullptr;
+    }
     // The card of the learning-path tab named `name`.
     QQuickItem *pathCard(const QString &name) const
     {
@@ -156,6 +186,8 @@ private slots:
     {
         QVERIFY(waitUntilRequestsEnd());
         m_scene.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
         m_paths.reset();
         m_search.reset();
         m_main.reset();
@@ -285,19 +317,12 @@ private slots:
     // preview, the event area's own screen, shows that event (not the deleted-event page).
     void anEventHitOpensItsPreview()
     {
-        ScreenRegistry registry;
-        SharedOverride<ScreenRegistry> sharedRegistry(registry);
-        EventPages::registerEventScreens(registry);
-        QVERIFY(search(GlobalSearchSelector::event, "nightwatch"));
+        useScreensOf(EventPages::registerEventScreens);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchEventCard0"))) != nullptr,
-                                 replyTimeoutMs);
+        openFirstCard(GlobalSearchSelector::event, "nightwatch", "globalSearchEvent", Qt::Key_Enter,
+                      ScreenKind::eventPreview, &card);
         QCOMPARE(ShellScene::find(card, QStringLiteral("hitTimes"))->property("text").toString(),
                  QStringLiteral("11:30 PM - 11:59 PM"));
-        card->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
-        QTRY_VERIFY(openedScreen() != nullptr);
-        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::eventPreview));
         QCOMPARE(openedScreen()->property("arguments").toMap().value("eventId").toLongLong(), qint64(96402));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("eventName")), replyTimeoutMs);
         QVERIFY(!shown(QStringLiteral("eventDeleted")));
@@ -313,18 +338,11 @@ private slots:
     // page with its way back; the way back returns to the results.
     void theArchivedBookHitShowsTheArchivedPage()
     {
-        ScreenRegistry registry;
-        SharedOverride<ScreenRegistry> sharedRegistry(registry);
-        BookPages::registerBookScreen(registry);
-        QVERIFY(search(GlobalSearchSelector::book, "bollard"));
+        useScreensOf(BookPages::registerBookScreen);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchBookCard0"))) != nullptr,
-                                 replyTimeoutMs);
+        openFirstCard(GlobalSearchSelector::book, "bollard", "globalSearchBook", Qt::Key_Return,
+                      ScreenKind::booksDetailsMain, &card);
         QCOMPARE(cardNames("globalSearchBook", 1), QStringList{QStringLiteral("Last year's price list")});
-        card->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QTRY_VERIFY(openedScreen() != nullptr);
-        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::booksDetailsMain));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bookArchived")), replyTimeoutMs);
         QQuickItem *back =
             ShellScene::find(find(QStringLiteral("bookArchived")), QStringLiteral("homeButton"));
@@ -341,11 +359,7 @@ private slots:
     {
         openPath(QStringLiteral("Team lead path"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathDetailPage")), replyTimeoutMs);
-        QQuickItem *loader = pathScreen();
-        auto *own = loader->property("rules")
-                        .value<QObject *>()
-                        ->property("learningPathPreviewDetailVm")
-                        .value<LearningPathPreviewDetailViewModel *>();
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
         QVERIFY(own && own != m_paths.get());
         QCOMPARE(m_paths->requestedId(), std::optional<qint64>(52));
 
@@ -427,11 +441,7 @@ private slots:
         QFETCH(QString, screen);
         openPath(name, text.constData());
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
-        auto *own = pathScreen()
-                        ->property("rules")
-                        .value<QObject *>()
-                        ->property("learningPathPreviewDetailVm")
-                        .value<LearningPathPreviewDetailViewModel *>();
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
         QVERIFY(own);
         QVERIFY(find(QStringLiteral("learningPathEnrolledView"))
                     ->property("tabs")
@@ -499,11 +509,7 @@ private slots:
         QCOMPARE(m_paths->requestedId(), std::optional<qint64>(53));
         QVERIFY(waitUntilRequestsEnd());
 
-        auto *own = pathScreen()
-                        ->property("rules")
-                        .value<QObject *>()
-                        ->property("learningPathPreviewDetailVm")
-                        .value<LearningPathPreviewDetailViewModel *>();
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
         QVERIFY(own);
         QSignalSpy ownStates(own, &LearningPathPreviewDetailViewModel::viewStateChanged);
         QVERIFY(m_app.server.addFault(fault));
