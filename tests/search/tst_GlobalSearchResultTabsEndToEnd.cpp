@@ -30,6 +30,7 @@
 #include "shell/ScreenRegistry.h"
 #include "topic/TopicOptionState.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QUrlQuery>
@@ -415,7 +416,8 @@ private slots:
 
     // A screen opened from inside the path (an item's, the certificate viewer) closing puts the path
     // on top again: the loader asks for the path once more on its own view model, and the page asks
-    // again on the app-wide one, showing loading at once, then the enrolled page again.
+    // again on the app-wide one, the loading animation over the enrolled page at once, then the page
+    // again on the tab the learner left.
     void aPathLoadsAgainWhenAScreenItOpenedCloses_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -467,6 +469,7 @@ private slots:
                                ? shownScreen->property("item").value<QObject *>()
                                : shownScreen;
         QVERIFY(closing);
+        const QPointer<QQuickItem> page = find(QStringLiteral("learningPathEnrolledView"));
         QVERIFY(QMetaObject::invokeMethod(closing, "dismissRequested"));
         QTRY_VERIFY(!shown(screen));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")) &&
@@ -482,6 +485,11 @@ private slots:
             QVERIFY2(request.path.contains(QStringLiteral("/learning-path/%1/").arg(pathId)),
                      qPrintable(request.path));
         QVERIFY(pathScreen() != nullptr);
+        // The page stayed beneath the loading animation: the learner is back on the tab they left.
+        QVERIFY(page);
+        QCOMPARE(find(QStringLiteral("learningPathEnrolledView")), page.data());
+        QCOMPARE(page->property("tabs").value<QObject *>()->property("selectedIndex").toInt(), tab);
+        QVERIFY(!shown(QStringLiteral("globalSearchPathBusy")));
     }
 
     // Each failure page's retry asks its own view model: the loader's (its load failed) asks again on
