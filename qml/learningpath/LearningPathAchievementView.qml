@@ -19,6 +19,9 @@ FocusScope {
     // The document the viewer shows while it is open.
     property var document: null
 
+    // The document viewer has closed: the tab is on top again.
+    signal screenClosed()
+
     implicitWidth: 390
     implicitHeight: 600
 
@@ -245,6 +248,7 @@ FocusScope {
         onClosed: {
             viewerLoader.source = ""
             root.document = null
+            root.screenClosed()
         }
 
         Loader {

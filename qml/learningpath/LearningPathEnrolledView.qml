@@ -6,7 +6,9 @@ import Velmora
 // (learn, about, my achievements; its own tab model, so each new page opens on learn) and the three
 // tabs, all alive, the selected one in view and the others a page width to either side. A tap on a
 // locked item shows the lock message; right after a self-enrolment the page toasts it. Back (the
-// bar's button or Escape) follows the path pages' back rule and asks to close.
+// bar's button or Escape) follows the path pages' back rule and asks to close. When a screen it
+// opened (an item's, the certificate viewer) closes, it says so (`screenClosed`): its host is on top
+// again.
 FocusScope {
     id: root
     objectName: "learningPathEnrolledView"
@@ -22,6 +24,7 @@ FocusScope {
     readonly property LearningPathCategorySelecterModel tabs: tabModel
 
     signal dismissRequested()
+    signal screenClosed()
 
     implicitWidth: 390
     implicitHeight: 844
@@ -95,6 +98,7 @@ FocusScope {
                 learningPathPreviewData: root.learningPathPreviewData
                 lent: root.lent
                 onLockToggled: root.lockTapped = !root.lockTapped
+                onScreenClosed: root.screenClosed()
                 Behavior on x { NumberAnimation { duration: 200 } }
             }
             LearningPathAboutView {
@@ -115,6 +119,7 @@ FocusScope {
                 visible: x === 0
                 docVM: root.docVM
                 learningPathPreviewData: root.learningPathPreviewData
+                onScreenClosed: root.screenClosed()
                 Behavior on x { NumberAnimation { duration: 200 } }
             }
 

@@ -7,7 +7,8 @@ import Velmora
 // in path order. A tap on a locked item asks the page to toggle its lock message; an open item opens
 // its screen through the registry (an activity's detail, a self-paced or an instructor-led course, by
 // the item's kind), and an item without the id its screen needs opens nothing and says so. The path
-// is loaded again each time the list appears: when it is made and when an item's screen closes.
+// is loaded again each time the list appears: when it is made and when an item's screen closes, which
+// it also tells its page (`screenClosed`).
 FocusScope {
     id: root
     objectName: "learningPathLearnItemsView"
@@ -26,6 +27,8 @@ FocusScope {
     property var opened: null
 
     signal lockToggled()
+    // An item's screen has closed: the list is on top again.
+    signal screenClosed()
 
     implicitWidth: 390
     implicitHeight: 600
@@ -129,6 +132,7 @@ FocusScope {
             itemLoader.source = ""
             root.opened = null
             root.appear()
+            root.screenClosed()
         }
 
         Loader {

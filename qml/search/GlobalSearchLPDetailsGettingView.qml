@@ -29,7 +29,8 @@ FocusScope {
         rules.appear()
         root.showState()
     }
-    // On top again: the loader asks again (what shows stays until the reply), and so does the detail.
+    // On top again (a screen the path's page opened has closed): the loader asks again (what shows
+    // stays until the reply), and so does the detail.
     function appear() {
         rules.appear()
         if (root.shownDetail && content.item)
@@ -81,6 +82,7 @@ FocusScope {
         ignoreUnknownSignals: true
         function onDismissRequested() { root.dismissRequested() }
         function onDismiss() { root.dismissRequested() }
+        function onScreenClosed() { root.appear() }
         // The failure page's retry, on the loader's own view model.
         function onAction() { rules.retry() }
     }

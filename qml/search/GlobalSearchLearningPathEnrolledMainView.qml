@@ -6,8 +6,10 @@ import Velmora
 // and leave; each time it appears it shows loading and asks for the path again. The shared view model's
 // state shows through the path pages' one mapping: the loading animation, the failure page (its retry
 // asks again), the deleted, restricted or archived page with its way back, or the page. The loading
-// animation covers the page while an enrolment or a leave is out. The rules are
-// GlobalSearchLPEnrolledDetail's.
+// animation covers the page while an enrolment or a leave is out, and while the path is asked for again
+// with the page on screen (the page stays beneath, keeping its tab and its scroll). A screen the page
+// opened (an item's, the certificate viewer) closing is passed on (`screenClosed`): the loader, on top
+// again, then makes both appear. The rules are GlobalSearchLPEnrolledDetail's.
 Item {
     id: root
     objectName: "globalSearchLearningPathEnrolledMainView"
@@ -27,6 +29,7 @@ Item {
     readonly property alias content: content
 
     signal dismissRequested()
+    signal screenClosed()
 
     GlobalSearchLPEnrolledDetail {
         id: rules
@@ -49,6 +52,9 @@ Item {
 
     property string shownPage: ""
     property bool shownNoConnection: false
+    function showsPage(): bool {
+        return (root.shownPage === "enrolled" || root.shownPage === "preview") && content.item !== null
+    }
     function showPage() {
         const vm = root.learningPathPreviewDetailVm
         if (vm === null)
@@ -58,6 +64,11 @@ Item {
         if ((page === "enrolled" || page === "preview") && page === root.shownPage && content.item) {
             // A new record for the page on screen: the page keeps its tab, its scroll and its flags.
             content.item.learningPathPreviewData = vm.learningPathPreviewData
+            return
+        }
+        if (page === "loading" && root.showsPage()) {
+            // Asked again with a page on screen: the loading animation covers it until the path comes,
+            // so the page keeps its tab and its scroll.
             return
         }
         if (page === root.shownPage && noConnection === root.shownNoConnection)
@@ -86,6 +97,7 @@ Item {
             ignoreUnknownSignals: true
             function onDismissRequested() { root.dismissRequested() }
             function onDismiss() { root.dismissRequested() }
+            function onScreenClosed() { root.screenClosed() }
             // The failure page's retry, in either form.
             function onAction() { rules.retry() }
         }
@@ -97,7 +109,8 @@ Item {
         LoadingAnimationView {
             objectName: "globalSearchPathBusy"
             anchors.fill: parent
-            visible: root.learningPathPreviewDetailVm !== null && root.learningPathPreviewDetailVm.isLoading
+            visible: root.learningPathPreviewDetailVm !== null
+                     && (root.learningPathPreviewDetailVm.isLoading || rules.page === "loading" && root.showsPage())
         }
     }
 }

@@ -262,12 +262,13 @@ private slots:
     }
 
     // A tap: a locked item asks for the lock message, an open course opens its screen through the
-    // registry, an item without its course's id opens nothing and says so.
+    // registry (its closing told to the page), an item without its course's id opens nothing and says so.
     void whereALearnItemGoes()
     {
         QQuickItem *list = show(QStringLiteral("LearningPathLearnItemsView"), starterPath);
         QVERIFY(list);
         QSignalSpy lock(list, SIGNAL(lockToggled()));
+        QSignalSpy closed(list, SIGNAL(screenClosed()));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("learnCard1")));
         click(ShellScene::find(m_scene->find(QStringLiteral("learnCard1")), QStringLiteral("card")));
         QCOMPARE(lock.size(), 1);
@@ -280,8 +281,10 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("itemScreenDouble")));
         QQuickItem *screen = m_scene->find(QStringLiteral("itemScreenDouble"));
         QCOMPARE(screen->property("selfPacedCourse").value<Course>().id, 101);
+        QCOMPARE(closed.size(), 0);
         QVERIFY(QMetaObject::invokeMethod(screen, "dismissRequested"));
         QTRY_VERIFY(!m_scene->find(QStringLiteral("itemScreenDouble")));
+        QCOMPARE(closed.size(), 1);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("learnCard3")));
         m_scene->find(QStringLiteral("learnCard3"))->forceActiveFocus();
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);

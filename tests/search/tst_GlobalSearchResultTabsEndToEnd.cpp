@@ -3,27 +3,34 @@
 // (pages 1, 2, 3 and none after, no card twice); a pull shows page 1 alone; leaving the tab and coming
 // back loads page 1 once; a book reply that does not decode shows the error page, whose retry recovers;
 // a course hit asks for the course entry with its self-paced course, by tap and by Enter; an event hit
-// for its preview; a path the learner has not joined shows its preview, enrolling switches to the
-// enrolled form and leaving back; the deleted, restricted and archived paths show their pages, whose
-// way back returns to the results.
+// for its preview, which shows the event; the archived book's hit shows the archived page; a path the
+// learner has not joined shows its preview, enrolling switches to the enrolled form and leaving back; a
+// screen opened from inside a path closing loads the path again; each failure page of a path retries on
+// its own view model; the deleted, restricted and archived paths show their pages, whose way back
+// returns to the results.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SearchBarScene.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
 #include "base/LocalizationManager.h"
+#include "book/BookPages.h"
 #include "course/Course.h"
+#include "event/EventPages.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "media/WebEngineStart.h"
 #include "search/GlobalSearchMainModel.h"
 #include "shell/ScreenKinds.h"
+#include "shell/ScreenRegistry.h"
 #include "topic/TopicOptionState.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QUrlQuery>
@@ -39,6 +46,8 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
     std::unique_ptr<GlobalSearchViewModel> m_search;
     std::unique_ptr<LearningPathPreviewDetailViewModel> m_paths;
     std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
     bool shown(const QString &name) const { return m_scene->shown(name); }
@@ -109,7 +118,35 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
             3 * replyTimeoutMs));
     }
     QQuickItem *openedScreen() const { return find(QStringLiteral("globalSearchOpenedScreen")); }
+    // The screens an area registers, in the registry the opened hits are shown through (until the test
+    // ends); without it a hit shows the page that names its kind.
+    void useScreensOf(void (*registrar)(ScreenRegistry &))
+    {
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        registrar(*m_registry);
+    }
+    // The tab's first card for `text`, opened from the keys (`key` on the focused card) as `kind`.
+    void openFirstCard(GlobalSearchSelector::Case tab, const char *text, const char *prefix, Qt::Key key,
+                       ScreenKind kind, QQuickItem **card)
+    {
+        QVERIFY(search(tab, text));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (*card = find(QString::fromLatin1(prefix) + QStringLiteral("Card0"))) != nullptr, replyTimeoutMs);
+        (*card)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), key);
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(kind));
+    }
     QQuickItem *pathScreen() const { return find(QStringLiteral("globalSearchPathScreen")); }
+    // The path loader's own view model.
+    LearningPathPreviewDetailViewModel *loaderViewModel() const
+    {
+        QObject *rules = pathScreen()->property("rules").value<QObject *>();
+        return rules ? rules->property("learningPathPreviewDetailVm")
+                           .value<LearningPathPreviewDetailViewModel *>()
+                     : nullptr;
+    }
     // The card of the learning-path tab named `name`.
     QQuickItem *pathCard(const QString &name) const
     {
@@ -120,9 +157,9 @@ class tst_GlobalSearchResultTabsEndToEnd : public QObject {
                     return card;
         return nullptr;
     }
-    void openPath(const QString &name)
+    void openPath(const QString &name, const char *text = "waypoint")
     {
-        QVERIFY(search(GlobalSearchSelector::learningPath, "waypoint"));
+        QVERIFY(search(GlobalSearchSelector::learningPath, text));
         QQuickItem *card = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((card = pathCard(name)) != nullptr, replyTimeoutMs);
         card->forceActiveFocus(Qt::TabFocusReason);
@@ -150,6 +187,8 @@ private slots:
     {
         QVERIFY(waitUntilRequestsEnd());
         m_scene.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
         m_paths.reset();
         m_search.reset();
         m_main.reset();
@@ -275,20 +314,43 @@ private slots:
         QCOMPARE(course.type, CourseType::selfPaced);
     }
 
-    // An event hit asks for the event's preview with its id; its card shows the day and the times.
+    // An event hit asks for the event's preview with its id; its card shows the day and the times. The
+    // preview, the event area's own screen, shows that event (not the deleted-event page).
     void anEventHitOpensItsPreview()
     {
-        QVERIFY(search(GlobalSearchSelector::event, "nightwatch"));
+        useScreensOf(EventPages::registerEventScreens);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchEventCard0"))) != nullptr,
-                                 replyTimeoutMs);
+        openFirstCard(GlobalSearchSelector::event, "nightwatch", "globalSearchEvent", Qt::Key_Enter,
+                      ScreenKind::eventPreview, &card);
         QCOMPARE(ShellScene::find(card, QStringLiteral("hitTimes"))->property("text").toString(),
                  QStringLiteral("11:30 PM - 11:59 PM"));
-        card->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
-        QTRY_VERIFY(openedScreen() != nullptr);
-        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::eventPreview));
         QCOMPARE(openedScreen()->property("arguments").toMap().value("eventId").toLongLong(), qint64(96402));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("eventName")), replyTimeoutMs);
+        QVERIFY(!shown(QStringLiteral("eventDeleted")));
+        QCOMPARE(find(QStringLiteral("eventName"))->property("text").toString(),
+                 QStringLiteral("Nightwatch handover"));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("eventPreview")).size(), 1);
+        QMetaObject::invokeMethod(openedScreen(), "dismissRequested");
+        QTRY_VERIFY(openedScreen() == nullptr);
+    }
+
+    // The book hit whose book is archived opens the book area's own screen, which shows the archived
+    // page with its way back; the way back returns to the results.
+    void theArchivedBookHitShowsTheArchivedPage()
+    {
+        useScreensOf(BookPages::registerBookScreen);
+        QQuickItem *card = nullptr;
+        openFirstCard(GlobalSearchSelector::book, "bollard", "globalSearchBook", Qt::Key_Return,
+                      ScreenKind::booksDetailsMain, &card);
+        QCOMPARE(cardNames("globalSearchBook", 1), QStringList{QStringLiteral("Last year's price list")});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bookArchived")), replyTimeoutMs);
+        QQuickItem *back =
+            ShellScene::find(find(QStringLiteral("bookArchived")), QStringLiteral("homeButton"));
+        QVERIFY(back && back->isVisible());
+        QMetaObject::invokeMethod(back, "action");
+        QTRY_VERIFY(openedScreen() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchBookCard0")), replyTimeoutMs);
     }
 
     // A path the learner has not joined opens in its preview form; enrolling there switches to the
@@ -298,11 +360,7 @@ private slots:
     {
         openPath(QStringLiteral("Team lead path"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathDetailPage")), replyTimeoutMs);
-        QQuickItem *loader = pathScreen();
-        auto *own = loader->property("rules")
-                        .value<QObject *>()
-                        ->property("learningPathPreviewDetailVm")
-                        .value<LearningPathPreviewDetailViewModel *>();
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
         QVERIFY(own && own != m_paths.get());
         QCOMPARE(m_paths->requestedId(), std::optional<qint64>(52));
 
@@ -354,6 +412,127 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchLPCard0")), replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(pagesAsked(QStringLiteral("getGlobalSearchLP")), QList<int>{1});
+    }
+
+    // A screen opened from inside the path (an item's, the certificate viewer) closing puts the path
+    // on top again: the loader asks for the path once more on its own view model, and the page asks
+    // again on the app-wide one, the loading animation over the enrolled page at once, then the page
+    // again on the tab the learner left.
+    void aPathLoadsAgainWhenAScreenItOpenedCloses_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("pathId");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("an item's screen")
+            << QByteArray("waypoint") << "Customer care essentials" << qint64(53) << 0 << "learnCard1"
+            << "itemScreen";
+        QTest::newRow("the certificate viewer") << QByteArray("warehouse safety") << "Warehouse safety path"
+                                                << qint64(54) << 2 << "certificateCard"
+                                                << "certificateViewerPage";
+    }
+    void aPathLoadsAgainWhenAScreenItOpenedCloses()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, name);
+        QFETCH(qint64, pathId);
+        QFETCH(int, tab);
+        QFETCH(QString, opener);
+        QFETCH(QString, screen);
+        openPath(name, text.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
+        QVERIFY(own);
+        QVERIFY(find(QStringLiteral("learningPathEnrolledView"))
+                    ->property("tabs")
+                    .value<QObject *>()
+                    ->setProperty("selectedIndex", tab));
+        QQuickItem *openerItem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((openerItem = find(opener)) != nullptr && openerItem->isVisible(),
+                                 replyTimeoutMs);
+        openerItem->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(screen), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+
+        QSignalSpy ownAnswers(own, &LearningPathPreviewDetailViewModel::learningPathPreviewDataChanged);
+        QList<LearningPathPreviewDetailViewModel::Content> sharedStates;
+        QObject watch;
+        connect(m_paths.get(), &LearningPathPreviewDetailViewModel::viewStateChanged, &watch,
+                [&] { sharedStates.append(m_paths->content()); });
+        // The certificate viewer's page is the loader holding the viewer.
+        QQuickItem *shownScreen = find(screen);
+        QObject *closing = screen == QLatin1String("certificateViewerPage")
+                               ? shownScreen->property("item").value<QObject *>()
+                               : shownScreen;
+        QVERIFY(closing);
+        const QPointer<QQuickItem> page = find(QStringLiteral("learningPathEnrolledView"));
+        QVERIFY(QMetaObject::invokeMethod(closing, "dismissRequested"));
+        QTRY_VERIFY(!shown(screen));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")) &&
+                                     m_paths->content() == LearningPathPreviewDetailViewModel::Content::page,
+                                 replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(ownAnswers.size(), 1);
+        QVERIFY(sharedStates.contains(LearningPathPreviewDetailViewModel::Content::loading));
+        QCOMPARE(m_paths->requestedId(), std::optional<qint64>(pathId));
+        const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("learningPathPreview"));
+        QVERIFY(asked.size() >= 2);
+        for (const LoggedRequest &request : asked)
+            QVERIFY2(request.path.contains(QStringLiteral("/learning-path/%1/").arg(pathId)),
+                     qPrintable(request.path));
+        QVERIFY(pathScreen() != nullptr);
+        // The page stayed beneath the loading animation: the learner is back on the tab they left.
+        QVERIFY(page);
+        QCOMPARE(find(QStringLiteral("learningPathEnrolledView")), page.data());
+        QCOMPARE(page->property("tabs").value<QObject *>()->property("selectedIndex").toInt(), tab);
+        QVERIFY(!shown(QStringLiteral("globalSearchPathBusy")));
+    }
+
+    // Each failure page's retry asks its own view model: the loader's (its load failed) asks again on
+    // the loader's own, leaving the app-wide one alone; the page's (its load on the app-wide one
+    // failed) asks again there, leaving the loader's alone.
+    void eachFailurePagesRetryAsksItsOwnViewModel()
+    {
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("learningPathPreview"), 500);
+        fault.times = 1;
+        QVERIFY(m_app.server.addFault(fault));
+        openPath(QStringLiteral("Customer care essentials"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("pathFailure")), replyTimeoutMs);
+        QVERIFY(shown(QStringLiteral("globalSearchPathLoaderBack")));
+        QVERIFY(!find(QStringLiteral("globalSearchLearningPathEnrolledMainView")));
+        QCOMPARE(m_paths->requestedId(), std::nullopt);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        // From the keys: the retry is reached and pressed with Enter.
+        QQuickItem *retry =
+            ShellScene::find(find(QStringLiteral("pathFailure")), QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        retry->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        QCOMPARE(m_paths->requestedId(), std::optional<qint64>(53));
+        QVERIFY(waitUntilRequestsEnd());
+
+        LearningPathPreviewDetailViewModel *own = loaderViewModel();
+        QVERIFY(own);
+        QSignalSpy ownStates(own, &LearningPathPreviewDetailViewModel::viewStateChanged);
+        QVERIFY(m_app.server.addFault(fault));
+        QQuickItem *detail = find(QStringLiteral("globalSearchLearningPathEnrolledMainView"));
+        QVERIFY(QMetaObject::invokeMethod(detail, "appear"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("pathFailure")), replyTimeoutMs);
+        QVERIFY(ShellScene::holds(detail, find(QStringLiteral("pathFailure"))));
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+        QMetaObject::invokeMethod(find(QStringLiteral("pathFailure")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("learningPathEnrolledView")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(!m_app.server.requestsTo(QStringLiteral("learningPathPreview")).isEmpty());
+        QCOMPARE(ownStates.size(), 0);
+        QCOMPARE(own->content(), LearningPathPreviewDetailViewModel::Content::page);
     }
 
     // A path hit without an id opens nothing and says so.
