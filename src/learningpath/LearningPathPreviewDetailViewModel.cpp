@@ -137,6 +137,10 @@ void LearningPathPreviewDetailViewModel::getLPPreviewDetails(qint64 lPId)
         setViewState(PathViewState::noData(qtTrId("noLpAdded")));
         return;
     }
+    // A view model lent from screen to screen may still hold another path: its page is not shown as
+    // this one's while this one loads. The same path's page stays while it is asked for again.
+    if (m_record && m_record->id && *m_record->id != lPId && content() == Content::page)
+        setViewState(PathViewState::loading());
     QPointer<LearningPathPreviewDetailViewModel> self(this);
     Service::urlResult<LearningPathData>(
         API::learningPathPreview(lPId), true,

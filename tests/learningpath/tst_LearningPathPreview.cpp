@@ -204,6 +204,22 @@ private slots:
         QCOMPARE(model.learningPathPreviewData()->id, pathAssigned);
     }
 
+    // A view model lent on to the next path's screen shows loading, not the last path's page, until
+    // the new path comes; asking for the same path again keeps its page.
+    void anotherPathsPageIsNotShownWhileOneLoads()
+    {
+        LearningPathPreviewDetailViewModel model;
+        QVERIFY(loaded(model, pathAssigned));
+        QCOMPARE(model.content(), Content::page);
+        model.getLPPreviewDetails(pathAssigned);
+        QCOMPARE(model.content(), Content::page);
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::pending(), 0, replyTimeoutMs);
+        model.getLPPreviewDetails(pathOpen);
+        QCOMPARE(model.content(), Content::loading);
+        QTRY_COMPARE_WITH_TIMEOUT(model.content(), Content::page, replyTimeoutMs);
+        QCOMPARE(model.learningPathPreviewData()->id, pathOpen);
+    }
+
     void nothingIsSentForAMissingId()
     {
         LearningPathPreviewDetailViewModel model;
