@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtmultimedia qml6-module-qtwebengine qml6-module-qtwebchannel
   qml6-module-qtquick-pdf qml6-module-qt-labs-lottieqt
-  libqt6sql6-sqlite fonts-dejavu-core fonts-lato fonts-lohit-deva
+  libqt6sql6-sqlite libsqlite3-dev fonts-dejavu-core fonts-lato fonts-lohit-deva
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libsecret-1-0 gnome-keyring dbus openssl libssl-dev ca-certificates
   xvfb xauth libgl1-mesa-dri

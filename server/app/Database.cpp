@@ -1,25 +1,247 @@
 #include "server/app/Database.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
-#include <QUuid>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <unordered_map>
 
+// One prepared statement and where its rows stand. The first step is taken when it runs (so that a
+// change is made, or refused, there); the rows are handed out from that first one.
+class Database::Statement {
+public:
+    Statement(sqlite3 *connection, sqlite3_stmt *statement) : handle(connection), stmt(statement) {}
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Binds the values and takes the first step; false with a reason when either fails.
+    bool execute(const QVariantList &values, QString *reason);
+    bool next();
+    QVariant value(int column) const;
+    template <typename Name> int indexOf(Name name) const;
+    // Ends a read that stopped before its last row, so that it holds no read open.
+    void reset()
+    {
+        if (!active)
+            return;
+        sqlite3_reset(stmt);
+        active = false;
+        onRow = false;
+        firstRow = false;
+    }
+
+    sqlite3 *const handle;
+    sqlite3_stmt *const stmt;
+    // Stepped and not yet done or reset.
+    bool active = false;
+    // Positioned on a row.
+    bool onRow = false;
+    // The first step gave a row that next() has not handed out yet.
+    bool firstRow = false;
+
+private:
+    QString reasonOf(const char *what) const
+    {
+        return QString::fromUtf8(sqlite3_errmsg(handle)) + QLatin1Char(' ') + QLatin1String(what);
+    }
+    // The columns' names, read once.
+    mutable std::optional<QList<QString>> m_names;
+};
+
+bool Database::Statement::execute(const QVariantList &values, QString *reason)
+{
+    reset();
+    sqlite3_reset(stmt);
+    if (sqlite3_bind_parameter_count(stmt) != values.size()) {
+        *reason = QStringLiteral("Parameter count mismatch");
+        return false;
+    }
+    for (int i = 0; i < int(values.size()); ++i) {
+        const QVariant &value = values.at(i);
+        const int at = i + 1;
+        int bound = SQLITE_OK;
+        const int type = value.metaType().id();
+        // A null string or byte array is NULL, as the Qt driver binds them.
+        if (!value.isValid() || value.isNull() || (type == QMetaType::QString && value.toString().isNull()) ||
+            (type == QMetaType::QByteArray && value.toByteArray().isNull()) ||
+            (type == QMetaType::QDateTime && value.toDateTime().isNull()) ||
+            (type == QMetaType::QDate && value.toDate().isNull()) ||
+            (type == QMetaType::QTime && value.toTime().isNull())) {
+            bound = sqlite3_bind_null(stmt, at);
+        } else {
+            switch (type) {
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                bound = sqlite3_bind_blob(stmt, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                bound = sqlite3_bind_int(stmt, at, value.toInt());
+                break;
+            case QMetaType::Double:
+                bound = sqlite3_bind_double(stmt, at, value.toDouble());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                bound = sqlite3_bind_int64(stmt, at, value.toLongLong());
+                break;
+            default: {
+                QString text;
+                if (type == QMetaType::QDateTime)
+                    text = value.toDateTime().toString(Qt::ISODateWithMs);
+                else if (type == QMetaType::QTime)
+                    text = value.toTime().toString(u"hh:mm:ss.zzz");
+                else
+                    text = value.toString();
+                const QByteArray utf8 = text.toUtf8();
+                bound = sqlite3_bind_text(stmt, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (bound != SQLITE_OK) {
+            *reason = reasonOf("Unable to bind parameters");
+            return false;
+        }
+    }
+    const int stepped = sqlite3_step(stmt);
+    if (stepped == SQLITE_ROW) {
+        active = true;
+        firstRow = true;
+        return true;
+    }
+    if (stepped == SQLITE_DONE)
+        return true;
+    *reason = reasonOf("Unable to fetch row");
+    sqlite3_reset(stmt);
+    return false;
+}
+
+bool Database::Statement::next()
+{
+    if (firstRow) {
+        firstRow = false;
+        onRow = true;
+        return true;
+    }
+    if (!active) {
+        onRow = false;
+        return false;
+    }
+    const int stepped = sqlite3_step(stmt);
+    if (stepped == SQLITE_ROW) {
+        onRow = true;
+        return true;
+    }
+    if (stepped != SQLITE_DONE)
+        std::fprintf(stderr, "velmora-demo-server: database: %s\n",
+                     qPrintable(reasonOf("Unable to fetch row")));
+    // Done: the statement holds no read any more.
+    sqlite3_reset(stmt);
+    active = false;
+    onRow = false;
+    return false;
+}
+
+QVariant Database::Statement::value(int column) const
+{
+    if (!onRow || column < 0 || column >= sqlite3_column_count(stmt))
+        return {};
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, column)));
+    }
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+    }
+    }
+}
+
+template <typename Name> int Database::Statement::indexOf(Name name) const
+{
+    if (!m_names) {
+        QList<QString> names;
+        const int count = sqlite3_column_count(stmt);
+        for (int i = 0; i < count; ++i)
+            names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(QLatin1Char('"')));
+        m_names = std::move(names);
+    }
+    for (int i = 0; i < int(m_names->size()); ++i) {
+        if (QStringView(m_names->at(i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Database::Rows::next()
+{
+    return m_statement->next();
+}
+
+QVariant Database::Rows::value(int column) const
+{
+    return m_statement->value(column);
+}
+
+QVariant Database::Rows::value(const QString &column) const
+{
+    const int at = indexOf(QStringView(column));
+    if (at < 0) {
+        std::fprintf(stderr, "velmora-demo-server: database: unknown field name '%s'\n", qPrintable(column));
+        return {};
+    }
+    return value(at);
+}
+
+int Database::Rows::indexOf(QLatin1StringView name) const
+{
+    return m_statement->indexOf(name);
+}
+
+int Database::Rows::indexOf(QStringView name) const
+{
+    return m_statement->indexOf(name);
+}
+
+QVariant Database::Rows::lastInsertId() const
+{
+    const qint64 id = sqlite3_last_insert_rowid(m_statement->handle);
+    return id ? QVariant(id) : QVariant();
+}
+
+int Database::Rows::numRowsAffected() const
+{
+    return sqlite3_changes(m_statement->handle);
+}
+
 // The prepared statements of one connection, by their SQL text.
 struct Database::Statements {
-    QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    QHash<QString, std::shared_ptr<Statement>> prepared;
     bool resetPending = false;
 
     void resetUnheld()
     {
         resetPending = false;
-        for (const std::shared_ptr<QSqlQuery> &query : std::as_const(prepared)) {
-            if (query.use_count() == 1 && query->isActive())
-                query->finish();
+        for (const std::shared_ptr<Statement> &statement : std::as_const(prepared)) {
+            if (statement->active && statement.use_count() == 1)
+                statement->reset();
         }
     }
 };
@@ -49,13 +271,12 @@ struct ThreadConnection {
 // Closed with its thread at the latest.
 thread_local std::unordered_map<const Database *, ThreadConnection> threadConnections;
 
+// How long a statement waits for another connection's lock before it fails, as the Qt driver waits.
+constexpr int busyTimeoutMs = 5000;
+
 } // namespace
 
-Database::Database()
-    : m_connection(QStringLiteral("velmora-demo-") + QUuid::createUuid().toString(QUuid::Id128)),
-      m_statements(std::make_shared<Statements>()), m_owner(QThread::currentThread())
-{
-}
+Database::Database() : m_statements(std::make_shared<Statements>()), m_owner(QThread::currentThread()) {}
 
 Database::~Database()
 {
@@ -65,16 +286,21 @@ Database::~Database()
 bool Database::open(const QString &file, QString *error)
 {
     close();
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setDatabaseName(file);
-    if (!database.open()) {
+    sqlite3 *handle = nullptr;
+    // Each connection is used on one thread only: SQLite's own locks per call are left out.
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
         if (error)
-            *error = QStringLiteral("cannot open %1: %2").arg(file, database.lastError().text());
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connection);
+            *error = QStringLiteral("cannot open %1: %2")
+                         .arg(file, handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                           : QString::fromUtf8(sqlite3_errstr(opened)));
+        sqlite3_close(handle);
         return false;
     }
-    m_handle = database;
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    m_handle = handle;
     m_file = file;
     ++m_generation;
     ++m_version;
@@ -88,17 +314,14 @@ void Database::close()
 {
     if (m_beforeClose)
         m_beforeClose();
-    // The statements go before their connection.
+    // The kept statements go with the connection; one a caller still holds keeps the connection
+    // until it goes too.
     m_statements->prepared.clear();
     m_statements->resetPending = false;
-    m_handle = QSqlDatabase();
-    if (!QSqlDatabase::contains(m_connection))
+    if (!m_handle)
         return;
-    {
-        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    sqlite3_close_v2(m_handle);
+    m_handle = nullptr;
     m_file.clear();
 }
 
@@ -144,38 +367,47 @@ std::optional<Database::Rows> Database::run(const QString &sql, const QVariantLi
         }
         return own->run(sql, values, error);
     }
+    if (!m_handle) {
+        if (error)
+            *error = QStringLiteral("the database is not open");
+        return std::nullopt;
+    }
     Statements &statements = *m_statements;
-    std::shared_ptr<QSqlQuery> query;
-    bool ok = true;
+    std::shared_ptr<Statement> statement;
+    QString reason;
     const auto kept = statements.prepared.constFind(sql);
     // Nobody reads the kept statement's rows any more: it runs again with the new values.
     if (kept != statements.prepared.constEnd() && kept->use_count() == 1) {
-        query = *kept;
+        statement = *kept;
     } else {
-        query = std::make_shared<QSqlQuery>(m_handle);
-        query->setForwardOnly(true);
-        ok = query->prepare(sql);
-        if (ok && kept == statements.prepared.constEnd() && keepsPrepared(sql))
-            statements.prepared.insert(sql, query);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt *prepared = nullptr;
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &prepared, &tail) != SQLITE_OK) {
+            reason =
+                QString::fromUtf8(sqlite3_errmsg(m_handle)) + QLatin1String(" Unable to execute statement");
+            sqlite3_finalize(prepared);
+        } else if (!prepared || (tail && !QByteArrayView(tail).trimmed().isEmpty())) {
+            reason = QStringLiteral("Unable to execute multiple statements at a time");
+            sqlite3_finalize(prepared);
+        } else {
+            statement = std::make_shared<Statement>(m_handle, prepared);
+            if (kept == statements.prepared.constEnd() && keepsPrepared(sql))
+                statements.prepared.insert(sql, statement);
+        }
     }
     const bool writes = !onlyReads(sql);
     if (writes)
         ++m_version;
-    if (ok) {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            query->bindValue(int(i), values.at(i));
-        ok = query->exec();
-    }
+    const bool ok = statement && statement->execute(values, &reason);
     // Again once the change is in: a worker that read the version while the statement ran read the
     // rows from before it.
     if (writes)
         ++m_version;
     if (!ok) {
-        const QString reason = query->lastError().text();
         std::fprintf(stderr, "velmora-demo-server: database: %s\n", qPrintable(reason));
         if (error)
             *error = reason;
-        query->finish();
         return std::nullopt;
     }
     // A worker thread resets its statements after each job instead.
@@ -187,7 +419,7 @@ std::optional<Database::Rows> Database::run(const QString &sql, const QVariantLi
                 alive->resetUnheld();
         });
     }
-    return Rows(std::move(query));
+    return Rows(std::move(statement));
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values) const
@@ -198,9 +430,16 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values) const
     return query->value(0);
 }
 
+bool Database::execute(const char *sql)
+{
+    if (!m_handle)
+        return false;
+    return sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool Database::transaction()
 {
-    return m_handle.transaction();
+    return execute("BEGIN");
 }
 
 void Database::finishIdleStatements()
@@ -211,7 +450,7 @@ void Database::finishIdleStatements()
 bool Database::commit()
 {
     // Other connections (the workers') see the transaction's changes from here on.
-    const bool done = m_handle.commit();
+    const bool done = execute("COMMIT");
     ++m_version;
     return done;
 }
@@ -220,5 +459,5 @@ void Database::rollback()
 {
     // What was read inside the transaction may be gone.
     ++m_version;
-    m_handle.rollback();
+    execute("ROLLBACK");
 }

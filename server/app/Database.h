@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QHash>
+#include <QLatin1StringView>
 #include <QMutex>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
+#include <QStringView>
+#include <QVariant>
 #include <QVariantList>
 
 class QThread;
+struct sqlite3;
 
 #include <array>
 #include <atomic>
@@ -17,11 +18,15 @@ class QThread;
 #include <memory>
 #include <optional>
 
-// The demo server's SQLite database, in write-ahead-log mode. Every statement goes through run() with
-// bound values; nothing from a request is ever pasted into SQL text. The connection keeps its
-// prepared statements and runs them again with new values; a statement whose rows a caller still
-// holds when the same text runs again gets a fresh one, and a kept statement nobody holds is reset on
-// the next turn of the event loop, so that none keeps a read open past the request that ran it.
+// The demo server's SQLite database, in write-ahead-log mode, on SQLite's own interface. Every
+// statement goes through run() with bound values; nothing from a request is ever pasted into SQL
+// text. The connection keeps its prepared statements and runs them again with new values; a
+// statement whose rows a caller still holds when the same text runs again gets a fresh one, and a
+// kept statement nobody holds is reset on the next turn of the event loop, so that none keeps a read
+// open past the request that ran it.
+//
+// Values come back as the Qt SQLite driver gives them: integers as qint64, reals as double, text as
+// QString, blobs as QByteArray and NULL as a null QString; a null QString or QByteArray binds NULL.
 //
 // A statement run on another thread than the one that made the Database (a worker serving a route
 // that only reads) runs on that thread's own connection to the same file, opened on its first
@@ -30,30 +35,35 @@ class QThread;
 // reset their statements after each job (finishThreadStatements()) instead of on a later turn.
 class Database {
 public:
+    // One prepared statement of a connection (defined with the connection).
+    class Statement;
+
     // The outcome of one statement: its rows, read forward, or what it changed.
     class Rows {
     public:
-        explicit Rows(std::shared_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
-        bool next() { return m_query->next(); }
-        QVariant value(int column) const { return m_query->value(column); }
-        // By the column's name (its alias in the statement); an unknown name is a warning and an
-        // invalid value.
-        QVariant value(const QString &column) const { return m_query->value(column); }
+        explicit Rows(std::shared_ptr<Statement> statement) : m_statement(std::move(statement)) {}
+        bool next();
+        QVariant value(int column) const;
+        // By the column's name (its alias in the statement, compared without regard to case); an
+        // unknown name is a warning and an invalid value.
+        QVariant value(const QString &column) const;
         // The positions of columns by their names (-1 for an unknown name), to read many rows by
-        // position. One look at the columns for them all: each look copies the current row.
+        // position.
         template <std::size_t count> std::array<int, count> columns(const char *const (&names)[count]) const
         {
-            const QSqlRecord record = m_query->record();
             std::array<int, count> at{};
             for (std::size_t i = 0; i < count; ++i)
-                at[i] = record.indexOf(QLatin1String(names[i]));
+                at[i] = indexOf(QLatin1StringView(names[i]));
             return at;
         }
-        QVariant lastInsertId() const { return m_query->lastInsertId(); }
-        int numRowsAffected() const { return m_query->numRowsAffected(); }
+        // The position of a column by its name; -1 for an unknown one.
+        int indexOf(QLatin1StringView name) const;
+        int indexOf(QStringView name) const;
+        QVariant lastInsertId() const;
+        int numRowsAffected() const;
 
     private:
-        std::shared_ptr<QSqlQuery> m_query;
+        std::shared_ptr<Statement> m_statement;
     };
 
     Database();
@@ -98,10 +108,11 @@ private:
 
     // The calling thread's own connection to this database; nothing when it does not open.
     const Database *threadConnection() const;
+    // A statement of the connection's own (BEGIN, COMMIT, ROLLBACK), without rows or values.
+    bool execute(const char *sql);
 
-    QString m_connection;
     QString m_file;
-    QSqlDatabase m_handle;
+    sqlite3 *m_handle = nullptr;
     std::atomic<quint64> m_generation = 0;
     // Written on the owning thread, read by the workers' routes too.
     mutable std::atomic<quint64> m_version = 0;

@@ -45,7 +45,7 @@
 
 namespace {
 // Threads for the routes that only read.
-constexpr int maxWorkers = 4;
+constexpr int maxWorkers = 8;
 
 // The rows `row` again with an id of their own (each copy a million above the one before), without
 // the members named in `dropped` (rows of their own, keyed by ids that would clash).

@@ -27,7 +27,8 @@ class PageRepeat;
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_replies(database), m_listOrders(database)
+        : m_database(database), m_repeat(repeat), m_replies(database), m_listOrders(database),
+          m_departments(database)
     {
     }
 
@@ -107,4 +108,6 @@ private:
     // The course list's courses in their order, by learner and selection, kept until the tables
     // change: a page is a slice of them and the count their number.
     ListRows::KeptOrders m_listOrders;
+    // Each learner's team, by learner, kept until the tables change: every read of a course asks.
+    KeyedFromRows<QVariant> m_departments;
 };

@@ -19,8 +19,12 @@ CourseArea::Viewer CourseArea::viewerOf(const ServerRequest &request) const
 {
     Viewer viewer;
     viewer.userId = *request.userId;
-    viewer.departmentId =
-        m_database.scalar(text("SELECT department_id FROM users WHERE id = ?"), {viewer.userId});
+    viewer.departmentId = m_departments.get(
+        QByteArray::number(viewer.userId),
+        [&] {
+            return m_database.scalar(text("SELECT department_id FROM users WHERE id = ?"), {viewer.userId});
+        },
+        [](const QVariant &) { return true; });
     viewer.origin = request.origin();
     return viewer;
 }

@@ -130,15 +130,12 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
         },
         [](qint64) { return true; });
     const QVariantList values{*request.userId, total};
+    // The learner, the count, the page's size and its offset by number (?1 to ?4), so that the
+    // range reads straight through the index in its order, without a sort.
     const QString select =
-        // A plain SELECT (a statement that opens with WITH counts as a write, which would let go of
-        // every reply and order kept from the tables).
-        text("SELECT f.reply_body FROM (SELECT ? AS learner, ? AS total, ? AS size, ? AS skip) AS page,"
-             " home_feed f WHERE f.user_id = page.learner AND ") +
-        (newestFirst
-             ? text("f.place < page.total - page.skip AND f.place >= page.total - page.skip - page.size"
-                    " ORDER BY f.place DESC")
-             : text("f.place >= page.skip AND f.place < page.skip + page.size ORDER BY f.place"));
+        text("SELECT f.reply_body FROM home_feed f WHERE f.user_id = ?1 AND ") +
+        (newestFirst ? text("f.place < ?2 - ?4 AND f.place >= ?2 - ?4 - ?3 ORDER BY f.place DESC")
+                     : text("f.place >= ?4 AND f.place < ?4 + ?3 ORDER BY f.place"));
     const QList<QByteArray> bodies =
         ListRows::pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, values, *paging,
                                        [](auto &row) { return row.value(0).toByteArray(); });

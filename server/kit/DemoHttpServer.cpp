@@ -132,9 +132,10 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
         } else {
             // The handler runs on a worker; the reply goes on from here, on this thread.
             auto pending = std::make_shared<Outgoing>(std::move(outgoing));
+            // The worker reads the request where it lies: nothing here touches it until the reply
+            // is back.
             m_workers->run<ServerReply>(
-                [handler = match.route->handler, request = pending->request] { return handler(request); },
-                this,
+                [handler = match.route->handler, pending] { return handler(pending->request); }, this,
                 [this, pending, fault](ServerReply reply) {
                     pending->reply = fault ? applyBodyFault(*fault, std::move(reply)) : std::move(reply);
                     deliver(std::move(*pending), fault);

@@ -21,7 +21,7 @@ void JsonWriter::separate()
     }
     if (!m_filled.isEmpty()) {
         if (m_filled.last())
-            m_out.append(',');
+            put(',');
         m_filled.last() = true;
     }
 }
@@ -29,7 +29,7 @@ void JsonWriter::separate()
 JsonWriter &JsonWriter::beginObject()
 {
     separate();
-    m_out.append('{');
+    put('{');
     m_filled.append(false);
     return *this;
 }
@@ -37,14 +37,14 @@ JsonWriter &JsonWriter::beginObject()
 JsonWriter &JsonWriter::endObject()
 {
     m_filled.removeLast();
-    m_out.append('}');
+    put('}');
     return *this;
 }
 
 JsonWriter &JsonWriter::beginArray()
 {
     separate();
-    m_out.append('[');
+    put('[');
     m_filled.append(false);
     return *this;
 }
@@ -52,24 +52,24 @@ JsonWriter &JsonWriter::beginArray()
 JsonWriter &JsonWriter::endArray()
 {
     m_filled.removeLast();
-    m_out.append(']');
+    put(']');
     return *this;
 }
 
 JsonWriter &JsonWriter::encoded(QByteArrayView json)
 {
     separate();
-    m_out.append(json.data(), json.size());
+    put(json.data(), json.size());
     return *this;
 }
 
 JsonWriter &JsonWriter::key(QLatin1StringView name)
 {
     separate();
-    m_out.append('"');
+    put('"');
     // Keys are the code's own words: nothing in them needs escaping.
-    m_out.append(name.data(), name.size());
-    m_out.append("\":", 2);
+    put(name.data(), name.size());
+    put("\":", 2);
     m_afterKey = true;
     return *this;
 }
@@ -78,9 +78,8 @@ void JsonWriter::escaped(QStringView text)
 {
     // Room for the longest form first (an escape of six bytes for each unit), written through a
     // pointer, and cut to what was written: one growth of the buffer per string, not one per byte.
-    const qsizetype start = m_out.size();
-    m_out.resize(start + text.size() * 6);
-    char *cursor = m_out.data() + start;
+    char *const start = room(text.size() * 6);
+    char *cursor = start;
     const char16_t *at = text.utf16();
     const char16_t *const end = at + text.size();
     while (at != end) {
@@ -151,15 +150,15 @@ void JsonWriter::escaped(QStringView text)
             *cursor++ = char(0x80 | (code & 0x3f));
         }
     }
-    m_out.truncate(cursor - m_out.constData());
+    m_size += cursor - start;
 }
 
 JsonWriter &JsonWriter::string(QStringView text)
 {
     separate();
-    m_out.append('"');
+    put('"');
     escaped(text);
-    m_out.append('"');
+    put('"');
     return *this;
 }
 
@@ -176,7 +175,7 @@ JsonWriter &JsonWriter::integer(qint64 number)
     } while (magnitude != 0);
     if (number < 0)
         *--cursor = '-';
-    m_out.append(cursor, digits + sizeof digits - cursor);
+    put(cursor, digits + sizeof digits - cursor);
     return *this;
 }
 
@@ -184,16 +183,16 @@ JsonWriter &JsonWriter::boolean(bool value)
 {
     separate();
     if (value)
-        m_out.append("true", 4);
+        put("true", 4);
     else
-        m_out.append("false", 5);
+        put("false", 5);
     return *this;
 }
 
 JsonWriter &JsonWriter::null()
 {
     separate();
-    m_out.append("null", 4);
+    put("null", 4);
     return *this;
 }
 
@@ -202,9 +201,9 @@ JsonWriter &JsonWriter::value(const QJsonObject &object)
     beginObject();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         separate();
-        m_out.append('"');
+        put('"');
         escaped(it.key());
-        m_out.append("\":", 2);
+        put("\":", 2);
         m_afterKey = true;
         value(it.value());
     }
@@ -231,10 +230,12 @@ JsonWriter &JsonWriter::value(const QJsonValue &value)
             return integer(number.toLongLong());
         const double d = value.toDouble();
         separate();
-        if (std::isfinite(d))
-            m_out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
-        else
-            m_out.append("null", 4);
+        if (std::isfinite(d)) {
+            const QByteArray digits = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+            put(digits.constData(), digits.size());
+        } else {
+            put("null", 4);
+        }
         return *this;
     }
     case QJsonValue::String:

@@ -34,6 +34,10 @@ QStringList TodoArea::schema() const
                            " list_row TEXT NOT NULL DEFAULT '{}')"),
             // A learner's open and completed to-dos, the completed ones in the order their pages take.
             QStringLiteral("CREATE INDEX todos_by_learner ON todos (user_id, completed_on DESC, id)"),
+            // A learner's open to-dos in the order the open list sends them, so that it is read
+            // without a sort.
+            QStringLiteral("CREATE INDEX todos_open_by_due ON todos (user_id, due_date IS NULL, due_date, id)"
+                           " WHERE completed_on IS NULL"),
             QStringLiteral("CREATE TABLE todo_assigners ("
                            " todo_id INTEGER NOT NULL REFERENCES todos(id) ON DELETE CASCADE,"
                            " user_id INTEGER NOT NULL REFERENCES users(id),"
