@@ -214,7 +214,8 @@ private slots:
         probe.start(languages());
         probe.start(languages());
         QVERIFY(waitForRequests(QStringLiteral("getLanguageList"), 2));
-        QCOMPARE(m_server.heldReplies(), 2);
+        // A request is logged when it comes in; its reply is held once a worker has made it.
+        QTRY_COMPARE(m_server.heldReplies(), 2);
         QCOMPARE(probe.answers(), 0);
 
         probe.start(languages());
