@@ -42,9 +42,16 @@ Popup {
             reopen.start()
     }
 
+    // The screen is made once the change that asked for it is complete: a kind and its arguments
+    // that change together reach the screen together.
+    function showKind() {
+        loader.kind = root.visible ? root.kind : -1
+    }
+    onVisibleChanged: Qt.callLater(root.showKind)
+    onKindChanged: Qt.callLater(root.showKind)
+
     contentItem: ScreenLoader {
         id: loader
-        kind: root.visible ? root.kind : -1
         identifier: root.identifier
         arguments: root.arguments
         lent: root.lent

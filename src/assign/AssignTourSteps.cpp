@@ -176,6 +176,11 @@ TourStep::Prepare fromSearch(Kind kind, bool toast)
     };
 }
 
+QString topicTag()
+{
+    return QStringLiteral("cold chain");
+}
+
 // A topic page over stand-in tabs, its own assign sheet of the kind over it.
 TourStep::Prepare fromTopic(Kind kind)
 {
@@ -185,7 +190,7 @@ TourStep::Prepare fromTopic(Kind kind)
         for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
             new TourScreenDouble(TopicRoutes::tabKind(tab), QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
                                  TopicPages::tabArguments(tab), owner);
-        const QString tag = QStringLiteral("cold chain");
+        const QString tag = topicTag();
         auto *page = new TopicLandingMainContentModel(owner);
         page->setTagTitle(tag);
         page->setSelectedTag(tag);
@@ -330,8 +335,10 @@ void addAssignTourSteps(TourRegistry &registry)
         add(QStringLiteral("assign-from-search-%1-toast.png").arg(kindName), "GlobalSearchMainView",
             QStringLiteral("The search screen's toast after a %1 was assigned").arg(kindName),
             fromSearch(kind, true));
-        add(QStringLiteral("assign-from-topic-%1.png").arg(kindName), "TopicLandingMainContentView",
-            QStringLiteral("The %1 assign sheet opened from a topic card's options").arg(kindName),
-            fromTopic(kind));
+        registry.add({QStringLiteral("assign-from-topic-%1.png").arg(kindName),
+                      QStringLiteral("TopicLandingMainContentView"),
+                      QStringLiteral("The %1 assign sheet opened from a topic card's options").arg(kindName),
+                      QStringLiteral("screens"), fromTopic(kind), false,
+                      shown + QStringList{topicTag()}});
     }
 }

@@ -1,0 +1,310 @@
+// Assigning from a topic page against the demo server, as a mentor (Jonas Berg) does: the page opened
+// from a tag chip as its kind, a card's options button, the option sheet's "Assign as to-do" row, then
+// the page's own assign sheet over the page's own view model (never the host's): recipients typed and
+// chosen, Save, the server's to-do for each recipient, the page's toast a second later and the sheet
+// gone 2.0 s after the answer, on the app's clock. By the keys too: Tab to a card's options, Enter,
+// Tab to the assign row, Enter; Enter takes a suggestion, Escape closes the suggestions, then the sheet,
+// and the keys come back to the page. A snippet's sheet (the topic lists' snippets offer no assign
+// row, so its option values are written as a card that offers it would) reaches the server the same way.
+
+#include "../assign/AssignSheetDriving.h"
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "SharedOverride.h"
+#include "TestMain.h"
+#include "TopicPageFromChip.h"
+
+#include "app/ProgramScreens.h"
+#include "assign/AssignFormRules.h"
+#include "assign/AssignTodoUserListViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "base/Clock.h"
+#include "kit/Console.h"
+#include "shell/HostPanels.h"
+#include "shell/ScreenRegistry.h"
+#include "topic/OptionAssignSheets.h"
+#include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicOptionState.h"
+
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using namespace AssignSheetDriving;
+
+class tst_TopicAssignEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
+    ManualClock m_clock;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<ShellScene> m_scene;
+    TopicLandingMainContentModel *m_page = nullptr;
+
+    QQuickWindow &window() { return m_scene->window(); }
+    QQuickItem *find(const QString &name) { return shown(window().contentItem(), name); }
+    AssignTodoUserListViewModel *vm() const { return m_page->assignSheets()->assignTodoVm(); }
+    AssignFormRules *rules()
+    {
+        for (const char *form : {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
+            if (QQuickItem *item = find(QString::fromLatin1(form)))
+                return item->property("rules").value<AssignFormRules *>();
+        return nullptr;
+    }
+    QString focusedName()
+    {
+        QQuickItem *item = window().activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+    // The sheets move on the app's clock: moved on until they rest.
+    void settle()
+    {
+        for (int step = 0; step < 40; ++step) {
+            m_clock.advance(25);
+            QTest::qWait(1);
+        }
+    }
+    bool openPage(const QString &tag, const QString &tab, const QString &card)
+    {
+        QQuickItem *view = topicPageFromChip(m_scene, tag);
+        if (!view) {
+            qWarning("no topic page");
+            return false;
+        }
+        m_page = view->property("page").value<TopicLandingMainContentModel *>();
+        if (!m_page)
+            return false;
+        window().requestActivate();
+        if (!QTest::qWaitForWindowActive(&window()))
+            return false;
+        m_page->selectTab(tab);
+        if (waitUntil([&] { return find(card) != nullptr; }, replyTimeoutMs))
+            return true;
+        QStringList routes;
+        for (const LoggedRequest &request : m_server.requests())
+            routes << request.route + QLatin1Char(' ') + request.query;
+        qWarning() << "no card" << card << "on" << m_page->selectedTab() << routes
+                   << (ShellScene::find(window().contentItem(), card) != nullptr);
+        return false;
+    }
+    // The card's options button, then the assign row, by taps: the sheet's form once its list is here.
+    bool assignByTaps(const QString &card)
+    {
+        // The page and its list settle first (the header's form follows the list's position).
+        settle();
+        QQuickItem *options = shown(find(card), QStringLiteral("optionsButton"));
+        if (!options || !waitUntil([&] { return options->width() > 0; }, replyTimeoutMs))
+            return false;
+        tap(window(), options);
+        QQuickItem *row = nullptr;
+        if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; }, replyTimeoutMs)) {
+            qWarning() << "no assign row" << m_page->optionState()->showOptions()
+                       << m_page->optionState()->hideAssignAsTodo() << m_page->optionState()->type()
+                       << (find(QStringLiteral("row_copyLink")) != nullptr)
+                       << shown(find(card), QStringLiteral("optionsButton"))->mapToScene(QPointF());
+            return false;
+        }
+        settle();
+        tap(window(), row);
+        if (waitUntil([&] { return rules() != nullptr && find(QStringLiteral("chipField")); }, replyTimeoutMs))
+            return true;
+        qWarning() << "no form" << int(vm()->viewStateCase()) << m_page->assignSheets()->sheetKind()
+                   << m_page->optionState()->snippetID();
+        return false;
+    }
+    void typeName(const QString &text)
+    {
+        QQuickItem *input = shown(find(QStringLiteral("chipField")), QStringLiteral("input"));
+        QVERIFY(input);
+        tap(window(), input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeText(window(), text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        Clock::setShared(&m_clock);
+    }
+    void cleanupTestCase() { Clock::setShared(nullptr); }
+    void init()
+    {
+        m_clock.setNow(QDateTime::currentDateTime());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        // A mentor: the option sheet offers the assign row to those who may give to-dos.
+        QVERIFY(m_app.signInByLogin(QStringLiteral("jonas.berg@fjordline.example")));
+        m_registry = std::make_unique<ScreenRegistry>();
+        registerProgramScreens(*m_registry);
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        QVERIFY(m_server.clearRequests());
+    }
+    void cleanup()
+    {
+        QVERIFY(waitUntilRequestsEnd());
+        m_scene.reset();
+        m_page = nullptr;
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        m_server.clearFaults();
+        m_app.endTest();
+    }
+
+    // A course of the "onboarding" topic to a colleague: the page's own sheet and toast, not the host's.
+    void aCourseCardAssignsThroughThePagesOwnSheet()
+    {
+        QSignalSpy hostToasts(&HostResults::shared(), &HostResults::assignCourseApiSuccess);
+        QVERIFY(openPage(QStringLiteral("onboarding"), QStringLiteral("course"),
+                         QStringLiteral("topicListCard0")));
+        QVERIFY(assignByTaps(QStringLiteral("topicListCard0")));
+        QVERIFY(find(QStringLiteral("assignCourseMainView")));
+        QVERIFY(m_page->optionState()->showAssignCourseView());
+        const QList<LoggedRequest> lists = m_server.requestsTo(QStringLiteral("getAssignCourseUserList"));
+        QCOMPARE(lists.size(), 1);
+        const qint64 course = m_page->optionState()->snippetID();
+        QVERIFY(lists.first().path.endsWith(QStringLiteral("/course/%1").arg(course)));
+        QCOMPARE(vm()->userCount(), 10);
+
+        typeName(QStringLiteral("hal"));
+        QTRY_VERIFY(find(QStringLiteral("userRow")));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{600});
+        const QString name = m_page->optionState()->courseName();
+        tap(window(), find(QStringLiteral("saveButton")));
+        QTRY_COMPARE(m_server.requestsTo(QStringLiteral("todoAddActicity")).size(), 1);
+        QTRY_VERIFY(!vm()->isLoading());
+        QVERIFY(!m_page->optionState()->showAssignedCourseToast());
+        m_clock.advance(1000);
+        QTRY_VERIFY(find(QStringLiteral("topicCourseAssignedToast")));
+        QVERIFY(m_page->optionState()->showAssignedCourseToast());
+        m_clock.advance(1000);
+        QTRY_VERIFY(!find(QStringLiteral("assignCourseMainView")));
+        QVERIFY(!m_page->optionState()->showAssignCourseView());
+        m_clock.advance(1000);
+        QTRY_VERIFY(!m_page->optionState()->showAssignedCourseToast());
+        QCOMPARE(hostToasts.size(), 0);
+
+        const QList<QJsonObject> todos =
+            todosOf(m_server, QStringLiteral("halvard.quistgaard@fjordline.example"), name);
+        QCOMPARE(todos.size(), 1);
+        QCOMPARE(todos.first().value("assigned_by").toString(), QStringLiteral("Jonas Berg"));
+
+        // Opened again, the sheet starts with no chips.
+        QVERIFY(assignByTaps(QStringLiteral("topicListCard0")));
+        QCOMPARE(vm()->chips()->count(), 0);
+    }
+
+    // An event of the "webinar" topic from the keys alone: Escape closes the suggestions, then the
+    // sheet (its flag cleared, the keys back on the page); opened again, Save from the keys sends.
+    void anEventCardAssignsFromTheKeys()
+    {
+        QVERIFY(openPage(QStringLiteral("webinar"), QStringLiteral("event"),
+                         QStringLiteral("topicListCard0")));
+        QQuickItem *card = find(QStringLiteral("topicListCard0"));
+        QQuickItem *options = shown(card, QStringLiteral("optionsButton"));
+        options->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(options->hasActiveFocus());
+        const auto openFromKeys = [&] {
+            options->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window(), Qt::Key_Return);
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("row_assignTodo"))) != nullptr);
+            settle();
+            qWarning() << "after the options" << focusedName();
+            for (int press = 0; press < 6 && !row->hasActiveFocus(); ++press)
+                QTest::keyClick(&window(), Qt::Key_Tab);
+            if (!row->hasActiveFocus())
+                qWarning() << "focus on" << focusedName();
+            QTRY_VERIFY(row->hasActiveFocus());
+            QTest::keyClick(&window(), Qt::Key_Return);
+            QTRY_VERIFY(rules() != nullptr && find(QStringLiteral("chipField")));
+        };
+        openFromKeys();
+        QVERIFY(find(QStringLiteral("assignEventMainView")));
+        const qint64 event = m_page->optionState()->snippetID();
+        QVERIFY(m_server.requestsTo(QStringLiteral("getAssignEventUserList"))
+                    .first()
+                    .path.contains(QStringLiteral("/event/%1/").arg(event)));
+
+        typeName(QStringLiteral("Lu"));
+        QTRY_VERIFY(find(QStringLiteral("userRow")));
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QTRY_VERIFY(!rules()->suggestionsShown());
+        QVERIFY(find(QStringLiteral("assignEventMainView")));
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("assignEventMainView")));
+        QVERIFY(!m_page->optionState()->showAssignEventView());
+        QTRY_VERIFY(find(QStringLiteral("topicLandingMainContentView"))->hasActiveFocus() ||
+                    find(QStringLiteral("topicLandingMainContentView"))->isAncestorOf(window().activeFocusItem()));
+        QVERIFY(m_server.requestsTo(QStringLiteral("assigEvent")).isEmpty());
+
+        openFromKeys();
+        QCOMPARE(vm()->chips()->count(), 0);
+        typeName(QStringLiteral("Lu"));
+        QTRY_VERIFY(find(QStringLiteral("userRow")));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{3});
+        QQuickItem *save = find(QStringLiteral("saveButton"));
+        for (int press = 0; press < 20 && !save->hasActiveFocus(); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        QTRY_VERIFY(save->hasActiveFocus());
+        QTest::keyClick(&window(), Qt::Key_Return);
+        QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
+        const QUrlQuery body(m_server.requestsTo(QStringLiteral("assigEvent")).first().body);
+        QCOMPARE(body.queryItemValue(QStringLiteral("users[]")), QStringLiteral("3"));
+        QTRY_VERIFY(!vm()->isLoading());
+        m_clock.advance(1000);
+        QTRY_VERIFY(find(QStringLiteral("topicEventAssignedToast")));
+        m_clock.advance(1000);
+        QTRY_VERIFY(!find(QStringLiteral("assignEventMainView")));
+        QVERIFY(!m_page->optionState()->showAssignEventView());
+    }
+
+    // The page's snippet sheet, as a card that offers the assign row would ask for it.
+    void aSnippetReachesTheServerThroughThePagesSheet()
+    {
+        QVERIFY(openPage(QStringLiteral("onboarding"), QStringLiteral("course"),
+                         QStringLiteral("topicListCard0")));
+        TopicOptionState &state = *m_page->optionState();
+        state.writeOptions({{QStringLiteral("snippetID"), 101},
+                            {QStringLiteral("type"), QStringLiteral("snippet")},
+                            {QStringLiteral("hideReport"), false},
+                            {QStringLiteral("hideAssignAsTodo"), false},
+                            {QStringLiteral("isSnippet"), true},
+                            {QStringLiteral("isCourse"), false},
+                            {QStringLiteral("isEvent"), false}});
+        state.setShowOptions(true);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("row_assignTodo"))) != nullptr);
+        settle();
+        tap(window(), row);
+        QTRY_VERIFY(find(QStringLiteral("assignSnippetMainView")) && find(QStringLiteral("chipField")));
+        typeName(QStringLiteral("álv"));
+        QTRY_VERIFY(find(QStringLiteral("userRow")));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{602});
+        rules()->setNote(QStringLiteral("From the topic page"));
+        tap(window(), find(QStringLiteral("saveButton")));
+        QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assignSnippet")).size(), 1);
+        QTRY_VERIFY(!vm()->isLoading());
+        m_clock.advance(1000);
+        QTRY_VERIFY(find(QStringLiteral("topicSnippetAssignedToast")));
+        const QList<QJsonObject> todos = todosOf(m_server, QStringLiteral("alvaro.ibanez@fjordline.example"),
+                                                 QStringLiteral("Three questions that calm an angry caller"));
+        QCOMPARE(todos.size(), 1);
+        QCOMPARE(todos.first().value("description").toString(), QStringLiteral("From the topic page"));
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(tst_TopicAssignEndToEnd)
+#include "tst_TopicAssignEndToEnd.moc"
