@@ -78,6 +78,8 @@ FocusScope {
     Column {
         id: column
         anchors.fill: parent
+        // Under a sheet the page takes no keys: Tab goes round the sheet's rows alone.
+        enabled: !optionMotion.shown && !reportMotion.shown
 
         Rectangle {
             id: header

@@ -29,7 +29,6 @@
 #include "topic/TopicOptionState.h"
 
 #include <QSignalSpy>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -220,11 +219,8 @@ private slots:
             QQuickItem *row = nullptr;
             QTRY_VERIFY((row = find(QStringLiteral("row_assignTodo"))) != nullptr);
             settle();
-            qWarning() << "after the options" << focusedName();
             for (int press = 0; press < 6 && !row->hasActiveFocus(); ++press)
                 QTest::keyClick(&window(), Qt::Key_Tab);
-            if (!row->hasActiveFocus())
-                qWarning() << "focus on" << focusedName();
             QTRY_VERIFY(row->hasActiveFocus());
             QTest::keyClick(&window(), Qt::Key_Return);
             QTRY_VERIFY(rules() != nullptr && find(QStringLiteral("chipField")));
@@ -260,8 +256,9 @@ private slots:
         QTRY_VERIFY(save->hasActiveFocus());
         QTest::keyClick(&window(), Qt::Key_Return);
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
-        const QUrlQuery body(m_server.requestsTo(QStringLiteral("assigEvent")).first().body);
-        QCOMPARE(body.queryItemValue(QStringLiteral("users[]")), QStringLiteral("3"));
+        const QString body =
+            QUrl::fromPercentEncoding(m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
+        QVERIFY2(body.contains(QStringLiteral("users[]=3")), qPrintable(body));
         QTRY_VERIFY(!vm()->isLoading());
         m_clock.advance(1000);
         QTRY_VERIFY(find(QStringLiteral("topicEventAssignedToast")));
