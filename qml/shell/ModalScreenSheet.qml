@@ -52,6 +52,9 @@ Popup {
 
     contentItem: ScreenLoader {
         id: loader
+        // The screen has the keys from its first page on (a form takes them itself; a failure page
+        // with its retry would otherwise have none until a tap).
+        focus: true
         identifier: root.identifier
         arguments: root.arguments
         lent: root.lent
