@@ -33,11 +33,12 @@ QByteArray listReply(int count)
 {
     QJsonArray entries;
     for (int at = 1; at <= count; ++at)
-        entries.append(QJsonObject{{"id", 620000 + at},
-                                   {"full_name", QStringLiteral("Colleague %1").arg(at, 3, 10, QLatin1Char('0'))},
-                                   {"email", QStringLiteral("colleague.%1@fjordline.example").arg(at)},
-                                   {"group", QJsonArray()},
-                                   {"can_enroll", at % 3 != 0}});
+        entries.append(
+            QJsonObject{{"id", 620000 + at},
+                        {"full_name", QStringLiteral("Colleague %1").arg(at, 3, 10, QLatin1Char('0'))},
+                        {"email", QStringLiteral("colleague.%1@fjordline.example").arg(at)},
+                        {"group", QJsonArray()},
+                        {"can_enroll", at % 3 != 0}});
     return QJsonDocument(QJsonObject{{"message", "Users fetched successfully"}, {"result", entries}})
         .toJson(QJsonDocument::Compact);
 }
@@ -46,7 +47,8 @@ QByteArray listReply(int count)
 // negative when it fails or takes more than 10 s.
 double sheetToForm(bench::PhoneWindow &phone, DemoServerProcess &server, const QByteArray &body, int entries)
 {
-    DemoFault answer = DemoFault::brokenBody(QStringLiteral("getAssignCourseUserList"), QStringLiteral("custom"));
+    DemoFault answer =
+        DemoFault::brokenBody(QStringLiteral("getAssignCourseUserList"), QStringLiteral("custom"));
     answer.customBody = body;
     answer.contentType = "application/json";
     answer.times = 1;

@@ -167,11 +167,11 @@ TourStep::Prepare fromSearch(Kind kind, bool toast)
         assignSheetDoubles(owner);
         auto *model = new GlobalSearchMainModel(owner);
         askForSheet(*model->optionState(), *model->assignSheets(), kind, toast);
-        scene.properties = {{QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
-                            {QStringLiteral("globalSearchViewModel"),
-                             QVariant::fromValue(new GlobalSearchViewModel(owner))},
-                            {QStringLiteral("model"), QVariant::fromValue(model)},
-                            {QStringLiteral("loadsOnAppearing"), false}};
+        scene.properties = {
+            {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
+            {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(new GlobalSearchViewModel(owner))},
+            {QStringLiteral("model"), QVariant::fromValue(model)},
+            {QStringLiteral("loadsOnAppearing"), false}};
         ready(QString());
     };
 }
@@ -188,7 +188,8 @@ TourStep::Prepare fromTopic(Kind kind)
         QObject *owner = scene.owner();
         assignSheetDoubles(owner);
         for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
-            new TourScreenDouble(TopicRoutes::tabKind(tab), QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
+            new TourScreenDouble(TopicRoutes::tabKind(tab),
+                                 QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
                                  TopicPages::tabArguments(tab), owner);
         const QString tag = topicTag();
         auto *page = new TopicLandingMainContentModel(owner);
@@ -338,7 +339,6 @@ void addAssignTourSteps(TourRegistry &registry)
         registry.add({QStringLiteral("assign-from-topic-%1.png").arg(kindName),
                       QStringLiteral("TopicLandingMainContentView"),
                       QStringLiteral("The %1 assign sheet opened from a topic card's options").arg(kindName),
-                      QStringLiteral("screens"), fromTopic(kind), false,
-                      shown + QStringList{topicTag()}});
+                      QStringLiteral("screens"), fromTopic(kind), false, shown + QStringList{topicTag()}});
     }
 }

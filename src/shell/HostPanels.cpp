@@ -251,7 +251,8 @@ QVariantMap HostPanels::sheetArguments(int kind) const
     case ScreenKind::assignEventMain:
         return AssignScreens::openEvent(m_state.snipID()).arguments;
     case ScreenKind::assignCourseMain:
-        return AssignScreens::openCourse(m_state.snipID(), m_state.imageUrl(), m_state.courseName()).arguments;
+        return AssignScreens::openCourse(m_state.snipID(), m_state.imageUrl(), m_state.courseName())
+            .arguments;
     default:
         // The sort panel and the filter sheet take only what the host lends.
         return {};

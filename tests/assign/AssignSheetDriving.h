@@ -45,12 +45,13 @@ inline void typeText(QQuickWindow &window, const QString &text)
 inline QList<QJsonObject> todosOf(DemoServerProcess &server, const QString &email, const QString &title)
 {
     const QString token = server.signIn(email);
-    const QJsonObject result = server
-                                   .send("GET", QStringLiteral("/api/mobile/todo?filters%5Bstatus%5D=incomplete"),
-                                         {}, {{"Authorization", "Bearer " + token.toLatin1()}})
-                                   .json()
-                                   .value("result")
-                                   .toObject();
+    const QJsonObject result =
+        server
+            .send("GET", QStringLiteral("/api/mobile/todo?filters%5Bstatus%5D=incomplete"), {},
+                  {{"Authorization", "Bearer " + token.toLatin1()}})
+            .json()
+            .value("result")
+            .toObject();
     QJsonArray open = result.value("overdue").toObject().value("data").toArray();
     for (const QJsonValue &todo : result.value("upcoming").toArray())
         open.append(todo);

@@ -47,9 +47,10 @@ class tst_AssignSheetOwnerScreens : public QObject {
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *root = nullptr;
         if (owner == QLatin1String("search")) {
-            root = m_scene->show(QStringLiteral("GlobalSearchMainView"),
-                                 {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
-                                  {QStringLiteral("loadsOnAppearing"), false}});
+            root =
+                m_scene->show(QStringLiteral("GlobalSearchMainView"),
+                              {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_search.get())},
+                               {QStringLiteral("loadsOnAppearing"), false}});
             if (!root)
                 return nullptr;
             auto *model = root->property("model").value<GlobalSearchMainModel *>();
@@ -95,7 +96,8 @@ private slots:
         AssignPages::registerAssignSheets(*m_registry);
         // The topic page's tabs stand in: only its sheets are looked at here.
         for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
-            m_registry->registerKind(TopicRoutes::tabKind(tab), QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
+            m_registry->registerKind(TopicRoutes::tabKind(tab),
+                                     QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
                                      TopicPages::tabArguments(tab));
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
     }
@@ -148,7 +150,8 @@ private slots:
         QQuickItem *sheet = nullptr;
         QTRY_VERIFY((sheet = find(container)) != nullptr && sheet->isVisible());
         // Over the whole window, on the owner's own view model.
-        QCOMPARE(sheet->property("assignTodoVm").value<AssignTodoUserListViewModel *>(), m_sheets->assignTodoVm());
+        QCOMPARE(sheet->property("assignTodoVm").value<AssignTodoUserListViewModel *>(),
+                 m_sheets->assignTodoVm());
         const QRectF box = sheet->mapRectToScene(QRectF(0, 0, sheet->width(), sheet->height()));
         QCOMPARE(box, QRectF(0, 0, m_scene->window().width(), m_scene->window().height()));
         QTRY_VERIFY(shown(QStringLiteral("assignError")));
@@ -172,15 +175,15 @@ private slots:
         QTest::addColumn<QByteArray>("flag");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("key");
-        QTest::newRow("search, course") << "search" << QByteArray("showAssignedCourseToast")
-                                        << "globalSearchCourseAssignedToast"
-                                        << "courseAssigned";
-        QTest::newRow("search, event") << "search" << QByteArray("showAssignedEventToast")
-                                       << "globalSearchEventAssignedToast"
-                                       << "eventAssigned";
-        QTest::newRow("search, snippet") << "search" << QByteArray("showAssignedSnippetToast")
-                                         << "globalSearchSnippetAssignedToast"
-                                         << "snippetAssigned";
+        QTest::newRow("search, course")
+            << "search" << QByteArray("showAssignedCourseToast") << "globalSearchCourseAssignedToast"
+            << "courseAssigned";
+        QTest::newRow("search, event")
+            << "search" << QByteArray("showAssignedEventToast") << "globalSearchEventAssignedToast"
+            << "eventAssigned";
+        QTest::newRow("search, snippet")
+            << "search" << QByteArray("showAssignedSnippetToast") << "globalSearchSnippetAssignedToast"
+            << "snippetAssigned";
     }
     void theOwnersToastInItsLanguage()
     {

@@ -56,13 +56,16 @@ class tst_GlobalSearchAssignEndToEnd : public QObject {
     QQuickItem *find(const QString &name) { return shown(window().contentItem(), name); }
     GlobalSearchMainModel *model()
     {
-        return find(QStringLiteral("globalSearchMainView"))->property("model").value<GlobalSearchMainModel *>();
+        return find(QStringLiteral("globalSearchMainView"))
+            ->property("model")
+            .value<GlobalSearchMainModel *>();
     }
     TopicOptionState &options() { return *model()->optionState(); }
     AssignTodoUserListViewModel *vm() { return model()->assignSheets()->assignTodoVm(); }
     AssignFormRules *rules()
     {
-        for (const char *form : {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
+        for (const char *form :
+             {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
             if (QQuickItem *item = find(QString::fromLatin1(form)))
                 return item->property("rules").value<AssignFormRules *>();
         return nullptr;
@@ -108,12 +111,16 @@ class tst_GlobalSearchAssignEndToEnd : public QObject {
         m_main->setShowOptions(true);
         options().setShowOptions(true);
         QQuickItem *row = nullptr;
-        if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; }, replyTimeoutMs))
+        if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; },
+                       replyTimeoutMs))
             return nullptr;
         settle();
         return row;
     }
-    bool formShown() { return waitUntil([&] { return rules() && find(QStringLiteral("chipField")); }, replyTimeoutMs); }
+    bool formShown()
+    {
+        return waitUntil([&] { return rules() && find(QStringLiteral("chipField")); }, replyTimeoutMs);
+    }
     void typeName(const QString &text)
     {
         QQuickItem *input = shown(find(QStringLiteral("chipField")), QStringLiteral("input"));
@@ -173,7 +180,8 @@ private slots:
         typeText(window(), QStringLiteral("Welcome to Fjordline"));
         QTest::keyClick(&window(), Qt::Key_Return);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchCourseCard0"))) != nullptr, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("globalSearchCourseCard0"))) != nullptr,
+                                 replyTimeoutMs);
         settle();
         tap(window(), shown(card, QStringLiteral("optionsButton")));
         QTRY_VERIFY(find(QStringLiteral("row_copyLink")));
@@ -255,8 +263,8 @@ private slots:
         QTRY_VERIFY(save->hasActiveFocus());
         QTest::keyClick(&window(), Qt::Key_Return);
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
-        const QString body =
-            QUrl::fromPercentEncoding(m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
+        const QString body = QUrl::fromPercentEncoding(
+            m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
         QVERIFY2(body.contains(QStringLiteral("users[]=3")), qPrintable(body));
         QTRY_VERIFY(!vm()->isLoading());
         m_clock.advance(1000);

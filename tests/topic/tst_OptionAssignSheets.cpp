@@ -50,9 +50,9 @@ private slots:
         QTest::newRow("event and course: the event first")
             << false << true << true << int(ScreenKind::assignEventMain)
             << QVariantMap{{QStringLiteral("eventID"), 42}};
-        QTest::newRow("all three: the snippet first") << true << true << true
-                                                      << int(ScreenKind::assignSnippetMain)
-                                                      << QVariantMap{{QStringLiteral("snippetID"), 42}};
+        QTest::newRow("all three: the snippet first")
+            << true << true << true << int(ScreenKind::assignSnippetMain)
+            << QVariantMap{{QStringLiteral("snippetID"), 42}};
     }
     void theShownSheetAndItsOpen()
     {
@@ -108,10 +108,12 @@ private slots:
         TopicLandingMainContentModel second;
         GlobalSearchMainModel search;
         QList<AssignTodoUserListViewModel *> seen;
-        for (OptionAssignSheets *sheets : {first.assignSheets(), second.assignSheets(), search.assignSheets()}) {
+        for (OptionAssignSheets *sheets :
+             {first.assignSheets(), second.assignSheets(), search.assignSheets()}) {
             QVERIFY(sheets->assignTodoVm());
-            QCOMPARE(sheets->lent().value(QStringLiteral("assignTodoVm")).value<AssignTodoUserListViewModel *>(),
-                     sheets->assignTodoVm());
+            QCOMPARE(
+                sheets->lent().value(QStringLiteral("assignTodoVm")).value<AssignTodoUserListViewModel *>(),
+                sheets->assignTodoVm());
             QVERIFY(!seen.contains(sheets->assignTodoVm()));
             seen.append(sheets->assignTodoVm());
         }
@@ -164,7 +166,8 @@ private slots:
         QVERIFY(!shown());
         // The other toasts stay down.
         int raised = 0;
-        for (const char *other : {"showAssignedSnippetToast", "showAssignedEventToast", "showAssignedCourseToast"})
+        for (const char *other :
+             {"showAssignedSnippetToast", "showAssignedEventToast", "showAssignedCourseToast"})
             raised += state.property(other).toBool() ? 1 : 0;
         QCOMPARE(raised, 0);
     }

@@ -51,7 +51,8 @@ class tst_TopicAssignEndToEnd : public QObject {
     AssignTodoUserListViewModel *vm() const { return m_page->assignSheets()->assignTodoVm(); }
     AssignFormRules *rules()
     {
-        for (const char *form : {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
+        for (const char *form :
+             {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
             if (QQuickItem *item = find(QString::fromLatin1(form)))
                 return item->property("rules").value<AssignFormRules *>();
         return nullptr;
@@ -102,7 +103,8 @@ class tst_TopicAssignEndToEnd : public QObject {
             return false;
         tap(window(), options);
         QQuickItem *row = nullptr;
-        if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; }, replyTimeoutMs)) {
+        if (!waitUntil([&] { return (row = find(QStringLiteral("row_assignTodo"))) != nullptr; },
+                       replyTimeoutMs)) {
             qWarning() << "no assign row" << m_page->optionState()->showOptions()
                        << m_page->optionState()->hideAssignAsTodo() << m_page->optionState()->type()
                        << (find(QStringLiteral("row_copyLink")) != nullptr)
@@ -111,7 +113,8 @@ class tst_TopicAssignEndToEnd : public QObject {
         }
         settle();
         tap(window(), row);
-        if (waitUntil([&] { return rules() != nullptr && find(QStringLiteral("chipField")); }, replyTimeoutMs))
+        if (waitUntil([&] { return rules() != nullptr && find(QStringLiteral("chipField")); },
+                      replyTimeoutMs))
             return true;
         qWarning() << "no form" << int(vm()->viewStateCase()) << m_page->assignSheets()->sheetKind()
                    << m_page->optionState()->snippetID();
@@ -207,8 +210,8 @@ private slots:
     // sheet (its flag cleared, the keys back on the page); opened again, Save from the keys sends.
     void anEventCardAssignsFromTheKeys()
     {
-        QVERIFY(openPage(QStringLiteral("webinar"), QStringLiteral("event"),
-                         QStringLiteral("topicListCard0")));
+        QVERIFY(
+            openPage(QStringLiteral("webinar"), QStringLiteral("event"), QStringLiteral("topicListCard0")));
         QQuickItem *card = find(QStringLiteral("topicListCard0"));
         QQuickItem *options = shown(card, QStringLiteral("optionsButton"));
         options->forceActiveFocus(Qt::TabFocusReason);
@@ -240,8 +243,9 @@ private slots:
         QTest::keyClick(&window(), Qt::Key_Escape);
         QTRY_VERIFY(!find(QStringLiteral("assignEventMainView")));
         QVERIFY(!m_page->optionState()->showAssignEventView());
-        QTRY_VERIFY(find(QStringLiteral("topicLandingMainContentView"))->hasActiveFocus() ||
-                    find(QStringLiteral("topicLandingMainContentView"))->isAncestorOf(window().activeFocusItem()));
+        QTRY_VERIFY(
+            find(QStringLiteral("topicLandingMainContentView"))->hasActiveFocus() ||
+            find(QStringLiteral("topicLandingMainContentView"))->isAncestorOf(window().activeFocusItem()));
         QVERIFY(m_server.requestsTo(QStringLiteral("assigEvent")).isEmpty());
 
         openFromKeys();
@@ -256,8 +260,8 @@ private slots:
         QTRY_VERIFY(save->hasActiveFocus());
         QTest::keyClick(&window(), Qt::Key_Return);
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
-        const QString body =
-            QUrl::fromPercentEncoding(m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
+        const QString body = QUrl::fromPercentEncoding(
+            m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
         QVERIFY2(body.contains(QStringLiteral("users[]=3")), qPrintable(body));
         QTRY_VERIFY(!vm()->isLoading());
         m_clock.advance(1000);
