@@ -356,7 +356,7 @@ FocusScope {
         arguments: root.model.assignSheets.sheetArguments
         lent: root.model.assignSheets.lent
         onDismissed: root.model.assignSheets.sheetClosed()
-        onClosed: Qt.callLater(root.takeKeysBack)
+        onGone: root.takeKeysBack()
     }
 
     Column {

@@ -19,10 +19,10 @@ Popup {
     property string identifier: ""
     property var arguments: ({})
     property var lent: ({})
-    readonly property Item screen: loader.screen
-
     // The sheet went while it was still wanted: the owner clears what presented it.
     signal dismissed()
+    // The sheet is gone and no other comes after it: the owner may take the keys back.
+    signal gone()
 
     // The covering screen takes the keys (Escape, Tab), not the page beneath it.
     focus: true
@@ -35,23 +35,25 @@ Popup {
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
     onClosed: {
-        if (!wanted)
-            return
-        root.dismissed()
+        if (wanted)
+            root.dismissed()
         if (wanted)
             reopen.start()
+        else
+            leave.start()
     }
 
     // The screen is made once the change that asked for it is complete: a kind and its arguments
     // that change together reach the screen together.
-    function showKind() {
-        loader.kind = root.visible ? root.kind : -1
+    onVisibleChanged: showing.restart()
+    onKindChanged: showing.restart()
+    Timer {
+        id: showing
+        interval: 0
+        onTriggered: (root.contentItem as ScreenLoader).kind = root.visible ? root.kind : -1
     }
-    onVisibleChanged: Qt.callLater(root.showKind)
-    onKindChanged: Qt.callLater(root.showKind)
 
     contentItem: ScreenLoader {
-        id: loader
         // The screen has the keys from its first page on (a form takes them itself; a failure page
         // with its retry would otherwise have none until a tap).
         focus: true
@@ -66,5 +68,10 @@ Popup {
         id: reopen
         interval: 0
         onTriggered: if (root.wanted) root.open()
+    }
+    Timer {
+        id: leave
+        interval: 0
+        onTriggered: if (!root.visible) root.gone()
     }
 }

@@ -334,7 +334,7 @@ FocusScope {
         arguments: root.page.assignSheets.sheetArguments
         lent: root.page.assignSheets.lent
         onDismissed: root.page.assignSheets.sheetClosed()
-        onClosed: Qt.callLater(root.takeKeysBack)
+        onGone: root.takeKeysBack()
     }
 
     // The toasts: the results a second after they came, the copy at once; two seconds each (on the
