@@ -78,8 +78,9 @@ FocusScope {
     Column {
         id: column
         anchors.fill: parent
-        // Under a sheet the page takes no keys: Tab goes round the sheet's rows alone.
-        enabled: !optionMotion.shown && !reportMotion.shown
+        // Under a sheet the page takes no keys: Tab goes round the sheet's rows alone. Under an assign
+        // sheet it takes no taps either (a tap in the sheet's text fields reached the strip beneath).
+        enabled: !optionMotion.shown && !reportMotion.shown && !assignSheet.visible
 
         Rectangle {
             id: header
