@@ -96,8 +96,8 @@ FocusScope {
             height: guard.height
             topPadding: 16
             // Under a sheet the screen takes no keys: Tab goes round the sheet's rows alone (the
-            // capture alert stays usable).
-            enabled: !optionMotion.shown && !reportMotion.shown
+            // capture alert stays usable); under an assign sheet no taps either.
+            enabled: !optionMotion.shown && !reportMotion.shown && !assignSheet.visible
 
             Rectangle {
                 id: header

@@ -10,24 +10,16 @@
 
 #include "../assign/AssignSheetDriving.h"
 #include "../shell/ShellScene.h"
-#include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
-#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
-#include "app/ProgramScreens.h"
-#include "assign/AssignFormRules.h"
 #include "assign/AssignTodoUserListViewModel.h"
-#include "auth/KeychainViewModel.h"
-#include "base/Clock.h"
-#include "kit/Console.h"
 #include "search/GlobalSearchMainModel.h"
 #include "search/GlobalSearchViewModel.h"
 #include "search/SearchRoutes.h"
 #include "shell/HostPanels.h"
-#include "shell/ScreenRegistry.h"
 #include "snippet/SnippetReviewVM.h"
 #include "topic/OptionAssignSheets.h"
 #include "topic/TopicOptionState.h"
@@ -42,11 +34,9 @@ using namespace AssignSheetDriving;
 class tst_GlobalSearchAssignEndToEnd : public QObject {
     Q_OBJECT
 
-    DemoAppFixture m_app;
-    DemoServerProcess &m_server = m_app.server;
-    ManualClock m_clock;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    MentorRun m_run;
+    DemoServerProcess &m_server = m_run.app.server;
+    ManualClock &m_clock = m_run.clock;
     std::unique_ptr<MainViewModel> m_main;
     std::unique_ptr<GlobalSearchViewModel> m_search;
     std::unique_ptr<SnippetReviewVM> m_review;
@@ -117,42 +107,23 @@ class tst_GlobalSearchAssignEndToEnd : public QObject {
         settle();
         return row;
     }
-    bool formShown()
-    {
-        return waitUntil([&] { return rules() && find(QStringLiteral("chipField")); }, replyTimeoutMs);
-    }
-    void typeName(const QString &text)
-    {
-        QQuickItem *input = shown(find(QStringLiteral("chipField")), QStringLiteral("input"));
-        QVERIFY(input);
-        tap(window(), input);
-        QTRY_VERIFY(input->hasActiveFocus());
-        typeText(window(), text);
-    }
+    bool formShown() { return AssignSheetDriving::formShown(window()); }
+    void typeName(const QString &text) { QVERIFY(typeIntoChips(window(), text)); }
 
 private slots:
     void initTestCase()
     {
-        Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_app.start(&error), qPrintable(error));
-        Clock::setShared(&m_clock);
+        QVERIFY2(m_run.start(&error), qPrintable(error));
     }
-    void cleanupTestCase() { Clock::setShared(nullptr); }
+    void cleanupTestCase() { m_run.finish(); }
     void init()
     {
-        m_clock.setNow(QDateTime::currentDateTime());
         QString error;
-        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        QVERIFY(m_app.signInByLogin(QStringLiteral("jonas.berg@fjordline.example")));
-        m_registry = std::make_unique<ScreenRegistry>();
-        registerProgramScreens(*m_registry);
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        QVERIFY2(m_run.begin(&error), qPrintable(error));
         m_main = std::make_unique<MainViewModel>();
         m_search = std::make_unique<GlobalSearchViewModel>();
         m_review = std::make_unique<SnippetReviewVM>();
-        QVERIFY(m_server.clearRequests());
     }
     void cleanup()
     {
@@ -161,10 +132,7 @@ private slots:
         m_review.reset();
         m_search.reset();
         m_main.reset();
-        m_sharedRegistry.reset();
-        m_registry.reset();
-        m_server.clearFaults();
-        m_app.endTest();
+        m_run.end();
     }
 
     // A real course hit offers no assign row; the course sheet its row opens reaches the server, the

@@ -9,21 +9,13 @@
 
 #include "../assign/AssignSheetDriving.h"
 #include "../shell/ShellScene.h"
-#include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
-#include "SharedOverride.h"
 #include "TestMain.h"
 #include "TopicPageFromChip.h"
 
-#include "app/ProgramScreens.h"
-#include "assign/AssignFormRules.h"
 #include "assign/AssignTodoUserListViewModel.h"
-#include "auth/KeychainViewModel.h"
-#include "base/Clock.h"
-#include "kit/Console.h"
 #include "shell/HostPanels.h"
-#include "shell/ScreenRegistry.h"
 #include "topic/OptionAssignSheets.h"
 #include "topic/TopicLandingMainContentModel.h"
 #include "topic/TopicOptionState.h"
@@ -38,38 +30,17 @@ using namespace AssignSheetDriving;
 class tst_TopicAssignEndToEnd : public QObject {
     Q_OBJECT
 
-    DemoAppFixture m_app;
-    DemoServerProcess &m_server = m_app.server;
-    ManualClock m_clock;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    MentorRun m_run;
+    DemoServerProcess &m_server = m_run.app.server;
+    ManualClock &m_clock = m_run.clock;
     std::unique_ptr<ShellScene> m_scene;
     TopicLandingMainContentModel *m_page = nullptr;
 
     QQuickWindow &window() { return m_scene->window(); }
     QQuickItem *find(const QString &name) { return shown(window().contentItem(), name); }
     AssignTodoUserListViewModel *vm() const { return m_page->assignSheets()->assignTodoVm(); }
-    AssignFormRules *rules()
-    {
-        for (const char *form :
-             {"assignAsTodoCourseView", "assignAsTodoEventView", "assignAsTodoSnippetView"})
-            if (QQuickItem *item = find(QString::fromLatin1(form)))
-                return item->property("rules").value<AssignFormRules *>();
-        return nullptr;
-    }
-    QString focusedName()
-    {
-        QQuickItem *item = window().activeFocusItem();
-        return item ? item->objectName() : QString();
-    }
-    // The sheets move on the app's clock: moved on until they rest.
-    void settle()
-    {
-        for (int step = 0; step < 40; ++step) {
-            m_clock.advance(25);
-            QTest::qWait(1);
-        }
-    }
+    AssignFormRules *rules() { return formRules(window().contentItem()); }
+    void settle() { m_run.settle(); }
     bool openPage(const QString &tag, const QString &tab, const QString &card)
     {
         QQuickItem *view = topicPageFromChip(m_scene, tag);
@@ -113,53 +84,32 @@ class tst_TopicAssignEndToEnd : public QObject {
         }
         settle();
         tap(window(), row);
-        if (waitUntil([&] { return rules() != nullptr && find(QStringLiteral("chipField")); },
-                      replyTimeoutMs))
+        if (formShown(window()))
             return true;
         qWarning() << "no form" << int(vm()->viewStateCase()) << m_page->assignSheets()->sheetKind()
                    << m_page->optionState()->snippetID();
         return false;
     }
-    void typeName(const QString &text)
-    {
-        QQuickItem *input = shown(find(QStringLiteral("chipField")), QStringLiteral("input"));
-        QVERIFY(input);
-        tap(window(), input);
-        QTRY_VERIFY(input->hasActiveFocus());
-        typeText(window(), text);
-    }
+    void typeName(const QString &text) { QVERIFY(typeIntoChips(window(), text)); }
 
 private slots:
     void initTestCase()
     {
-        Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_app.start(&error), qPrintable(error));
-        Clock::setShared(&m_clock);
+        QVERIFY2(m_run.start(&error), qPrintable(error));
     }
-    void cleanupTestCase() { Clock::setShared(nullptr); }
+    void cleanupTestCase() { m_run.finish(); }
     void init()
     {
-        m_clock.setNow(QDateTime::currentDateTime());
         QString error;
-        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        // A mentor: the option sheet offers the assign row to those who may give to-dos.
-        QVERIFY(m_app.signInByLogin(QStringLiteral("jonas.berg@fjordline.example")));
-        m_registry = std::make_unique<ScreenRegistry>();
-        registerProgramScreens(*m_registry);
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        QVERIFY(m_server.clearRequests());
+        QVERIFY2(m_run.begin(&error), qPrintable(error));
     }
     void cleanup()
     {
         QVERIFY(waitUntilRequestsEnd());
         m_scene.reset();
         m_page = nullptr;
-        m_sharedRegistry.reset();
-        m_registry.reset();
-        m_server.clearFaults();
-        m_app.endTest();
+        m_run.end();
     }
 
     // A course of the "onboarding" topic to a colleague: the page's own sheet and toast, not the host's.
@@ -226,7 +176,7 @@ private slots:
                 QTest::keyClick(&window(), Qt::Key_Tab);
             QTRY_VERIFY(row->hasActiveFocus());
             QTest::keyClick(&window(), Qt::Key_Return);
-            QTRY_VERIFY(rules() != nullptr && find(QStringLiteral("chipField")));
+            QVERIFY(formShown(window()));
         };
         openFromKeys();
         QVERIFY(find(QStringLiteral("assignEventMainView")));
@@ -289,7 +239,8 @@ private slots:
         QTRY_VERIFY((row = find(QStringLiteral("row_assignTodo"))) != nullptr);
         settle();
         tap(window(), row);
-        QTRY_VERIFY(find(QStringLiteral("assignSnippetMainView")) && find(QStringLiteral("chipField")));
+        QVERIFY(formShown(window()));
+        QVERIFY(find(QStringLiteral("assignSnippetMainView")));
         typeName(QStringLiteral("álv"));
         QTRY_VERIFY(find(QStringLiteral("userRow")));
         QTest::keyClick(&window(), Qt::Key_Return);
