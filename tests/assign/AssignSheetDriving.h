@@ -89,6 +89,29 @@ inline bool typeIntoChips(QQuickWindow &window, const QString &text)
     return true;
 }
 
+// `text` typed into the chip input, then Enter on the first suggestion; false when none came.
+inline bool chooseByKeys(QQuickWindow &window, const QString &text)
+{
+    if (!typeIntoChips(window, text) ||
+        !waitUntil([&] { return shown(window.contentItem(), QStringLiteral("userRow")) != nullptr; },
+                   replyTimeoutMs))
+        return false;
+    QTest::keyClick(&window, Qt::Key_Return);
+    return true;
+}
+
+// Tab until Save has the keys, then Enter; false when Tab never reached it.
+inline bool saveByKeys(QQuickWindow &window)
+{
+    QQuickItem *save = shown(window.contentItem(), QStringLiteral("saveButton"));
+    for (int press = 0; save && press < 20 && !save->hasActiveFocus(); ++press)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    if (!save || !save->hasActiveFocus())
+        return false;
+    QTest::keyClick(&window, Qt::Key_Return);
+    return true;
+}
+
 // The open to-dos of a learner with this title, by the server's own list.
 inline QList<QJsonObject> todosOf(DemoServerProcess &server, const QString &email, const QString &title)
 {

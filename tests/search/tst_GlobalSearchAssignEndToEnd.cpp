@@ -169,9 +169,7 @@ private slots:
         QVERIFY(find(QStringLiteral("assignCourseMainView")));
         QVERIFY(!m_main->showOptions());
         QCOMPARE(m_server.requestsTo(QStringLiteral("getAssignCourseUserList")).size(), 1);
-        typeName(QStringLiteral("hal"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("hal")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{600});
         tap(window(), find(QStringLiteral("saveButton")));
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("todoAddActicity")).size(), 1);
@@ -221,15 +219,9 @@ private slots:
 
         openFromKeys();
         QCOMPARE(vm()->chips()->count(), 0);
-        typeName(QStringLiteral("Lu"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("Lu")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{3});
-        QQuickItem *save = find(QStringLiteral("saveButton"));
-        for (int press = 0; press < 20 && !save->hasActiveFocus(); ++press)
-            QTest::keyClick(&window(), Qt::Key_Tab);
-        QTRY_VERIFY(save->hasActiveFocus());
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(saveByKeys(window()));
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
         const QString body = QUrl::fromPercentEncoding(
             m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
@@ -250,9 +242,7 @@ private slots:
         tap(window(), row);
         QVERIFY(formShown());
         QVERIFY(find(QStringLiteral("assignSnippetMainView")));
-        typeName(QStringLiteral("álv"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("álv")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{602});
         rules()->setNote(QStringLiteral("Found in the search"));
         tap(window(), find(QStringLiteral("saveButton")));

@@ -127,9 +127,7 @@ private slots:
         QVERIFY(lists.first().path.endsWith(QStringLiteral("/course/%1").arg(course)));
         QCOMPARE(vm()->userCount(), 10);
 
-        typeName(QStringLiteral("hal"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("hal")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{600});
         const QString name = m_page->optionState()->courseName();
         tap(window(), find(QStringLiteral("saveButton")));
@@ -200,15 +198,9 @@ private slots:
 
         openFromKeys();
         QCOMPARE(vm()->chips()->count(), 0);
-        typeName(QStringLiteral("Lu"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("Lu")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{3});
-        QQuickItem *save = find(QStringLiteral("saveButton"));
-        for (int press = 0; press < 20 && !save->hasActiveFocus(); ++press)
-            QTest::keyClick(&window(), Qt::Key_Tab);
-        QTRY_VERIFY(save->hasActiveFocus());
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(saveByKeys(window()));
         QTRY_COMPARE(m_server.requestsTo(QStringLiteral("assigEvent")).size(), 1);
         const QString body = QUrl::fromPercentEncoding(
             m_server.requestsTo(QStringLiteral("assigEvent")).first().body.toUtf8());
@@ -241,9 +233,7 @@ private slots:
         tap(window(), row);
         QVERIFY(formShown(window()));
         QVERIFY(find(QStringLiteral("assignSnippetMainView")));
-        typeName(QStringLiteral("álv"));
-        QTRY_VERIFY(find(QStringLiteral("userRow")));
-        QTest::keyClick(&window(), Qt::Key_Return);
+        QVERIFY(chooseByKeys(window(), QStringLiteral("álv")));
         QTRY_COMPARE(vm()->selectedIds(), QList<qint64>{602});
         rules()->setNote(QStringLiteral("From the topic page"));
         tap(window(), find(QStringLiteral("saveButton")));
