@@ -28,8 +28,11 @@ Rectangle {
     color: look.fieldBackground ? Theme.named(look.fieldBackground) : Theme.neutralsBase0
     radius: look.cornerRadius || 0
 
-    // A tap anywhere on the field (but a chip's remove button) starts typing.
+    // A tap anywhere on the field (but a chip's remove button) starts typing. The tap is the field's
+    // alone: a handler that only watched it let it go on to the tap handlers beneath (over a modal
+    // sheet, the tab strip of the screen under it).
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: input.forceActiveFocus(Qt.MouseFocusReason)
     }
 

@@ -3,7 +3,7 @@ import Velmora
 
 // The global search screen: the search bar, then the suggestion row and the recent searches before a
 // search, or the strip of result tabs and the chosen tab's page once results show; over them the option
-// sheet the result cards open, the report sheet and the toasts. The rules are GlobalSearchMainModel's;
+// sheet the result cards open, the report sheet, the assign sheets and the toasts. The rules are GlobalSearchMainModel's;
 // the bar's back clears the presenting flag, which pops the screen. Escape closes the top sheet, else
 // goes back.
 FocusScope {
@@ -60,7 +60,7 @@ FocusScope {
     Keys.onEscapePressed: root.closeTopmost()
     Keys.onBackPressed: root.closeTopmost()
     function takeKeysBack() {
-        if (!reportMotion.shown && !optionMotion.shown)
+        if (!reportMotion.shown && !optionMotion.shown && !assignSheet.visible)
             root.forceActiveFocus(Qt.OtherFocusReason)
     }
     // A recent search or the suggestion: the results show and the field lets the keys go.
@@ -96,8 +96,8 @@ FocusScope {
             height: guard.height
             topPadding: 16
             // Under a sheet the screen takes no keys: Tab goes round the sheet's rows alone (the
-            // capture alert stays usable).
-            enabled: !optionMotion.shown && !reportMotion.shown
+            // capture alert stays usable); under an assign sheet no taps either.
+            enabled: !optionMotion.shown && !reportMotion.shown && !assignSheet.visible
 
             Rectangle {
                 id: header
@@ -345,6 +345,20 @@ FocusScope {
         value: root.optionState.snippetID
     }
 
+    // The assign sheets the option sheet's assign row asks for, over the screen's own view model; the
+    // screen takes the keys back once the last one went.
+    ModalScreenSheet {
+        id: assignSheet
+        objectName: "globalSearchAssignSheet"
+        kind: root.model.assignSheets.sheetKind
+        wanted: assignSheet.kind >= 0
+        identifier: String(root.optionState.snippetID)
+        arguments: root.model.assignSheets.sheetArguments
+        lent: root.model.assignSheets.lent
+        onDismissed: root.model.assignSheets.sheetClosed()
+        onGone: root.takeKeysBack()
+    }
+
     Column {
         objectName: "globalSearchToasts"
         // Under the header, so the bar and the strip stay readable.
@@ -367,6 +381,30 @@ FocusScope {
             duration: 2000
             isPresented: copyLink.copyRefusal !== ""
             onDismissed: copyLink.copyRefusalDismissed()
+        }
+        ToastAlert {
+            objectName: "globalSearchSnippetAssignedToast"
+            kind: "success"
+            text: qsTrId("snippetAssigned")
+            duration: 3000
+            isPresented: root.optionState.showAssignedSnippetToast
+            onDismissed: root.model.toastDismissed("showAssignedSnippetToast")
+        }
+        ToastAlert {
+            objectName: "globalSearchEventAssignedToast"
+            kind: "success"
+            text: qsTrId("eventAssigned")
+            duration: 3000
+            isPresented: root.optionState.showAssignedEventToast
+            onDismissed: root.model.toastDismissed("showAssignedEventToast")
+        }
+        ToastAlert {
+            objectName: "globalSearchCourseAssignedToast"
+            kind: "success"
+            text: qsTrId("courseAssigned")
+            duration: 3000
+            isPresented: root.optionState.showAssignedCourseToast
+            onDismissed: root.model.toastDismissed("showAssignedCourseToast")
         }
         ToastAlert {
             objectName: "globalSearchReportedToast"

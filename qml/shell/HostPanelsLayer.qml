@@ -236,13 +236,11 @@ Item {
     }
 
     // The modal sheets: a to-do edit form, or an assignment screen for the item.
-    Popup {
+    ModalScreenSheet {
         id: modalSheet
         objectName: "modalSheet"
-        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
-        focus: true
 
-        readonly property int kind: {
+        kind: {
             if (root.hostState.isSheetPresented)
                 return root.hostState.showEditCourseView ? ScreenKinds.ScreenKind.todoEidtCourse
                      : root.hostState.showEditActivityView ? ScreenKinds.ScreenKind.todoEidtActivity : -1
@@ -254,22 +252,18 @@ Item {
                 return ScreenKinds.ScreenKind.assignCourseMain
             return -1
         }
-        readonly property bool wanted: root.hostState.isSheetPresented || root.hostState.showAssignSnippetView
-                                       || root.hostState.showAssignEventView || root.hostState.showAssignCourseView
-
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
-        onWantedChanged: wanted ? open() : close()
-        Component.onCompleted: if (wanted) open()
+        wanted: root.hostState.isSheetPresented || root.hostState.showAssignSnippetView
+                || root.hostState.showAssignEventView || root.hostState.showAssignCourseView
+        identifier: String(root.hostState.isSheetPresented ? root.hostState.idForTodoCourse : root.hostState.snipID)
+        // The values of the kind shown, read again when the item or the kind changes; the host's
+        // objects are lent, never arguments.
+        arguments: root.sheetArguments(modalSheet.kind, [root.hostState.idForTodoCourse,
+                                       root.hostState.snipID, root.hostState.imageUrl,
+                                       root.hostState.courseName])
+        lent: root.host.environment
         // Dismissing the sheet clears the flag that presented it; a second sheet that was asked for
         // at the same time comes next.
-        onClosed: {
-            if (!wanted)
-                return
+        onDismissed: {
             if (root.hostState.isSheetPresented)
                 root.hostState.isSheetPresented = false
             else if (root.hostState.showAssignSnippetView)
@@ -278,28 +272,7 @@ Item {
                 root.hostState.showAssignEventView = false
             else if (root.hostState.showAssignCourseView)
                 root.hostState.showAssignCourseView = false
-            if (wanted)
-                reopen.start()
         }
-
-        contentItem: ScreenLoader {
-            kind: modalSheet.visible ? modalSheet.kind : -1
-            identifier: String(root.hostState.isSheetPresented ? root.hostState.idForTodoCourse : root.hostState.snipID)
-            // The values of the kind shown, read again when the item or the kind changes; the host's
-            // objects are lent, never arguments.
-            arguments: root.sheetArguments(modalSheet.kind, [root.hostState.idForTodoCourse,
-                                           root.hostState.snipID, root.hostState.imageUrl,
-                                           root.hostState.courseName])
-            lent: root.host.environment
-            onDismissRequested: modalSheet.close()
-        }
-    }
-
-    // The next modal sheet opens once the closed one is gone.
-    Timer {
-        id: reopen
-        interval: 0
-        onTriggered: if (modalSheet.wanted) modalSheet.open()
     }
 
     // The result toasts: each comes a second after its result and stays two seconds (on the host's

@@ -56,7 +56,7 @@ FocusScope {
     Keys.onBackPressed: root.closeTopmost()
     // A sheet that closes hands the keys back to the page, not to nothing.
     function takeKeysBack() {
-        if (!reportMotion.shown && !optionMotion.shown)
+        if (!reportMotion.shown && !optionMotion.shown && !assignSheet.visible)
             root.forceActiveFocus(Qt.OtherFocusReason)
     }
 
@@ -78,6 +78,9 @@ FocusScope {
     Column {
         id: column
         anchors.fill: parent
+        // Under a sheet the page takes no keys: Tab goes round the sheet's rows alone. Under an assign
+        // sheet it takes no taps either (a tap in the sheet's text fields reached the strip beneath).
+        enabled: !optionMotion.shown && !reportMotion.shown && !assignSheet.visible
 
         Rectangle {
             id: header
@@ -319,6 +322,20 @@ FocusScope {
         when: reportPanel.item !== null
         property: "snippetID"
         value: root.optionState.snippetID
+    }
+
+    // The assign sheets the option sheet's assign row asks for, over the page's own view model; the
+    // page takes the keys back once the last one went.
+    ModalScreenSheet {
+        id: assignSheet
+        objectName: "topicAssignSheet"
+        kind: root.page.assignSheets.sheetKind
+        wanted: assignSheet.kind >= 0
+        identifier: String(root.optionState.snippetID)
+        arguments: root.page.assignSheets.sheetArguments
+        lent: root.page.assignSheets.lent
+        onDismissed: root.page.assignSheets.sheetClosed()
+        onGone: root.takeKeysBack()
     }
 
     // The toasts: the results a second after they came, the copy at once; two seconds each (on the

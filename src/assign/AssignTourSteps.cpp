@@ -1,7 +1,15 @@
+#include "app/MainViewModel.h"
 #include "app/StandardTour.h"
 #include "assign/AssignFormRules.h"
+#include "assign/AssignPages.h"
 #include "assign/AssignTodoUserListViewModel.h"
 #include "assign/PriorityFlagRules.h"
+#include "search/GlobalSearchMainModel.h"
+#include "shell/TourScreenDouble.h"
+#include "topic/OptionAssignSheets.h"
+#include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicPages.h"
+#include "topic/TopicRoutes.h"
 
 #include <functional>
 
@@ -95,11 +103,104 @@ TourStep::Prepare form(Kind kind,
     };
 }
 
-void twoChips(AssignFormRules &, AssignTodoUserListViewModel &vm)
+// A group and a colleague chosen.
+void chooseTwo(AssignTodoUserListViewModel &vm)
 {
     const QList<AssignUsers> all = entries();
     vm.chips()->setShowPlaceholderWithChips(false);
     vm.chips()->setTempTags({all.at(0), all.at(5)});
+}
+
+void twoChips(AssignFormRules &, AssignTodoUserListViewModel &vm)
+{
+    chooseTwo(vm);
+}
+
+// The assign sheets stand in for their kinds while the scene lives: each shows its body over the
+// owner's view model as the step left it, without the load it would start (the tour signs no one in).
+void assignSheetDoubles(QObject *owner)
+{
+    const QUrl body(QStringLiteral("qrc:/Velmora/AssignSheetTourDouble.qml"));
+    new TourScreenDouble(ScreenKind::assignCourseMain, body, AssignPages::courseArguments(), owner);
+    new TourScreenDouble(ScreenKind::assignEventMain, body, AssignPages::eventArguments(), owner);
+    new TourScreenDouble(ScreenKind::assignSnippetMain, body, AssignPages::snippetArguments(), owner);
+}
+
+// The item a search hit's or a topic card's assign row was tapped for, its sheet asked for; the
+// owner's view model holds the entries with a group and a colleague chosen, or only the toast of a
+// success shows (`toast`).
+void askForSheet(TopicOptionState &state, OptionAssignSheets &sheets, Kind kind, bool toast)
+{
+    state.writeOptions({{QStringLiteral("snippetID"), 101},
+                        {QStringLiteral("type"), kind == Kind::course  ? QStringLiteral("course")
+                                                 : kind == Kind::event ? QStringLiteral("event")
+                                                                       : QStringLiteral("snippet")},
+                        {QStringLiteral("isCourse"), kind == Kind::course},
+                        {QStringLiteral("isEvent"), kind == Kind::event},
+                        {QStringLiteral("isSnippet"), kind == Kind::snippet},
+                        {QStringLiteral("courseName"), QStringLiteral("Forklift safety")}});
+    if (toast) {
+        if (kind == Kind::course)
+            state.setShowAssignedCourseToast(true);
+        else if (kind == Kind::event)
+            state.setShowAssignedEventToast(true);
+        else
+            state.setShowAssignedSnippetToast(true);
+        return;
+    }
+    AssignTodoUserListViewModel &vm = *sheets.assignTodoVm();
+    vm.setAllUsersArrays(entries());
+    chooseTwo(vm);
+    if (kind == Kind::course)
+        state.setShowAssignCourseView(true);
+    else if (kind == Kind::event)
+        state.setShowAssignEventView(true);
+    else
+        state.setShowAssignSnippetView(true);
+}
+
+// The global search screen before a search, its own assign sheet of the kind over it (or its toast).
+TourStep::Prepare fromSearch(Kind kind, bool toast)
+{
+    return [kind, toast](TourScene &scene, std::function<void(const QString &)> ready) {
+        QObject *owner = scene.owner();
+        assignSheetDoubles(owner);
+        auto *model = new GlobalSearchMainModel(owner);
+        askForSheet(*model->optionState(), *model->assignSheets(), kind, toast);
+        scene.properties = {
+            {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(owner))},
+            {QStringLiteral("globalSearchViewModel"), QVariant::fromValue(new GlobalSearchViewModel(owner))},
+            {QStringLiteral("model"), QVariant::fromValue(model)},
+            {QStringLiteral("loadsOnAppearing"), false}};
+        ready(QString());
+    };
+}
+
+QString topicTag()
+{
+    return QStringLiteral("cold chain");
+}
+
+// A topic page over stand-in tabs, its own assign sheet of the kind over it.
+TourStep::Prepare fromTopic(Kind kind)
+{
+    return [kind](TourScene &scene, std::function<void(const QString &)> ready) {
+        QObject *owner = scene.owner();
+        assignSheetDoubles(owner);
+        for (TopicLandingSelector tab : allCases(TopicLandingSelector::all))
+            new TourScreenDouble(TopicRoutes::tabKind(tab),
+                                 QUrl(QStringLiteral("qrc:/Velmora/TopicTabTourDouble.qml")),
+                                 TopicPages::tabArguments(tab), owner);
+        const QString tag = topicTag();
+        auto *page = new TopicLandingMainContentModel(owner);
+        page->setTagTitle(tag);
+        page->setSelectedTag(tag);
+        askForSheet(*page->optionState(), *page->assignSheets(), kind, false);
+        scene.properties = {{QStringLiteral("page"), QVariant::fromValue(page)},
+                            {QStringLiteral("tagTitle"), tag},
+                            {QStringLiteral("selectedTag"), tag}};
+        ready(QString());
+    };
 }
 
 } // namespace
@@ -224,4 +325,20 @@ void addAssignTourSteps(TourRegistry &registry)
             rules.savePicker();
             rules.setShowCourseDeadlineInfo(true);
         }));
+
+    // The sheets the search screen and a topic page open over their own view models, and the search
+    // screen's toast of a success.
+    for (const auto &[kind, name] : kinds) {
+        const QLatin1String kindName(name);
+        add(QStringLiteral("assign-from-search-%1.png").arg(kindName), "GlobalSearchMainView",
+            QStringLiteral("The %1 assign sheet opened from a search hit's options").arg(kindName),
+            fromSearch(kind, false));
+        add(QStringLiteral("assign-from-search-%1-toast.png").arg(kindName), "GlobalSearchMainView",
+            QStringLiteral("The search screen's toast after a %1 was assigned").arg(kindName),
+            fromSearch(kind, true));
+        registry.add({QStringLiteral("assign-from-topic-%1.png").arg(kindName),
+                      QStringLiteral("TopicLandingMainContentView"),
+                      QStringLiteral("The %1 assign sheet opened from a topic card's options").arg(kindName),
+                      QStringLiteral("screens"), fromTopic(kind), false, shown + QStringList{topicTag()}});
+    }
 }

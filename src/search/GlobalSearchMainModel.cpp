@@ -1,8 +1,10 @@
 #include "search/GlobalSearchMainModel.h"
 
 #include "app/MainViewModel.h"
+#include "assign/AssignScreens.h"
 #include "base/Clock.h"
 #include "controls/ReportSender.h"
+#include "topic/OptionAssignSheets.h"
 #include "topic/TopicOptionState.h"
 #include "ui/KeyboardHandling.h"
 
@@ -10,7 +12,8 @@ GlobalSearchMainModel::GlobalSearchMainModel(QObject *parent)
     : QObject(parent), m_snippets(new GlobalSearchSnippetsViewModel(this)),
       m_courses(new GlobalSearchCourseViewModel(this)), m_learningPaths(new GlobalSearchLPViewModel(this)),
       m_books(new GlobalSearchBookViewModel(this)), m_topics(new GlobalSearchTopicsViewModel(this)),
-      m_events(new GlobalSearchEventViewModel(this)), m_options(new TopicOptionState(this))
+      m_events(new GlobalSearchEventViewModel(this)), m_options(new TopicOptionState(this)),
+      m_assignSheets(new OptionAssignSheets(*m_options, this))
 {
     connect(m_options, &TopicOptionState::showReportToastChanged, this, [this] {
         if (!m_options->showReportToast())
@@ -24,19 +27,6 @@ GlobalSearchMainModel::GlobalSearchMainModel(QObject *parent)
 }
 
 GlobalSearchMainModel::~GlobalSearchMainModel() = default;
-
-QList<GlobalSearchMainModel::AssignSheet> GlobalSearchMainModel::assignSheets(bool isSnippet, bool isEvent,
-                                                                              bool isCourse)
-{
-    QList<AssignSheet> sheets;
-    if (isSnippet)
-        sheets.append(AssignSheet::snippet);
-    if (isEvent)
-        sheets.append(AssignSheet::event);
-    if (isCourse)
-        sheets.append(AssignSheet::course);
-    return sheets;
-}
 
 void GlobalSearchMainModel::setGlobalSearchViewModel(GlobalSearchViewModel *search)
 {
@@ -127,17 +117,17 @@ void GlobalSearchMainModel::reportTapped()
 
 void GlobalSearchMainModel::assignTodoTapped()
 {
-    const QList<AssignSheet> sheets =
-        assignSheets(m_options->isSnippet(), m_options->isEvent(), m_options->isCourse());
-    for (const AssignSheet sheet : sheets) {
+    const QList<AssignScreens::Sheet> sheets =
+        AssignScreens::sheetsAsked(m_options->isSnippet(), m_options->isEvent(), m_options->isCourse());
+    for (const AssignScreens::Sheet sheet : sheets) {
         switch (sheet) {
-        case AssignSheet::snippet:
+        case AssignScreens::Sheet::snippet:
             m_options->setShowAssignSnippetView(true);
             break;
-        case AssignSheet::event:
+        case AssignScreens::Sheet::event:
             m_options->setShowAssignEventView(true);
             break;
-        case AssignSheet::course:
+        case AssignScreens::Sheet::course:
             m_options->setShowAssignCourseView(true);
             break;
         }

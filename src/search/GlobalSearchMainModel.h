@@ -10,6 +10,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class MainViewModel;
+class OptionAssignSheets;
 class ReportSender;
 class TopicOptionState;
 
@@ -18,7 +19,8 @@ class TopicOptionState;
 // them: a recent search or the suggestion run (the text into the seven view models, the results shown,
 // no request), the capture guard's tabs, the report and assign rows, and the report toast a second
 // after a report went through, on the app's clock. The copy row is CopyLinkAction's, over
-// `copyLinkKinds`. Everything ends with the screen.
+// `copyLinkKinds`; the assign sheets and their toasts are the screen's own (`assignSheets`, with the
+// screen's assign view model). Everything ends with the screen.
 class GlobalSearchMainModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,7 @@ class GlobalSearchMainModel : public QObject {
     Q_PROPERTY(GlobalSearchTopicsViewModel *globalSearchTopicsVM READ globalSearchTopicsVM CONSTANT)
     Q_PROPERTY(GlobalSearchEventViewModel *globalSearchEventVM READ globalSearchEventVM CONSTANT)
     Q_PROPERTY(TopicOptionState *optionState READ optionState CONSTANT)
+    Q_PROPERTY(OptionAssignSheets *assignSheets READ assignSheets CONSTANT)
     // The selected tab is one the capture guard covers (all, snippet).
     Q_PROPERTY(bool guardedTab READ guardedTab NOTIFY guardedTabChanged)
     Q_PROPERTY(QStringList copyLinkKinds READ copyLinkKinds CONSTANT)
@@ -47,10 +50,6 @@ class GlobalSearchMainModel : public QObject {
 public:
     static constexpr int reportToastDelayMs = 1000;
     static constexpr int toastShownMs = 2000;
-
-    // Which assign sheets the assign row opens, in order, from the item's kind flags.
-    enum class AssignSheet { snippet, event, course };
-    static QList<AssignSheet> assignSheets(bool isSnippet, bool isEvent, bool isCourse);
 
     explicit GlobalSearchMainModel(QObject *parent = nullptr);
     ~GlobalSearchMainModel() override;
@@ -68,6 +67,7 @@ public:
     GlobalSearchTopicsViewModel *globalSearchTopicsVM() const { return m_topics; }
     GlobalSearchEventViewModel *globalSearchEventVM() const { return m_events; }
     TopicOptionState *optionState() const { return m_options; }
+    OptionAssignSheets *assignSheets() const { return m_assignSheets; }
     bool guardedTab() const;
     QString selectedTab() const;
     void setSelectedTab(const QString &raw);
@@ -109,6 +109,7 @@ private:
     GlobalSearchTopicsViewModel *m_topics;
     GlobalSearchEventViewModel *m_events;
     TopicOptionState *m_options;
+    OptionAssignSheets *m_assignSheets;
     // Each showing of the report toast makes the clearing planned before it stale.
     quint64 m_reportToastGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/HostPanels.h"
 
 #include "app/MainViewModel.h"
+#include "assign/AssignScreens.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Clock.h"
 #include "base/RootRebuilder.h"
@@ -246,13 +247,12 @@ QVariantMap HostPanels::sheetArguments(int kind) const
     case ScreenKind::todoEidtActivity:
         return TodoRoutes::openEditActivity(m_state.idForTodoCourse()).arguments;
     case ScreenKind::assignSnippetMain:
-        return {{QStringLiteral("snippetID"), m_state.snipID()}};
+        return AssignScreens::openSnippet(m_state.snipID()).arguments;
     case ScreenKind::assignEventMain:
-        return {{QStringLiteral("eventID"), m_state.snipID()}};
+        return AssignScreens::openEvent(m_state.snipID()).arguments;
     case ScreenKind::assignCourseMain:
-        return {{QStringLiteral("courseId"), m_state.snipID()},
-                {QStringLiteral("imageUrl"), m_state.imageUrl()},
-                {QStringLiteral("courseName"), m_state.courseName()}};
+        return AssignScreens::openCourse(m_state.snipID(), m_state.imageUrl(), m_state.courseName())
+            .arguments;
     default:
         // The sort panel and the filter sheet take only what the host lends.
         return {};

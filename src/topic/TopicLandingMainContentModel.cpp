@@ -23,7 +23,8 @@ TopicLandingMainContentModel::TopicLandingMainContentModel(QObject *parent)
       m_eventVm(new TopicLandingEventViewModel(this)), m_courseVm(new TopicLandingCourseViewModel(this)),
       m_learningPathVm(new TopicLandingLearningPathViewModel(this)),
       m_booksVm(new TopicLandingBooksViewModel(this)), m_snippetReviewViewModel(new SnippetReviewVM(this)),
-      m_optionState(new TopicOptionState(this)), m_tabs(new TopicCategorySelector(this))
+      m_optionState(new TopicOptionState(this)), m_assignSheets(new OptionAssignSheets(*m_optionState, this)),
+      m_tabs(new TopicCategorySelector(this))
 {
     // The strip and the summary's selected tab are one: a tap writes the summary, which the strip shows.
     m_tabs->setSelected(m_summary->topicLandingSelector());
@@ -51,15 +52,7 @@ TopicLandingMainContentModel::TopicLandingMainContentModel(QObject *parent)
     });
     clearAfterShowing(&TopicOptionState::showReportToastChanged, &TopicOptionState::showReportToast,
                       &TopicOptionState::setShowReportToast);
-    clearAfterShowing(&TopicOptionState::showAssignedEventToastChanged,
-                      &TopicOptionState::showAssignedEventToast,
-                      &TopicOptionState::setShowAssignedEventToast);
-    clearAfterShowing(&TopicOptionState::showAssignedSnippetToastChanged,
-                      &TopicOptionState::showAssignedSnippetToast,
-                      &TopicOptionState::setShowAssignedSnippetToast);
-    clearAfterShowing(&TopicOptionState::showAssignedCourseToastChanged,
-                      &TopicOptionState::showAssignedCourseToast,
-                      &TopicOptionState::setShowAssignedCourseToast);
+    // The assignment toasts are the page's assign sheets' (raised and cleared there).
 }
 
 TopicLandingMainContentModel::~TopicLandingMainContentModel() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browse/TopicCategorySelector.h"
+#include "topic/OptionAssignSheets.h"
 #include "topic/TopicLandingMainViewModel.h"
 #include "topic/TopicLandingViewModels.h"
 #include "topic/TopicOptionState.h"
@@ -44,6 +45,8 @@ class TopicLandingMainContentModel : public QObject {
     Q_PROPERTY(TopicLandingBooksViewModel *booksVm READ booksVm CONSTANT)
     Q_PROPERTY(SnippetReviewVM *snippetReviewViewModel READ snippetReviewViewModel CONSTANT)
     Q_PROPERTY(TopicOptionState *optionState READ optionState CONSTANT)
+    // The page's own assign sheets and their view model.
+    Q_PROPERTY(OptionAssignSheets *assignSheets READ assignSheets CONSTANT)
     Q_PROPERTY(TopicCategorySelector *tabs READ tabs CONSTANT)
     // The header's form: the compact bar while a tab's list has moved up, the expanded one otherwise.
     Q_PROPERTY(bool ishide READ ishide WRITE setIshide NOTIFY ishideChanged)
@@ -89,6 +92,7 @@ public:
     TopicLandingBooksViewModel *booksVm() const { return m_booksVm; }
     SnippetReviewVM *snippetReviewViewModel() const { return m_snippetReviewViewModel; }
     TopicOptionState *optionState() const { return m_optionState; }
+    OptionAssignSheets *assignSheets() const { return m_assignSheets; }
     TopicCategorySelector *tabs() const { return m_tabs; }
     bool ishide() const { return m_ishide; }
     void setIshide(bool hide);
@@ -174,6 +178,7 @@ private:
     TopicLandingBooksViewModel *m_booksVm = nullptr;
     SnippetReviewVM *m_snippetReviewViewModel = nullptr;
     TopicOptionState *m_optionState = nullptr;
+    OptionAssignSheets *m_assignSheets = nullptr;
     TopicCategorySelector *m_tabs = nullptr;
     bool m_ishide = false;
     bool m_isSubscribed = false;

@@ -1,3 +1,4 @@
+#include "../assign/AssignSheetDriving.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
@@ -170,22 +171,7 @@ class TestAssignEndToEnd : public QObject {
     // The open to-dos of a learner with this title, by the server's own list.
     QList<QJsonObject> todosOf(const QString &email, const QString &title)
     {
-        const QString token = m_server.signIn(email);
-        const QJsonObject result =
-            m_server
-                .send("GET", QStringLiteral("/api/mobile/todo?filters%5Bstatus%5D=incomplete"), {},
-                      {{"Authorization", "Bearer " + token.toLatin1()}})
-                .json()
-                .value("result")
-                .toObject();
-        QJsonArray open = result.value("overdue").toObject().value("data").toArray();
-        for (const QJsonValue &todo : result.value("upcoming").toArray())
-            open.append(todo);
-        QList<QJsonObject> found;
-        for (const QJsonValue &todo : std::as_const(open))
-            if (todo.toObject().value("title").toString() == title)
-                found.append(todo.toObject());
-        return found;
+        return AssignSheetDriving::todosOf(m_server, email, title);
     }
 
 private slots:

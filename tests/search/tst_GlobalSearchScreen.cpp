@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "assign/AssignScreens.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
@@ -309,7 +310,7 @@ private slots:
 
     void assignSheets_data()
     {
-        using Sheet = GlobalSearchMainModel::AssignSheet;
+        using Sheet = AssignScreens::Sheet;
         QTest::addColumn<bool>("isSnippet");
         QTest::addColumn<bool>("isEvent");
         QTest::addColumn<bool>("isCourse");
@@ -326,13 +327,13 @@ private slots:
     }
     void assignSheets()
     {
-        using Sheet = GlobalSearchMainModel::AssignSheet;
+        using Sheet = AssignScreens::Sheet;
         QFETCH(bool, isSnippet);
         QFETCH(bool, isEvent);
         QFETCH(bool, isCourse);
         QFETCH(QList<Sheet>, sheets);
         QFETCH(bool, closes);
-        QCOMPARE(GlobalSearchMainModel::assignSheets(isSnippet, isEvent, isCourse), sheets);
+        QCOMPARE(AssignScreens::sheetsAsked(isSnippet, isEvent, isCourse), sheets);
 
         MainViewModel main;
         GlobalSearchMainModel model;
