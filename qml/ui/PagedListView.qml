@@ -136,35 +136,46 @@ Item {
         }
     }
 
-    SystemLoadingAnimationView {
-        objectName: "refreshSpinner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 16
-        radius: 14
-        visible: root.refreshing && root.page === "list"
-        running: visible
+    // The pages in place of the rows are made only while shown: a list showing its rows carries none
+    // of them (each page named as the screen names it, on the page itself). Repeaters, as the footer's:
+    // Qt 6.4 refuses a Loader's bound component where the list is made through another file's context.
+    Repeater {
+        model: root.refreshing && root.page === "list" ? 1 : 0
+        delegate: SystemLoadingAnimationView {
+            objectName: "refreshSpinner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 16
+            radius: 14
+            running: true
+        }
     }
 
-    LoadingAnimationView {
-        objectName: root.loadingObjectName
-        anchors.fill: parent
-        visible: root.page === "loading"
-        loadingText: ""
+    Repeater {
+        model: root.page === "loading" ? 1 : 0
+        delegate: LoadingAnimationView {
+            objectName: root.loadingObjectName
+            anchors.fill: parent
+            loadingText: ""
+        }
     }
 
-    ErrorView {
-        objectName: root.failureObjectName
-        anchors.fill: parent
-        anchors.bottomMargin: 26
-        visible: root.page === "error"
-        onAction: root.list.reload()
+    Repeater {
+        model: root.page === "error" ? 1 : 0
+        delegate: ErrorView {
+            objectName: root.failureObjectName
+            anchors.fill: parent
+            anchors.bottomMargin: 26
+            onAction: root.list.reload()
+        }
     }
 
-    EmptyDataErrorView {
-        objectName: root.emptyObjectName
-        anchors.fill: parent
-        visible: root.page === "empty"
-        heading: root.emptyText
+    Repeater {
+        model: root.page === "empty" ? 1 : 0
+        delegate: EmptyDataErrorView {
+            objectName: root.emptyObjectName
+            anchors.fill: parent
+            heading: root.emptyText
+        }
     }
 }

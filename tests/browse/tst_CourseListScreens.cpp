@@ -121,7 +121,9 @@ private slots:
                                     ServiceError::knownRefusal(QString(), "somethingWentWrong")));
         QQuickItem *error = m_scene->find(QStringLiteral("coursesError"));
         QVERIFY(error->isVisible());
-        QVERIFY(!empty->isVisible());
+        // The empty page is no longer shown (a page is made only while shown).
+        QQuickItem *emptyNow = m_scene->find(QStringLiteral("coursesEmpty"));
+        QVERIFY(!emptyNow || !emptyNow->isVisible());
         QCOMPARE(textOf(ShellScene::find(error, QStringLiteral("message"))), qtTrId("retyLater"));
         QVERIFY(ShellScene::find(error, QStringLiteral("retryButton"))->isVisible());
     }

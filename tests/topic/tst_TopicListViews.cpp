@@ -107,7 +107,8 @@ class tst_TopicListViews : public QObject {
         bool swapped = false;
         const QMetaObject::Connection frame = QObject::connect(
             &m_scene->window(), &QQuickWindow::frameSwapped, &m_scene->window(), [&] { swapped = true; });
-        m_scene->window().contentItem()->update();
+        // A frame of its own: a still scene draws none for an item without contents of its own.
+        m_scene->window().update();
         const bool done = waitUntil([&] { return swapped; }, 5000);
         QObject::disconnect(frame);
         return done;
