@@ -4,6 +4,7 @@
 // report toast a second after a report went through (on a clock the test moves); the screen before a
 // search (recent rows, the suggestion), with results (the strip, the tab's page) and its keys.
 
+#include "../browse/StripRevealChecks.h"
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
@@ -591,50 +592,12 @@ private slots:
         scene.window().requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
         QQuickItem *strip = scene.find(QStringLiteral("globalSearchCategorySelector"));
-        QQuickItem *scroller = ShellScene::find(strip, QStringLiteral("stripScroller"));
-        QVERIFY(strip && scroller);
-        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
-        const auto tab = [&](int index) {
-            return ShellScene::find(strip, QStringLiteral("tab%1").arg(index));
-        };
-        const auto inView = [&](int index) {
-            const QRectF shown = tab(index)->mapRectToItem(scroller, QRectF(0, 0, tab(index)->width(), 1));
-            return shown.left() >= 0 && shown.right() <= scroller->width();
-        };
-        const int last = int(GlobalSearchSelector::allCases().size()) - 1;
-        QVERIFY(inView(0));
-        QVERIFY(!inView(last));
-
-        // The keys: Right along the strip to the last tab, Left back to the first.
-        strip->forceActiveFocus(Qt::TabFocusReason);
-        for (int i = 0; i < last; ++i) {
-            QTest::keyClick(&scene.window(), Qt::Key_Right);
-            QTRY_VERIFY(inView(i + 1));
-        }
-        QCOMPARE(search.globalSearchSelector(), GlobalSearchSelector::snippet);
-        for (int i = last; i > 0; --i) {
-            QTest::keyClick(&scene.window(), Qt::Key_Left);
-            QTRY_VERIFY(inView(i - 1));
-        }
-        QCOMPARE(search.globalSearchSelector(), GlobalSearchSelector::all);
-
-        // A tap on the last title while the edge cuts it: it comes in whole.
-        QQuickItem *title = ShellScene::find(tab(last), QStringLiteral("title"));
-        const qreal centre = title->mapToItem(scroller, QPointF(title->width() / 2, 0)).x();
-        scroller->setProperty("contentX", scroller->property("contentX").toReal() + centre -
-                                              scroller->width() + title->width() / 4);
-        QVERIFY(!inView(last));
-        const QPointF visiblePart = title->mapToScene(QPointF(title->width() / 4, title->height() / 2));
-        QVERIFY(visiblePart.x() < scroller->mapToScene(QPointF(scroller->width(), 0)).x());
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, visiblePart.toPoint());
-        QTRY_COMPARE(search.globalSearchSelector(), GlobalSearchSelector::snippet);
-        QTRY_VERIFY(inView(last));
-
-        // Chosen from outside (the all page's view-all buttons write the tab).
-        search.setGlobalSearchSelector(GlobalSearchSelector::all);
-        QTRY_VERIFY(inView(0));
-        search.setGlobalSearchSelector(GlobalSearchSelector::snippet);
-        QTRY_VERIFY(inView(last));
+        const auto tabs = GlobalSearchSelector::allCases();
+        // The all page's view-all buttons write the tab from outside the strip.
+        StripRevealChecks::checkTheStripRevealsItsSelection(
+            scene.window(), strip, int(tabs.size()),
+            [&] { return int(tabs.indexOf(search.globalSearchSelector())); },
+            [&](int index) { search.setGlobalSearchSelector(tabs.at(index)); });
     }
 
     // A screen made while the snippet tab is already chosen shows it at once.

@@ -4,6 +4,7 @@
 // sheet; each toast; the keys (Tab through the header and the strip, Escape closing the report sheet,
 // then the option sheet, then the page).
 
+#include "../browse/StripRevealChecks.h"
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
@@ -139,51 +140,17 @@ private slots:
         m_scene->window().requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
         QQuickItem *strip = m_scene->find(QStringLiteral("topicCategorySelector"));
-        QQuickItem *scroller = ShellScene::find(strip, QStringLiteral("stripScroller"));
-        QVERIFY(strip && scroller);
-        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
-        const auto tab = [&](int index) {
-            return ShellScene::find(strip, QStringLiteral("tab%1").arg(index));
-        };
-        const auto inView = [&](int index) {
-            const QRectF shown = tab(index)->mapRectToItem(scroller, QRectF(0, 0, tab(index)->width(), 1));
-            return shown.left() >= 0 && shown.right() <= scroller->width();
-        };
         const QList<TopicLandingSelector> tabs = allCases(TopicLandingSelector::all);
-        const int last = int(tabs.size()) - 1;
-        QVERIFY(inView(0));
-        QVERIFY(!inView(last));
-
-        // The keys: Right along the strip to the last tab, Left back to the first.
-        strip->forceActiveFocus(Qt::TabFocusReason);
-        for (int i = 0; i < last; ++i) {
-            QTest::keyClick(&m_scene->window(), Qt::Key_Right);
-            QTRY_VERIFY(inView(i + 1));
-        }
-        QCOMPARE(m_page->selectedTab(), rawValue(tabs.at(last)));
-        for (int i = last; i > 0; --i) {
-            QTest::keyClick(&m_scene->window(), Qt::Key_Left);
-            QTRY_VERIFY(inView(i - 1));
-        }
-        QCOMPARE(m_page->selectedTab(), rawValue(tabs.first()));
-
-        // A tap on the last title while the edge cuts it: it comes in whole.
-        QQuickItem *title = ShellScene::find(tab(last), QStringLiteral("title"));
-        const qreal centre = title->mapToItem(scroller, QPointF(title->width() / 2, 0)).x();
-        scroller->setProperty("contentX", scroller->property("contentX").toReal() + centre -
-                                              scroller->width() + title->width() / 4);
-        QVERIFY(!inView(last));
-        const QPointF visiblePart = title->mapToScene(QPointF(title->width() / 4, title->height() / 2));
-        QVERIFY(visiblePart.x() < scroller->mapToScene(QPointF(scroller->width(), 0)).x());
-        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, visiblePart.toPoint());
-        QTRY_COMPARE(m_page->selectedTab(), rawValue(tabs.at(last)));
-        QTRY_VERIFY(inView(last));
-
-        // Chosen by the page (a section's view-all selects its tab).
-        m_page->selectTab(rawValue(tabs.first()));
-        QTRY_VERIFY(inView(0));
-        m_page->selectTab(rawValue(tabs.at(last)));
-        QTRY_VERIFY(inView(last));
+        // The page's view-all buttons select a tab from outside the strip.
+        StripRevealChecks::checkTheStripRevealsItsSelection(
+            m_scene->window(), strip, int(tabs.size()),
+            [&] {
+                for (int i = 0; i < tabs.size(); ++i)
+                    if (rawValue(tabs.at(i)) == m_page->selectedTab())
+                        return i;
+                return -1;
+            },
+            [&](int index) { m_page->selectTab(rawValue(tabs.at(index))); });
     }
 
     void headerForms_data()
