@@ -9,6 +9,7 @@
 #include "BenchFigures.h"
 #include "ScreenBench.h"
 #include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicSampleRows.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -124,13 +125,9 @@ int main(int argc, char **argv)
     const bench::OffscreenRun run(argc, argv);
     bench::PhoneWindow phone;
 
-    const char *event = R"({"id": %1, "name": "Cold chain session %1", "date": "2026-03-05",
-        "start_time": "09:00", "end_time": "10:00", "type": "online"})";
-    const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
-        "is_available": true})";
-    const char *snippet =
-        R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
-        "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2, "tags": ["cold chain"]})";
+    const char *event = TopicSampleRows::event;
+    const char *book = TopicSampleRows::book;
+    const char *snippet = TopicSampleRows::snippet;
     struct Tab {
         const char *name;
         std::function<double(int)> frame;

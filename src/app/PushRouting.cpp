@@ -112,21 +112,11 @@ void apply(const NotificationData &data, bool userStored, AppState &state)
     state.toggleLoginChanged();
     state.setFromPush(jsonRawValue(data.notificationType));
 
-    Course course;
-    course.id = courseId;
-    course.name = data.courseName.value_or(QString());
+    // The course screens load the course by id; a push does not say more than instructor-led.
+    Course course =
+        Course::knownById(courseId, data.courseName.value_or(QString()), CourseType::instructorLed);
     course.image = QString();
     course.creditScore = QString();
-    course.accessRight = AccessRight::open;
-    course.isArchived = false;
-    course.isCompleted = false;
-    course.isLockedCourse = false;
-    course.isOverdueCourse = false;
-    course.status = 0;
-    course.order = 0;
-    course.progress = 0;
-    // The course screens load the course by id; a push does not say more than instructor-led.
-    course.type = CourseType::instructorLed;
 
     TodoData todo;
     todo.id = activityId;

@@ -81,6 +81,9 @@ struct Course {
 
     // The placeholder course (id -1) for screens that need one before the real course is known.
     static Course sample();
+    // A course known only by its id and name (a search hit, a push), open to the learner, not started,
+    // nothing flagged: the course screens load the rest by id.
+    static Course knownById(qint64 id, const QString &name, CourseType type);
 
     bool operator==(const Course &other) const { return id == other.id; }
     static constexpr auto jsonFields()

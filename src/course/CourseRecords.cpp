@@ -334,6 +334,25 @@ bool Course::hasSameFields(const Course &other) const
     return fields(*this) == fields(other);
 }
 
+Course Course::knownById(qint64 id, const QString &name, CourseType type)
+{
+    Course course;
+    course.id = id;
+    course.name = name;
+    course.accessRight = AccessRight::open;
+    course.type = type;
+    course.isPublished = false;
+    course.newStatus = false;
+    course.isArchived = false;
+    course.isCompleted = false;
+    course.isLockedCourse = false;
+    course.isOverdueCourse = false;
+    course.status = 0;
+    course.order = 0;
+    course.progress = 0;
+    return course;
+}
+
 Course Course::sample()
 {
     const QUrl image(QStringLiteral("https://images.velmora.invalid/sample/course-placeholder.png"));

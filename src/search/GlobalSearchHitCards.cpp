@@ -50,21 +50,7 @@ QString GlobalSearchHits::optionType(Kind kind)
 
 Course GlobalSearchHits::courseFromHit(const CourseDatas &hit)
 {
-    Course course;
-    course.id = hit.id.value_or(0);
-    course.name = hit.name.value_or(QString());
-    course.accessRight = AccessRight::open;
-    course.type = CourseType::selfPaced;
-    course.isPublished = false;
-    course.newStatus = false;
-    course.isArchived = false;
-    course.isCompleted = false;
-    course.isLockedCourse = false;
-    course.isOverdueCourse = false;
-    course.status = 0;
-    course.order = 0;
-    course.progress = 0;
-    return course;
+    return Course::knownById(hit.id.value_or(0), hit.name.value_or(QString()), CourseType::selfPaced);
 }
 
 std::optional<ScreenOpen> GlobalSearchHits::openOf(Kind kind, std::optional<qint64> id, const QString &name)

@@ -1,5 +1,6 @@
 #include "app/StandardTour.h"
 #include "topic/TopicLandingMainContentModel.h"
+#include "topic/TopicSampleRows.h"
 
 #include <functional>
 #include <optional>
@@ -116,13 +117,9 @@ void addTopicTabScreenTourSteps(TourRegistry &registry)
                       QStringLiteral("screens"), std::move(prepare)},
                      serverData);
     };
-    const char *event = R"({"id": %1, "name": "Cold chain session %1", "date": "2026-03-05",
-        "start_time": "09:00", "end_time": "10:00", "type": "online"})";
-    const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
-        "is_available": true})";
-    const char *snippet =
-        R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
-        "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2, "tags": ["cold chain"]})";
+    const char *event = TopicSampleRows::event;
+    const char *book = TopicSampleRows::book;
+    const char *snippet = TopicSampleRows::snippet;
     using Events = TopicLandingEventViewModel;
     using Books = TopicLandingBooksViewModel;
     using Snippets = TopicLandingSnippetViewModel;

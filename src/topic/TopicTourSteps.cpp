@@ -7,6 +7,7 @@
 #include "topic/TopicListScreens.h"
 #include "topic/TopicPages.h"
 #include "topic/TopicRoutes.h"
+#include "topic/TopicSampleRows.h"
 
 #include <functional>
 #include <optional>
@@ -282,10 +283,7 @@ void addTopicListTourSteps(TourRegistry &registry)
     const char *course = R"({"id": %1, "name": "Cold chain course %1", "course_category": "Logistics"})";
     const char *path = R"({"id": %1, "name": "Cold chain path %1", "category_name": "Logistics",
         "is_available": true, "items_count": {"course": 3, "activity": 1}})";
-    const char *snippet =
-        R"({"id": %1, "created_user_name": "Priya Raman", "created_at": "2024-03-05 09:30:00",
-        "description": "<p>Check the reefer log, note %1.</p>", "likes_count": 2,
-        "tags": ["cold chain"]})";
+    const char *snippet = TopicSampleRows::snippet;
     using Courses = TopicLandingCourseViewModel;
     using Paths = TopicLandingLearningPathViewModel;
     using Snippets = TopicLandingSnippetViewModel;
@@ -673,10 +671,8 @@ void addTopicTabTourSteps(TourRegistry &registry)
         "A topic page scrolled up on its all tab: the compact header",
         pageWithAllTab("TopicAllTabTourDouble.qml", true));
 
-    const char *book = R"({"id": %1, "name": "Cold chain book %1", "category_name": "Logistics",
-        "is_available": true})";
-    const char *event = R"({"id": %1, "name": "Cold chain session %1", "date": "2026-03-05",
-        "start_time": "09:00", "end_time": "10:00", "type": "online"})";
+    const char *book = TopicSampleRows::book;
+    const char *event = TopicSampleRows::event;
     using Books = TopicLandingBooksViewModel;
     using Events = TopicLandingEventViewModel;
     add("topic-list-book.png", "TopicLandingBooksScrollView", "A topic's book list",
