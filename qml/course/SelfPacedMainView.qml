@@ -26,6 +26,9 @@ Item {
     property var selfPacedCourse
     // Whether the course was reached from the feedback flow; handed to the enrolled view unchanged.
     property bool isFromFeedBack: false
+    // The opener did not know the course's kind (a search hit): an instructor-led course shows the
+    // instructor-led entry here instead.
+    property bool handsOverByKind: false
     property LocalizationViewModel localizationVm: null
     readonly property alias entry: entry
     readonly property alias content: content
@@ -35,6 +38,7 @@ Item {
     SelfPacedMainViewModel {
         id: entry
         selfPacedCourse: root.selfPacedCourse
+        handsOverByKind: root.handsOverByKind
     }
 
     Component.onCompleted: entry.appeared()
@@ -80,6 +84,17 @@ Item {
             break
         case SelfPacedMainViewModel.Content.deleted:
             content.setSource("ErrorDeletedCourse.qml", { objectName: "courseDeleted" })
+            break
+        case SelfPacedMainViewModel.Content.instructorLed:
+            // The instructor-led entry, which loads the course as its own and asks to close as this does.
+            content.setSource("ScreenLoader.qml", {
+                objectName: "courseHandedOver",
+                kind: entry.handOverKind,
+                arguments: entry.handOverArguments,
+                focus: true
+            })
+            // Its keys (Escape, Tab) come from here on.
+            content.forceActiveFocus()
             break
         default:
             content.setSource("LoadingAnimationView.qml", { objectName: "courseLoading" })

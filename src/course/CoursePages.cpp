@@ -12,7 +12,8 @@ ScreenArguments CoursePages::selfPacedArguments()
     // The host's feedback state and localisation are not taken from what it lends: the entry keeps its
     // own (none), as its openers have always had it.
     return {ScreenArgument::of<Course>(SelfPacedName::course),
-            ScreenArgument::of<bool>(SelfPacedName::fromFeedBack, Need::optional)};
+            ScreenArgument::of<bool>(SelfPacedName::fromFeedBack, Need::optional),
+            ScreenArgument::of<bool>(SelfPacedName::handsOverByKind, Need::optional)};
 }
 
 void CoursePages::registerEntry(ScreenRegistry &registry)

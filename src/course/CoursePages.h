@@ -10,7 +10,8 @@
 namespace CoursePages {
 
 // The arguments of the `selfPacedMain` kind: the course ("selfPacedCourse", a Course) and whether it
-// was reached from the feedback flow ("isFromFeedBack").
+// was reached from the feedback flow ("isFromFeedBack"); whether an instructor-led course hands over to
+// its own entry ("handsOverByKind").
 ScreenArguments selfPacedArguments();
 
 // Registers the self-paced course entry (SelfPacedMainView.qml) as the `selfPacedMain` kind, the

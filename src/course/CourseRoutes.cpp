@@ -11,3 +11,10 @@ ScreenOpen CourseRoutes::openSelfPaced(const Course &opened, bool isFromFeedBack
             {{SelfPacedName::course, QVariant::fromValue(opened)},
              {SelfPacedName::fromFeedBack, isFromFeedBack}}};
 }
+
+ScreenOpen CourseRoutes::openOfEitherKind(const Course &opened)
+{
+    ScreenOpen open = openSelfPaced(opened, false);
+    open.arguments.insert(SelfPacedName::handsOverByKind, true);
+    return open;
+}

@@ -1,6 +1,6 @@
 #include "course/SelfPacedMainViewModel.h"
 
-#include "shell/ScreenRegistry.h"
+#include "course/CourseItemViewModel.h"
 
 SelfPacedMainViewModel::SelfPacedMainViewModel(QObject *parent)
     : QObject(parent), m_viewModel(new CourseDetailViewModel(Course::sample(), this))
@@ -46,6 +46,27 @@ bool SelfPacedMainViewModel::isNoConnection(const CourseDetailViewModel::DetailS
     return error && error->kind() == ServiceError::Kind::noInternetConnection;
 }
 
+std::optional<ScreenOpen> SelfPacedMainViewModel::handOverFor(const CourseDetailViewModel::DetailState &state,
+                                                              bool handsOverByKind)
+{
+    const CourseDetail *detail = state.model();
+    if (!handsOverByKind || !detail || detail->type != CourseType::instructorLed ||
+        (state.kind() != ViewStateCase::success && state.kind() != ViewStateCase::loadingMore))
+        return std::nullopt;
+    // As the course lists open an instructor-led course: its entry on the course known by id and name.
+    return CourseItemViewModel::openFor(
+        Course::knownById(detail->id, detail->name, CourseType::instructorLed));
+}
+
+void SelfPacedMainViewModel::setHandsOverByKind(bool handsOver)
+{
+    if (m_handsOverByKind == handsOver)
+        return;
+    m_handsOverByKind = handsOver;
+    emit selfPacedCourseChanged();
+    updateContent();
+}
+
 void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)
 {
     const bool refused = course.isValid() && course.metaType() != QMetaType::fromType<Course>();
@@ -60,19 +81,23 @@ void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)
 
 void SelfPacedMainViewModel::appeared()
 {
-    if (!m_refused)
+    if (!m_refused && !m_handOver)
         m_viewModel->retry(m_course.id);
 }
 
 void SelfPacedMainViewModel::retry()
 {
-    if (!m_refused)
+    if (!m_refused && !m_handOver)
         m_viewModel->retry(m_course.id);
 }
 
 void SelfPacedMainViewModel::updateContent()
 {
-    const Content content = m_refused ? Content::deleted : contentFor(m_viewModel->viewState());
+    if (!m_handOver && !m_refused)
+        m_handOver = handOverFor(m_viewModel->viewState(), m_handsOverByKind);
+    const Content content = m_refused    ? Content::deleted
+                            : m_handOver ? Content::instructorLed
+                                         : contentFor(m_viewModel->viewState());
     // A reload that ends where it was still tells the screen: the status code may differ.
     m_content = content;
     emit contentChanged();

@@ -2,10 +2,14 @@
 
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QObject>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
 
 // The one screen through which a self-paced course opens. It makes the course's detail view model
 // once, for as long as the screen lives, and the course screens below it share that instance. Each
@@ -26,6 +30,13 @@ class SelfPacedMainViewModel : public QObject {
     Q_PROPERTY(int statusCode READ statusCode NOTIFY contentChanged)
     // The failure page's reason is the connection: the detail got no answer at all.
     Q_PROPERTY(bool failureIsNoConnection READ failureIsNoConnection NOTIFY contentChanged)
+    // The opener did not know the course's kind: an instructor-led detail hands the screen over to the
+    // instructor-led entry (Content::instructorLed), for good.
+    Q_PROPERTY(
+        bool handsOverByKind READ handsOverByKind WRITE setHandsOverByKind NOTIFY selfPacedCourseChanged)
+    // The instructor-led entry's open once handed over (a ScreenKinds value and its arguments).
+    Q_PROPERTY(int handOverKind READ handOverKind NOTIFY contentChanged)
+    Q_PROPERTY(QVariantMap handOverArguments READ handOverArguments NOTIFY contentChanged)
 
 public:
     // What the screen shows.
@@ -43,6 +54,8 @@ public:
         restricted,
         archived,
         deleted,
+        // The course is instructor-led: its own entry is shown in place of this one.
+        instructorLed,
     };
     Q_ENUM(Content)
 
@@ -52,6 +65,10 @@ public:
     static Content contentFor(const CourseDetailViewModel::DetailState &state);
     // A failure without any answer from the server (no connection, a time-out).
     static bool isNoConnection(const CourseDetailViewModel::DetailState &state);
+    // The instructor-led entry an instructor-led detail hands over to, when the opener asked for it;
+    // none for a self-paced detail, any other state, or an opener that knew the kind.
+    static std::optional<ScreenOpen> handOverFor(const CourseDetailViewModel::DetailState &state,
+                                                 bool handsOverByKind);
 
     QVariant selfPacedCourseValue() const { return QVariant::fromValue(m_course); }
     const Course &selfPacedCourse() const { return m_course; }
@@ -60,6 +77,10 @@ public:
     Content content() const { return m_content; }
     int statusCode() const { return m_viewModel->viewStateStatusCode(); }
     bool failureIsNoConnection() const { return isNoConnection(m_viewModel->viewState()); }
+    bool handsOverByKind() const { return m_handsOverByKind; }
+    void setHandsOverByKind(bool handsOver);
+    int handOverKind() const { return m_handOver ? int(m_handOver->kind) : -1; }
+    QVariantMap handOverArguments() const { return m_handOver ? m_handOver->arguments : QVariantMap(); }
 
     // The screen came on screen (first show or return): the detail loads again.
     Q_INVOKABLE void appeared();
@@ -76,6 +97,9 @@ private:
     Course m_course = Course::sample();
     // The course given was not a Course: nothing is loaded.
     bool m_refused = false;
+    bool m_handsOverByKind = false;
+    // Set once the detail said the course is instructor-led; nothing is loaded here after it.
+    std::optional<ScreenOpen> m_handOver;
     CourseDetailViewModel *m_viewModel = nullptr;
     Content m_content = Content::loading;
 };

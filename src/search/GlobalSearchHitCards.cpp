@@ -60,7 +60,8 @@ std::optional<ScreenOpen> GlobalSearchHits::openOf(Kind kind, std::optional<qint
         CourseDatas hit;
         hit.id = id;
         hit.name = name;
-        return CourseRoutes::openSelfPaced(courseFromHit(hit), false);
+        // A hit does not say the course's kind: the entry hands an instructor-led course over.
+        return CourseRoutes::openOfEitherKind(courseFromHit(hit));
     }
     case Kind::book:
         if (!id)

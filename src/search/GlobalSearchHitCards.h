@@ -32,7 +32,8 @@ QString optionType(Kind kind);
 // opens), nothing else known.
 Course courseFromHit(const CourseDatas &hit);
 
-// What a tap on a hit opens: the course entry, the book screen, the event preview (through their areas'
+// What a tap on a hit opens: the course entry (which shows an instructor-led course's own entry once its
+// detail says so), the book screen, the event preview (through their areas'
 // openers). A book or event without an id opens nothing. A learning path opens the search's own path
 // screen, not a registry kind: nothing here (see GlobalSearchHitCard).
 std::optional<ScreenOpen> openOf(Kind kind, std::optional<qint64> id, const QString &name);

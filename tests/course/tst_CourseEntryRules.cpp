@@ -15,6 +15,8 @@
 #include "course/MyCourseDetailViewModel.h"
 #include "course/ScreenCaptureProtection.h"
 #include "course/SelfPacedMainViewModel.h"
+#include "ilt/IltRoutes.h"
+#include "shell/ScreenKinds.h"
 #include "state/AppState.h"
 
 #include <QSignalSpy>
@@ -144,6 +146,78 @@ private slots:
         SelfPacedMainViewModel entry;
         entry.viewModel()->showForPreview(state);
         QCOMPARE(int(entry.content()), content);
+    }
+
+    // An opener that did not know the kind (a search hit) has an instructor-led detail hand the entry
+    // over to the instructor-led entry on the same course; a self-paced detail, any other state, or an
+    // opener that knew the kind keeps the entry's own content.
+    void anInstructorLedDetailHandsOverWhenAsked_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("instructorLed");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("handsOver");
+        using C = ViewStateCase::Case;
+        QTest::newRow("asked, instructor-led") << true << true << int(C::success) << true;
+        QTest::newRow("asked, instructor-led, more loading") << true << true << int(C::loadingMore) << true;
+        QTest::newRow("asked, self-paced") << true << false << int(C::success) << false;
+        QTest::newRow("asked, a failure") << true << true << int(C::failure) << false;
+        QTest::newRow("asked, a status code") << true << true << int(C::failureWithStatusCode) << false;
+        QTest::newRow("asked, loading") << true << true << int(C::loading) << false;
+        QTest::newRow("not asked, instructor-led") << false << true << int(C::success) << false;
+    }
+
+    void anInstructorLedDetailHandsOverWhenAsked()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, instructorLed);
+        QFETCH(int, kind);
+        QFETCH(bool, handsOver);
+        using C = ViewStateCase::Case;
+        CourseDetail detail = detailWith(false);
+        detail.id = 112;
+        detail.name = QStringLiteral("Cold chain masterclass");
+        detail.type = instructorLed ? CourseType::instructorLed : CourseType::selfPaced;
+        State state;
+        switch (C(kind)) {
+        case C::success:
+            state = State::success(detail);
+            break;
+        case C::loadingMore:
+            state = State::loadingMore(detail);
+            break;
+        case C::failure:
+            state = State::failure(ServiceError::serverError(AnyError(), QStringLiteral("Server Error")));
+            break;
+        case C::failureWithStatusCode:
+            state = State::failureWithStatusCode(404);
+            break;
+        default:
+            break;
+        }
+        const std::optional<ScreenOpen> open = SelfPacedMainViewModel::handOverFor(state, asked);
+        QCOMPARE(open.has_value(), handsOver);
+
+        SelfPacedMainViewModel entry;
+        entry.setHandsOverByKind(asked);
+        entry.viewModel()->showForPreview(state);
+        QCOMPARE(entry.content() == Content::instructorLed, handsOver);
+        if (!handsOver) {
+            QCOMPARE(entry.handOverKind(), -1);
+            return;
+        }
+        // The instructor-led entry on the course known by its id and name, as the course lists open it.
+        QCOMPARE(entry.handOverKind(), int(ScreenKind::iltMain));
+        const ILTCourses course =
+            entry.handOverArguments().value(IltRoutes::EntryName::course).value<ILTCourses>();
+        QCOMPARE(course.id, qint64(112));
+        QCOMPARE(course.name, std::optional<QString>(QStringLiteral("Cold chain masterclass")));
+        // Handed over for good: a later state changes nothing, and an appearance asks nothing.
+        entry.viewModel()->showForPreview(State::loading());
+        QCOMPARE(entry.content(), Content::instructorLed);
+        entry.appeared();
+        entry.retry();
+        QCOMPARE(entry.viewModel()->viewState().kind(), C::loading);
     }
 
     // The failure page names the connection as the reason only when no answer came at all.

@@ -364,6 +364,8 @@ private slots:
         QCOMPARE(sent.type, CourseType::selfPaced);
         QCOMPARE(sent.name, name);
         QCOMPARE(args.value(CourseRoutes::SelfPacedName::fromFeedBack).toBool(), false);
+        // The hit does not say the kind: an instructor-led course is handed over to its own entry.
+        QCOMPARE(args.value(CourseRoutes::SelfPacedName::handsOverByKind).toBool(), true);
     }
 
     void whatATapOnAHitOpens_data()

@@ -2,7 +2,8 @@
 // bar against the demo server, after a submit on each tab. The events tab pages three times to its end
 // (pages 1, 2, 3 and none after, no card twice); a pull shows page 1 alone; leaving the tab and coming
 // back loads page 1 once; a book reply that does not decode shows the error page, whose retry recovers;
-// a course hit asks for the course entry with its self-paced course, by tap and by Enter; an event hit
+// a course hit asks for the course entry with its self-paced course, by tap and by Enter, and the entry
+// shows an instructor-led course's own entry once its detail says so; an event hit
 // for its preview, which shows the event; the archived book's hit shows the archived page; a path the
 // learner has not joined shows its preview, enrolling switches to the enrolled form and leaving back; a
 // screen opened from inside a path closing loads the path again; each failure page of a path retries on
@@ -21,7 +22,10 @@
 #include "base/LocalizationManager.h"
 #include "book/BookPages.h"
 #include "course/Course.h"
+#include "course/CoursePages.h"
 #include "event/EventPages.h"
+#include "ilt/ILTCourses.h"
+#include "ilt/IltPages.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "media/WebEngineStart.h"
@@ -312,6 +316,72 @@ private slots:
         QCOMPARE(course.id, qint64(0));
         QCOMPARE(course.name, QStringLiteral("Quayside lashing basics"));
         QCOMPARE(course.type, CourseType::selfPaced);
+    }
+
+    static void registerCourseEntries(ScreenRegistry &registry)
+    {
+        CoursePages::registerEntry(registry);
+        IltPages::registerEntry(registry);
+    }
+
+    void aCourseHitShowsTheEntryOfItsKind_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("instructorLed");
+        QTest::newRow("instructor-led") << "cold"
+                                        << "Cold chain masterclass" << true;
+        QTest::newRow("self-paced") << "complaints"
+                                    << "Handling complaints" << false;
+    }
+    // A hit does not say the course's kind: the course entry it opens asks for the detail, and an
+    // instructor-led course shows the instructor-led entry (its sessions, its own enrolment) in its
+    // place, which asks for the detail once as its own; a self-paced course stays on the course entry.
+    // The shown entry's way back returns to the results.
+    void aCourseHitShowsTheEntryOfItsKind()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(bool, instructorLed);
+        useScreensOf(registerCourseEntries);
+        QVERIFY(search(GlobalSearchSelector::course, qPrintable(text)));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int i = 0; i < 8; ++i)
+                    if (QQuickItem *row = find(QStringLiteral("globalSearchCourseCard") + QString::number(i)))
+                        if (ShellScene::find(row, QStringLiteral("hitName"))->property("sentence") == name) {
+                            card = row;
+                            return true;
+                        }
+                return false;
+            }(),
+            replyTimeoutMs);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          card->mapToScene(QPointF(card->width() / 3, card->height() / 2)).toPoint());
+        QTRY_VERIFY(openedScreen() != nullptr);
+        QCOMPARE(openedScreen()->property("kind").toInt(), int(ScreenKind::selfPacedMain));
+        if (instructorLed) {
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("iltCourseDetailsEnrollView")), replyTimeoutMs);
+            QVERIFY(!shown(QStringLiteral("allCoursesDetail")));
+            QQuickItem *iltEntry = find(QStringLiteral("iltMain"));
+            QVERIFY(iltEntry);
+            QCOMPARE(iltEntry->property("iltCourse").value<ILTCourses>().id, qint64(112));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("allCoursesDetail")) ||
+                                         shown(QStringLiteral("myCourseDetail")),
+                                     replyTimeoutMs);
+            QVERIFY(find(QStringLiteral("iltMain")) == nullptr);
+        }
+        QVERIFY(waitUntilRequestsEnd());
+        // The course entry's detail, and the instructor-led entry's own.
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(), instructorLed ? 2 : 1);
+        // The shown entry's way back closes the screen the hit opened.
+        QMetaObject::invokeMethod(
+            find(instructorLed ? QStringLiteral("iltMain") : QStringLiteral("selfPacedMain")),
+            "dismissRequested");
+        QTRY_VERIFY(openedScreen() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("globalSearchCourseCard0")), replyTimeoutMs);
     }
 
     // An event hit asks for the event's preview with its id; its card shows the day and the times. The
