@@ -92,22 +92,13 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 10
-                Item {
+                // The certificate picture of the other certificate cards.
+                AssetImage {
+                    objectName: "certificatePicture"
                     Layout.preferredWidth: 70
                     Layout.preferredHeight: 70
-                    AssetImage {
-                        anchors.fill: parent
-                        name: "achievementsStar"
-                        template: true
-                        tint: Theme.named("neutralsBase0")
-                    }
-                    AssetImage {
-                        anchors.centerIn: parent
-                        width: 28
-                        height: 28
-                        name: "cirtificateVector"
-                        fillMode: Image.PreserveAspectFit
-                    }
+                    name: "certificate"
+                    fillMode: Image.PreserveAspectFit
                 }
                 ColumnLayout {
                     spacing: 5

@@ -346,6 +346,18 @@ private slots:
         QCOMPARE(m_scene->shown(QStringLiteral("myAchievementWithPlaceHolder")), !card);
         if (card) {
             QCOMPARE(textOf(QStringLiteral("earnedOn")), QStringLiteral("11 Feb 2026"));
+            // The card's picture is drawn: a known picture, with pixels of another colour than the card.
+            QQuickItem *picture = m_scene->find(QStringLiteral("certificatePicture"));
+            QVERIFY(picture && picture->isVisible() && picture->property("known").toBool());
+            const QImage shot = m_scene->window().grabWindow();
+            const QRect area = picture->mapRectToScene(picture->boundingRect()).toRect();
+            const QColor cardColour =
+                m_scene->find(QStringLiteral("certificateCard"))->property("color").value<QColor>();
+            int drawn = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    drawn += shot.pixelColor(x, y) != cardColour;
+            QVERIFY2(drawn > area.width() * area.height() / 10, qPrintable(QString::number(drawn)));
             // The share button aims the shares at this certificate and offers Instagram and LinkedIn.
             m_scene->find(QStringLiteral("shareButton"))->forceActiveFocus();
             QTest::keyClick(&m_scene->window(), Qt::Key_Return);
