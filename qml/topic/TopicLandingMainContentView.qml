@@ -82,9 +82,12 @@ FocusScope {
         // sheet it takes no taps either (a tap in the sheet's text fields reached the strip beneath).
         enabled: !optionMotion.shown && !reportMotion.shown && !assignSheet.visible
 
+        // The header and the strip are drawn over the tab below them: a card scrolled up under them
+        // stays beneath (pictures drawn as shapes are not cut off by their list everywhere).
         Rectangle {
             id: header
             objectName: "topicHeader"
+            z: 1
             width: column.width
             height: bar.item ? (bar.item as Item).implicitHeight : 0
             color: Theme.base0
@@ -98,6 +101,7 @@ FocusScope {
 
         TopicCategorySelectorView {
             id: strip
+            z: 1
             width: column.width
             selector: root.page.tabs
         }

@@ -19,6 +19,8 @@
 #include "topic/TopicPages.h"
 #include "topic/TopicRoutes.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +121,42 @@ private slots:
             QVERIFY2(!tab->property("refused").toBool(), qPrintable(rawValue(each)));
             QTRY_VERIFY(m_scene->shown(QStringLiteral("topicTabTourDouble")));
         }
+    }
+
+    // What a tab draws past its top edge (a card scrolled up under the strip, whose shapes its list
+    // does not cut off everywhere) stays beneath the strip and the header.
+    void theStripAndHeaderAreDrawnOverTheTab()
+    {
+        QVERIFY(showPage());
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("topicTabTourDouble")));
+        QQuickItem *tab = m_scene->find(QStringLiteral("topicTab"));
+        QQuickItem *strip = m_scene->find(QStringLiteral("topicCategorySelector"));
+        // The page laid out: the tab below the header and the strip.
+        QTRY_VERIFY(tab->mapToScene(QPointF()).y() >= strip->mapToScene(QPointF()).y() + strip->height());
+        QQmlComponent component(qmlEngine(tab));
+        component.setData("import QtQuick\nRectangle { color: \"#ff0000\"; x: 0; width: 120 }", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto *over = qobject_cast<QQuickItem *>(made.get());
+        QVERIFY2(over, qPrintable(component.errorString()));
+        // From the header's top to the tab's own top.
+        over->setParentItem(tab);
+        over->setY(-tab->mapToScene(QPointF()).y());
+        over->setHeight(tab->mapToScene(QPointF()).y() + 10);
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        const QImage shot = m_scene->window().grabWindow();
+        const auto redIn = [&](QQuickItem *item) {
+            const QRect area = item->mapRectToScene(QRectF(0, 0, 120, item->height())).toRect();
+            int red = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    red += shot.pixelColor(x, y) == QColor(Qt::red);
+            return red;
+        };
+        QCOMPARE(redIn(strip), 0);
+        QCOMPARE(redIn(m_scene->find(QStringLiteral("topicHeader"))), 0);
+        // The tab itself shows it: the check sees what is drawn.
+        const QRect below = tab->mapRectToScene(QRectF(0, 0, 120, 10)).toRect();
+        QCOMPARE(shot.pixelColor(below.center()), QColor(Qt::red));
     }
 
     // The strip scrolls to show the selected tab, whether Right, a tap or the page chose it; the last
