@@ -35,6 +35,27 @@ CourseDetail detailWith(std::optional<bool> isEnrolled, std::optional<bool> isSt
     return detail;
 }
 
+// The detail state of a case (a ViewStateCase::Case): the detail for a success, a 500 for a failure.
+State stateOf(int kind, const CourseDetail &detail, int statusCode)
+{
+    using C = ViewStateCase::Case;
+    switch (C(kind)) {
+    case C::success:
+        return State::success(detail);
+    case C::loadingMore:
+        return State::loadingMore(detail);
+    case C::failure:
+        return State::failure(ServiceError::serverError(AnyError(), QStringLiteral("Internal Server Error")));
+    case C::noData:
+        return State::noData(QStringLiteral("No Data Found"));
+    case C::failureWithStatusCode:
+        return State::failureWithStatusCode(statusCode);
+    case C::loading:
+        break;
+    }
+    return State();
+}
+
 bool stored(const QString &key)
 {
     return ZvUserDefault<bool>(false, key).wrappedValue();
@@ -117,29 +138,7 @@ private slots:
         QFETCH(std::optional<bool>, isEnrolled);
         QFETCH(std::optional<bool>, isStudentEnrolled);
         QFETCH(int, content);
-        using C = ViewStateCase::Case;
-        const CourseDetail detail = detailWith(isEnrolled, isStudentEnrolled);
-        State state;
-        switch (C(kind)) {
-        case C::success:
-            state = State::success(detail);
-            break;
-        case C::loadingMore:
-            state = State::loadingMore(detail);
-            break;
-        case C::failure:
-            state = State::failure(
-                ServiceError::serverError(AnyError(), QStringLiteral("Internal Server Error")));
-            break;
-        case C::noData:
-            state = State::noData(QStringLiteral("No Data Found"));
-            break;
-        case C::failureWithStatusCode:
-            state = State::failureWithStatusCode(statusCode);
-            break;
-        case C::loading:
-            break;
-        }
+        const State state = stateOf(kind, detailWith(isEnrolled, isStudentEnrolled), statusCode);
         QCOMPARE(int(SelfPacedMainViewModel::contentFor(state)), content);
 
         // The entry follows its view model's state.
@@ -178,23 +177,7 @@ private slots:
         detail.id = 112;
         detail.name = QStringLiteral("Cold chain masterclass");
         detail.type = instructorLed ? CourseType::instructorLed : CourseType::selfPaced;
-        State state;
-        switch (C(kind)) {
-        case C::success:
-            state = State::success(detail);
-            break;
-        case C::loadingMore:
-            state = State::loadingMore(detail);
-            break;
-        case C::failure:
-            state = State::failure(ServiceError::serverError(AnyError(), QStringLiteral("Server Error")));
-            break;
-        case C::failureWithStatusCode:
-            state = State::failureWithStatusCode(404);
-            break;
-        default:
-            break;
-        }
+        const State state = stateOf(kind, detail, 404);
         const std::optional<ScreenOpen> open = SelfPacedMainViewModel::handOverFor(state, asked);
         QCOMPARE(open.has_value(), handsOver);
 
