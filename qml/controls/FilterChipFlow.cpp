@@ -225,6 +225,7 @@ void FilterChipFlow::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    m_metrics = QFontMetricsF(font);
     relayout();
     emit lookChanged();
 }
@@ -278,9 +279,8 @@ FilterChipFlow::Chip FilterChipFlow::makeChip(int index) const
         // As ChipRules::isChosen reads the mark.
         chip.chosen = entry.value(QStringLiteral("isSelected")).toBool();
     }
-    const QFontMetricsF metrics(m_font);
-    chip.rect.setSize(QSizeF(std::ceil(metrics.horizontalAdvance(chip.title)) + 2 * padX,
-                             std::ceil(metrics.height()) + 2 * padY));
+    chip.rect.setSize(QSizeF(std::ceil(m_metrics.horizontalAdvance(chip.title)) + 2 * padX,
+                             std::ceil(m_metrics.height()) + 2 * padY));
     return chip;
 }
 
@@ -370,7 +370,6 @@ void FilterChipFlow::redraw()
 
 void FilterChipFlow::paintChips(QPainter *painter, const QRectF &area) const
 {
-    const QFontMetricsF metrics(m_font);
     painter->setFont(m_font);
     for (const Chip &chip : m_chips) {
         if (!chip.rect.intersects(area))
@@ -379,7 +378,8 @@ void FilterChipFlow::paintChips(QPainter *painter, const QRectF &area) const
         painter->setBrush(chip.chosen ? m_chosenFill : m_fill);
         painter->drawRoundedRect(chip.rect, radius, radius);
         painter->setPen(chip.chosen ? m_chosenTitleColor : m_titleColor);
-        painter->drawText(QPointF(chip.rect.x() + padX, chip.rect.y() + padY + metrics.ascent()), chip.title);
+        painter->drawText(QPointF(chip.rect.x() + padX, chip.rect.y() + padY + m_metrics.ascent()),
+                          chip.title);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QQuickItem>
 #include <QRectF>
@@ -125,6 +126,8 @@ private:
     int m_chipCount = 0;
     qreal m_spacing = 10;
     QFont m_font;
+    // The font's metrics, read once per font.
+    QFontMetricsF m_metrics{QFont()};
     QColor m_fill;
     QColor m_chosenFill;
     QColor m_titleColor;
