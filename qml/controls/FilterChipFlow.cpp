@@ -232,28 +232,29 @@ void FilterChipFlow::setFont(const QFont &font)
 
 void FilterChipFlow::setFill(const QColor &color)
 {
-    m_fill = color;
-    redraw();
-    emit lookChanged();
+    setColour(m_fill, color);
 }
 
 void FilterChipFlow::setChosenFill(const QColor &color)
 {
-    m_chosenFill = color;
-    redraw();
-    emit lookChanged();
+    setColour(m_chosenFill, color);
 }
 
 void FilterChipFlow::setTitleColor(const QColor &color)
 {
-    m_titleColor = color;
-    redraw();
-    emit lookChanged();
+    setColour(m_titleColor, color);
 }
 
 void FilterChipFlow::setChosenTitleColor(const QColor &color)
 {
-    m_chosenTitleColor = color;
+    setColour(m_chosenTitleColor, color);
+}
+
+void FilterChipFlow::setColour(QColor &field, const QColor &color)
+{
+    if (field == color)
+        return;
+    field = color;
     redraw();
     emit lookChanged();
 }

@@ -120,6 +120,7 @@ private:
     void place(Chip &chip);
     void finishLayout(int before);
     void setFocused(int index);
+    void setColour(QColor &field, const QColor &color);
     void redraw();
 
     QVariantList m_tags;

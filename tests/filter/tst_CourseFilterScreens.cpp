@@ -22,6 +22,8 @@
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "topic/TopicLandingViewModels.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -274,6 +276,43 @@ private slots:
         QTRY_COMPARE(sheet()->checklistPage(), QStringLiteral("list"));
         QVERIFY(drawn());
         QCOMPARE(rows(QStringLiteral("categorySection")).size(), 4);
+    }
+
+    // A screen reader finds each chip from the window down: a check box named by its tag, checked while
+    // chosen, and its toggle action taps it as a click does.
+    void eachChipIsACheckBoxInTheWindowsAccessibleTree()
+    {
+        QVERIFY(show(Source::browseCourses, offeredTags(3), listing()));
+        QTRY_VERIFY(FilterChipsInScene::first(m_scene->window().contentItem()));
+        const FilterChipsInScene::Chip first = FilterChipsInScene::first(m_scene->window().contentItem());
+        QString title;
+        QMetaObject::invokeMethod(first.flow, "chipTitle", Q_RETURN_ARG(QString, title), Q_ARG(int, 0));
+        QVERIFY(!title.isEmpty());
+        const std::function<QAccessibleInterface *(QAccessibleInterface *)> findChip =
+            [&](QAccessibleInterface *at) -> QAccessibleInterface * {
+            if (!at)
+                return nullptr;
+            if (at->role() == QAccessible::CheckBox && at->text(QAccessible::Name) == title)
+                return at;
+            for (int index = 0; index < at->childCount(); ++index)
+                if (QAccessibleInterface *found = findChip(at->child(index)))
+                    return found;
+            return nullptr;
+        };
+        QAccessibleInterface *chip = findChip(QAccessible::queryAccessibleInterface(&m_scene->window()));
+        QVERIFY(chip);
+        QCOMPARE(chip->parent()->role(), QAccessible::List);
+        QCOMPARE(chip->parent()->object(), first.flow);
+        QVERIFY(chip->state().checkable);
+        QVERIFY(!chip->state().checked);
+        const int before = sheet()->toatalNoOfFilter();
+        QAccessibleActionInterface *actions = chip->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(sheet()->toatalNoOfFilter(), before + 1);
+        QVERIFY(chip->state().checked);
+        QVERIFY(chip->rect().contains(
+            m_scene->window().mapToGlobal(FilterChipsInScene::rectInScene(first).center().toPoint())));
     }
 
     // A tap on a chip marks it and counts it; Reset unticks every row and chip and hides the count.
