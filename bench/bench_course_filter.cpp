@@ -104,7 +104,7 @@ void replyToFirstFrame(benchmark::State &state, int categories, int tagCount)
             const double shown = bench::frameWhen(phone->window, clock, [&] {
                 return bench::onScreen(bench::findItem(scene->view.get(), QStringLiteral("checkRow")),
                                        phone->window) &&
-                       bench::onScreen(bench::findItem(scene->view.get(), QStringLiteral("chip")),
+                       bench::onScreen(bench::findItem(scene->view.get(), QStringLiteral("chips")),
                                        phone->window);
             });
             return shown < 0 ? "the checklist was not shown" : nullptr;

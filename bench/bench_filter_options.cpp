@@ -1,7 +1,7 @@
 // The filter sheets' options: decoding a reply of 2,000 tags and a masters listing of 500 categories
 // (two sub-categories each) through the JSON coding layer, each against parsing the same bytes with
 // QJsonDocument alone; and the first layout of 500 chips shown whole (view more on) against 10 chips,
-// through the screens, offscreen (of the 500, those of a phone window's height are made). The ratio
+// through the screens, offscreen (of the 500, those of a phone window's height are laid out). The ratio
 // lines compare medians of interleaved repetitions.
 
 #include "BenchFigures.h"
@@ -148,7 +148,7 @@ QVariantList chipTags(int count)
 constexpr qreal windowHeight = 844;
 
 // Building the chips and laying them out once: every chip when they fit in the window, else those
-// in sight (the rest are made as the sheet scrolls to them).
+// in sight (the rest are laid out as the sheet scrolls to them).
 void chipsLayout(benchmark::State &state, int count)
 {
     QQmlComponent component(engine());
@@ -164,15 +164,15 @@ void chipsLayout(benchmark::State &state, int count)
             state.SkipWithError(qPrintable(component.errorString()));
             break;
         }
-        QMetaObject::invokeMethod(item, "forceLayout");
-        const bool inSight = item->childItems().size() >= count || item->implicitHeight() >= windowHeight;
+        const int made = item->property("madeChips").toInt();
+        const bool inSight = made >= count || item->implicitHeight() >= windowHeight;
         if (item->implicitHeight() <= 0 || !inSight) {
             state.SkipWithError("the chips were not laid out");
             break;
         }
         benchmark::DoNotOptimize(item->implicitHeight());
-        // The chips made (with the one focus ring), beside the time.
-        state.counters["chips"] = double(item->childItems().size() - 1);
+        // The chips laid out, beside the time.
+        state.counters["chips"] = double(made);
     }
 }
 

@@ -19,7 +19,10 @@ Item {
             inside = at === content
         if (!inside)
             return
-        const place = item.mapToItem(content, 0, 0, item.width, item.height)
+        // An item that holds several controls of its own (a collection of chips) names the part that
+        // has the keys.
+        const part = item.keyFocusRect !== undefined ? item.keyFocusRect : Qt.rect(0, 0, item.width, item.height)
+        const place = item.mapToItem(content, part.x, part.y, part.width, part.height)
         const top = place.y - root.margin
         const bottom = place.y + place.height + root.margin
         const view = root.flickable
@@ -33,6 +36,15 @@ Item {
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (item)
+                root.reveal(item)
+        }
+    }
+    Connections {
+        target: root.Window.activeFocusItem
+        ignoreUnknownSignals: true
+        function onKeyFocusRectChanged() {
             const item = root.Window.activeFocusItem
             if (item)
                 root.reveal(item)

@@ -6,6 +6,7 @@
 
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "FilterChipsInScene.h"
 #include "SignedInScene.h"
 #include "TestMain.h"
 
@@ -183,8 +184,9 @@ private slots:
         QVERIFY(sheet);
         QTRY_VERIFY(labelled(QStringLiteral("typeRow"), qtTrId("offline")));
         click(labelled(QStringLiteral("typeRow"), qtTrId("offline")));
-        QTRY_VERIFY(labelled(QStringLiteral("chip"), QStringLiteral("team + partners")));
-        click(labelled(QStringLiteral("chip"), QStringLiteral("team + partners")));
+        QTRY_VERIFY(FilterChipsInScene::find(window()->contentItem(), QStringLiteral("team + partners")));
+        FilterChipsInScene::tap(
+            window(), FilterChipsInScene::find(window()->contentItem(), QStringLiteral("team + partners")));
         QTRY_COMPARE(sheet->noOfFilter(), 2);
         QVERIFY(m_server.clearRequests());
         click(shown(QStringLiteral("applyButton")));

@@ -10,6 +10,7 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "FilterChipsInScene.h"
 #include "SceneInput.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -215,9 +216,12 @@ private slots:
         click(rowNamed(QStringLiteral("checkRow"), QStringLiteral("Software & Data")));
         click(rowNamed(QStringLiteral("checkRow"), QStringLiteral("Advanced")));
         // The tag is past the first eight chips.
-        QVERIFY(!rowNamed(QStringLiteral("chip"), QStringLiteral("C&C++")));
+        QVERIFY(!FilterChipsInScene::find(m_scene->window().contentItem(), QStringLiteral("C&C++")));
         click(m_scene->find(QStringLiteral("viewMore")));
-        click(rowNamed(QStringLiteral("chip"), QStringLiteral("C&C++")));
+        QTRY_VERIFY(FilterChipsInScene::find(m_scene->window().contentItem(), QStringLiteral("C&C++")));
+        FilterChipsInScene::tap(&m_scene->window(), FilterChipsInScene::find(m_scene->window().contentItem(),
+                                                                             QStringLiteral("C&C++")));
+        QVERIFY(drawn());
         QCOMPARE(sheet()->toatalNoOfFilter(), 4);
         QVERIFY(m_scene->find(QStringLiteral("resetButton"))->isVisible());
         QSignalSpy closed(m_scene->item(), SIGNAL(dismissRequested()));
@@ -370,7 +374,7 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("checkRow")));
         press(Qt::Key_Space);
         QCOMPARE(sheet()->toatalNoOfFilter(), 1);
-        QVERIFY(tabTo(QStringLiteral("chip")));
+        QVERIFY(tabTo(QStringLiteral("chips")));
         press(Qt::Key_Space);
         QCOMPARE(sheet()->toatalNoOfFilter(), 2);
         QVERIFY(tabTo(QStringLiteral("applyButton")));

@@ -4,6 +4,7 @@
 // and the chips' marks, and a sheet whose list has gone saying so on Apply.
 
 #include "../shell/ShellScene.h"
+#include "FilterChipsInScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "SceneInput.h"
 #include "TestMain.h"
@@ -21,6 +22,8 @@
 #include "learningpath/BrowseLearningPathViewModel.h"
 #include "topic/TopicLandingViewModels.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -166,18 +169,7 @@ class tst_CourseFilterScreens : public QObject {
         return found;
     }
 
-    int visibleChips()
-    {
-        int count = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (item->objectName() == QLatin1String("chip") && item->isVisible())
-                ++count;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_scene->window().contentItem());
-        return count;
-    }
+    int visibleChips() { return FilterChipsInScene::count(m_scene->window().contentItem()); }
 
 private slots:
     void initTestCase() { LocalizationManager::shared().setLanguage(SelectedLanguage::english); }
@@ -286,24 +278,62 @@ private slots:
         QCOMPARE(rows(QStringLiteral("categorySection")).size(), 4);
     }
 
+    // A screen reader finds each chip from the window down: a check box named by its tag, checked while
+    // chosen, and its toggle action taps it as a click does.
+    void eachChipIsACheckBoxInTheWindowsAccessibleTree()
+    {
+        QVERIFY(show(Source::browseCourses, offeredTags(3), listing()));
+        QTRY_VERIFY(FilterChipsInScene::first(m_scene->window().contentItem()));
+        const FilterChipsInScene::Chip first = FilterChipsInScene::first(m_scene->window().contentItem());
+        QString title;
+        QMetaObject::invokeMethod(first.flow, "chipTitle", Q_RETURN_ARG(QString, title), Q_ARG(int, 0));
+        QVERIFY(!title.isEmpty());
+        const std::function<QAccessibleInterface *(QAccessibleInterface *)> findChip =
+            [&](QAccessibleInterface *at) -> QAccessibleInterface * {
+            if (!at)
+                return nullptr;
+            if (at->role() == QAccessible::CheckBox && at->text(QAccessible::Name) == title)
+                return at;
+            for (int index = 0; index < at->childCount(); ++index)
+                if (QAccessibleInterface *found = findChip(at->child(index)))
+                    return found;
+            return nullptr;
+        };
+        QAccessibleInterface *chip = findChip(QAccessible::queryAccessibleInterface(&m_scene->window()));
+        QVERIFY(chip);
+        QCOMPARE(chip->parent()->role(), QAccessible::List);
+        QCOMPARE(chip->parent()->object(), first.flow);
+        QVERIFY(chip->state().checkable);
+        QVERIFY(!chip->state().checked);
+        const int before = sheet()->toatalNoOfFilter();
+        QAccessibleActionInterface *actions = chip->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(sheet()->toatalNoOfFilter(), before + 1);
+        QVERIFY(chip->state().checked);
+        QVERIFY(chip->rect().contains(
+            m_scene->window().mapToGlobal(FilterChipsInScene::rectInScene(first).center().toPoint())));
+    }
+
     // A tap on a chip marks it and counts it; Reset unticks every row and chip and hides the count.
     void tapsAndReset()
     {
         FilterSelections::storeIds(FilterKeys::selectedCourseCategory(), {1, 3});
         QVERIFY(show(Source::browseCourses, offeredTags(3), listing()));
         QTRY_COMPARE(sheet()->toatalNoOfFilter(), 2);
-        QQuickItem *chip = m_scene->find(QStringLiteral("chip"));
-        SceneInput::tapCentre(&m_scene->window(), chip);
+        const FilterChipsInScene::Chip chip = FilterChipsInScene::first(m_scene->window().contentItem());
+        QVERIFY(chip);
+        FilterChipsInScene::tap(&m_scene->window(), chip);
         QCOMPARE(sheet()->toatalNoOfFilter(), 3);
         QVERIFY(drawn());
-        QVERIFY(chip->property("chosen").toBool());
+        QVERIFY(FilterChipsInScene::chosen(chip));
         sheet()->reset();
         QCOMPARE(sheet()->toatalNoOfFilter(), 0);
         QVERIFY(drawn());
         QVERIFY(!m_scene->find(QStringLiteral("resetButton"))->isVisible());
         for (const auto &[name, ticked] : rows(QStringLiteral("categorySection")))
             QVERIFY2(!ticked, qPrintable(name));
-        QVERIFY(!m_scene->find(QStringLiteral("chip"))->property("chosen").toBool());
+        QVERIFY(!FilterChipsInScene::chosen(FilterChipsInScene::first(m_scene->window().contentItem())));
         // The first tick after a reset shows exactly the chosen row.
         QVERIFY(QMetaObject::invokeMethod(
             m_scene->find(QStringLiteral("checklist"))->property("checklist").value<QObject *>(),
@@ -334,14 +364,22 @@ private slots:
         header->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(inSight(header));
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-        QQuickItem *chip = m_scene->window().activeFocusItem();
-        QVERIFY(chip);
-        QCOMPARE(chip->objectName(), QStringLiteral("chip"));
+        // The chips are one item; the keys are on its first chip.
+        QQuickItem *chips = m_scene->window().activeFocusItem();
+        QVERIFY(chips);
+        QCOMPARE(chips->objectName(), QStringLiteral("chips"));
+        QCOMPARE(chips->property("focusedChip").toInt(), 0);
+        const FilterChipsInScene::Chip chip{chips, 0};
         QVERIFY(scroll->property("contentY").toReal() > 0);
-        QVERIFY(inSight(chip));
+        const QRectF box = FilterChipsInScene::rectIn(chip, scroll);
+        QVERIFY(box.top() >= 0 && box.bottom() <= scroll->height());
         QVERIFY(drawn());
-        QQuickItem *ring = ShellScene::find(chip, QStringLiteral("focusRing"));
+        QQuickItem *ring = ShellScene::find(chips, QStringLiteral("focusRing"));
         QVERIFY(ring && ring->isVisible());
+        QVERIFY(inSight(ring->parentItem()));
+        QCOMPARE(ring->parentItem()->mapRectToItem(
+                     scroll, QRectF(0, 0, ring->parentItem()->width(), ring->parentItem()->height())),
+                 box);
         scroll->setProperty("contentY", 0);
         QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
         QCOMPARE(m_scene->window().activeFocusItem(), header);

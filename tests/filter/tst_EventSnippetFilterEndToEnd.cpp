@@ -9,6 +9,7 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "FilterChipsInScene.h"
 #include "SceneInput.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -169,7 +170,11 @@ private slots:
                           replyTimeoutMs));
         QVERIFY(drawn());
         click(named(QStringLiteral("typeRow"), qtTrId("offline")));
-        click(named(QStringLiteral("chip"), QStringLiteral("team + partners")));
+        QVERIFY(FilterChipsInScene::find(m_scene->window().contentItem(), QStringLiteral("team + partners")));
+        FilterChipsInScene::tap(
+            &m_scene->window(),
+            FilterChipsInScene::find(m_scene->window().contentItem(), QStringLiteral("team + partners")));
+        QVERIFY(drawn());
         EventFilterSheet *sheet = sheetIn<EventFilterSheet>(QStringLiteral("eventFilterView"));
         QCOMPARE(sheet->noOfFilter(), 2);
         QVERIFY(m_server.clearRequests());

@@ -156,7 +156,7 @@ TestCase {
         const view = createTemporaryObject(chipsView, testCase, {
             eventTags: tags(data.count), isViewMoreClicked: data.viewMore
         })
-        compare(collect(view, "chip").length, data.shown)
+        compare(findChild(view, "chips").madeChips, data.shown)
         const button = findChild(view, "viewMore")
         compare(button.visible, data.button)
         if (data.button)
@@ -172,10 +172,10 @@ TestCase {
         const collapsed = view.tagFieldHeight
         mouseClick(findChild(view, "viewMore"))
         verify(view.isViewMoreClicked)
-        compare(collect(view, "chip").length, 10)
+        compare(findChild(view, "chips").madeChips, 10)
         tryVerify(() => view.tagFieldHeight >= collapsed)
         mouseClick(findChild(view, "viewMore"))
-        compare(collect(view, "chip").length, 8)
+        compare(findChild(view, "chips").madeChips, 8)
 
         // From the keyboard: each key press turns it once, with the ring on the control.
         const button = findChild(view, "viewMore")
@@ -191,22 +191,23 @@ TestCase {
 
     function test_chipsTakeTheKeyboard() {
         const view = createTemporaryObject(chipsView, testCase, { eventTags: tags(5) })
-        const chips = collect(view, "chip")
-        chips[4].forceActiveFocus()
+        const chips = findChild(view, "chips")
+        chips.focusChip(4)
         keyClick(Qt.Key_Space)
-        chips[1].forceActiveFocus()
+        chips.focusChip(1)
         keyClick(Qt.Key_Enter)
         // In option order, not key order.
         compare(view.selectedTags.map(t => t.id), [2, 5])
         verify(view.isSelected)
         verify(view.isFilterSelected)
         compare(view.eventTags[1].isSelected, true)
-        compare(chips[1].Accessible.name, "Tag 2")
-        verify(chips[1].Accessible.checked)
-        verify(!chips[0].Accessible.checked)
+        compare(chips.chipAccessible(1).name, "Tag 2")
+        verify(chips.chipAccessible(1).checked)
+        verify(!chips.chipAccessible(0).checked)
         // Tab moves between chips.
         keyClick(Qt.Key_Tab)
-        verify(collect(view, "chip")[2].activeFocus)
+        verify(chips.activeFocus)
+        compare(chips.focusedChip, 2)
     }
 
     function test_textField() {
