@@ -8,7 +8,14 @@ namespace SeedDates {
 
 QDate today()
 {
-    return QDateTime::currentDateTimeUtc().date();
+    static const QDate held = QDate::fromString(qEnvironmentVariable("VELMORA_SEED_DAY"), Qt::ISODate);
+    return held.isValid() ? held : QDateTime::currentDateTimeUtc().date();
+}
+
+QDateTime now()
+{
+    const QDateTime real = QDateTime::currentDateTimeUtc();
+    return real.addDays(real.date().daysTo(today()));
 }
 
 QString resolved(const QString &text, const QDate &day)

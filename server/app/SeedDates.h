@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -12,8 +13,13 @@
 // "{day-3}T09:30:00.000Z"). Everything else in a seed is taken as written.
 namespace SeedDates {
 
-// The day the demo data is made from: today in UTC, the zone the seed's session times are in.
+// The day the demo data is made from: today in UTC, the zone the seed's session times are in, or
+// the day "VELMORA_SEED_DAY" names ("yyyy-MM-dd"), so that a run can be held on the day a set of
+// kept replies was made.
 QDate today();
+// The server's clock: now in UTC, moved by as many days as `today()` is from the real day, so that
+// what the seed's days are compared with moves with them.
+QDateTime now();
 
 // `text` with each relative date replaced by the day it names from `day`.
 QString resolved(const QString &text, const QDate &day);

@@ -1,4 +1,5 @@
 #include "server/assessment/AssessmentArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
@@ -30,7 +31,7 @@ QByteArray compact(const QJsonObject &object)
 // As the seed writes an attempt's time.
 QString nowText()
 {
-    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    return SeedDates::now().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "server/feedback/FeedbackArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
@@ -26,7 +27,7 @@ QStringList FeedbackArea::schema() const
 bool FeedbackArea::seed(Database &database, const QJsonObject &seed, QString *error)
 {
     // Whole minutes, as the platform keeps session times.
-    QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime now = SeedDates::now();
     now.setTime(QTime(now.time().hour(), now.time().minute()));
     for (const QJsonValue &value : seed.value(QLatin1String("sessions")).toArray()) {
         const QJsonObject session = value.toObject();
@@ -166,7 +167,7 @@ ServerReply FeedbackArea::submitFeedback(const ServerRequest &request)
     for (auto it = questions.cbegin(); it != questions.cend(); ++it)
         if (it.value().value(QLatin1String("is_mandatory")).toBool() && !answered.contains(it.key()))
             return Envelope::validation(QStringLiteral("Question %1 is required.").arg(it.key()));
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QString now = SeedDates::now().toString(Qt::ISODate);
     if (!m_database.run(text("INSERT INTO feedback_submissions (user_id, form_id, body, submitted_at) VALUES "
                              "(?, ?, ?, ?)"),
                         {*request.userId, *formId, QString::fromUtf8(request.body), now}) ||
@@ -201,7 +202,7 @@ ServerReply FeedbackArea::attend(const ServerRequest &request)
     if (!rows->value(0).isNull())
         section.insert(QStringLiteral("name"), rows->value(0).toString());
     const bool enrolled = rows->value(3).toBool();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = SeedDates::now();
     const bool running = starts <= now && now < ends;
     const QJsonObject result{{QStringLiteral("section"), section}};
     if (!enrolled || !running)

@@ -1,4 +1,5 @@
 #include "server/home/HomeArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
@@ -67,7 +68,7 @@ bool HomeArea::append(Database &database, qint64 userId, QJsonObject item)
     const qint64 place =
         database.scalar(text("SELECT COALESCE(MAX(place) + 1, 0) FROM home_feed WHERE user_id = ?"), {userId})
             .toLongLong();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = SeedDates::now();
     const QString createdAt = now.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
     item.insert(QStringLiteral("_id"), QStringLiteral("feed-%1").arg(id, 4, 10, QLatin1Char('0')));
     item.insert(QStringLiteral("user_id"), userId);

@@ -1,4 +1,5 @@
 #include "server/player/PlayerArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/app/Database.h"
 #include "server/course/CourseRows.h"
@@ -156,7 +157,7 @@ ServerReply PlayerArea::visit(const ServerRequest &request)
     if (!m_database.run(
             text("UPDATE course_enrolments SET last_visited_at = ?, last_unit_id = ?, last_item_id = ?"
                  " WHERE user_id = ? AND course_id = ?"),
-            {QDateTime::currentDateTimeUtc().toString(Qt::ISODate), report->unitId, report->itemId,
+            {SeedDates::now().toString(Qt::ISODate), report->unitId, report->itemId,
              *request.userId, report->courseId}))
         return Envelope::failed(500, QStringLiteral("The visit could not be recorded"));
     if (report->isCompleted && !recordCompletion(*request.userId, *report))

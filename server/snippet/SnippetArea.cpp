@@ -1,4 +1,5 @@
 #include "server/snippet/SnippetArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/assign/AssignArea.h"
 #include "server/todo/TodoArea.h"
@@ -598,7 +599,7 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
             .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, created_at, "
                                 "media) VALUES (?, ?, ?, ?, ?, ?)"),
                  {id, *request.userId, description.left(80), description,
-                  QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
+                  SeedDates::now().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
                   QString::fromUtf8(QJsonDocument(media).toJson(QJsonDocument::Compact))})
             .has_value();
     for (qsizetype i = 0; stored && i < pictures.size(); ++i)

@@ -1,4 +1,5 @@
 #include "server/todo/TodoArea.h"
+#include "server/app/SeedDates.h"
 
 #include "server/assign/AssignArea.h"
 
@@ -309,7 +310,7 @@ ServerReply TodoArea::markItem(const ServerRequest &request)
     if (!certificate.isEmpty()) {
         certificate.remove(QStringLiteral("name"));
         certificate.insert(QStringLiteral("created_at"),
-                           QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+                           SeedDates::now().toString(Qt::ISODate));
         certificate.insert(QStringLiteral("earned_on"), day);
         reply.insert(QStringLiteral("certificate"), CourseRows::withOrigin(certificate, request.origin()));
     }

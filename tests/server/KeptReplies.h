@@ -11,6 +11,14 @@
 
 #include <utility>
 
+// The day the kept reply files were made. Some seeded dates are written as they stand and others
+// count from the day the data is made, so the kept files hold for one day only: the server they are
+// compared with is held on that day (its seed days and its clock), whatever day the run is.
+inline QDate keptRepliesDay()
+{
+    return QDate(2026, 12, 28);
+}
+
 // A demo server's reply as the kept reply files write it. The server's own address is kept as
 // "{origin}" and the media host's as "{media-origin}", since each run has its own ports; the seed's
 // days, which count from the day the data was made, as "{day}", "{day+N}" or "{day-N}".
@@ -26,7 +34,7 @@ inline QByteArray keptReplyForm(const QByteArray &body, quint16 port, quint16 me
                      mark);
     }
     static const QRegularExpression day(QStringLiteral("(?<![0-9])(20[0-9]{2}-[0-9]{2}-[0-9]{2})(?![0-9])"));
-    const QDate seeded = SeedDates::today();
+    const QDate seeded = keptRepliesDay();
     QString kept;
     qsizetype from = 0;
     for (QRegularExpressionMatchIterator it = day.globalMatch(text); it.hasNext();) {
@@ -50,6 +58,7 @@ inline QStringList keptReplyLearners()
 // Starts the server on the seed and signs each of those learners in; false with the reason.
 inline bool startForKeptReplies(DemoServerProcess &server, QHash<QString, QString> *tokens, QString *error)
 {
+    qputenv("VELMORA_SEED_DAY", keptRepliesDay().toString(Qt::ISODate).toLatin1());
     if (!server.start(error))
         return false;
     *tokens = server.signInLearners(keptReplyLearners());

@@ -53,7 +53,7 @@ class TestDemoSeededReplies : public QObject {
             const QStringList parts = line.split(QLatin1Char(' '));
             if (parts.size() < 4)
                 continue;
-            const QDate day = SeedDates::today();
+            const QDate day = keptRepliesDay();
             Row row{parts.at(0), parts.at(1), parts.at(2).toLatin1(), SeedDates::resolved(parts.at(3), day),
                     {},          false};
             QString body = SeedDates::resolved(parts.mid(4).join(QLatin1Char(' ')), day);
