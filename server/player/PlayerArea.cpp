@@ -157,8 +157,8 @@ ServerReply PlayerArea::visit(const ServerRequest &request)
     if (!m_database.run(
             text("UPDATE course_enrolments SET last_visited_at = ?, last_unit_id = ?, last_item_id = ?"
                  " WHERE user_id = ? AND course_id = ?"),
-            {SeedDates::now().toString(Qt::ISODate), report->unitId, report->itemId,
-             *request.userId, report->courseId}))
+            {SeedDates::now().toString(Qt::ISODate), report->unitId, report->itemId, *request.userId,
+             report->courseId}))
         return Envelope::failed(500, QStringLiteral("The visit could not be recorded"));
     if (report->isCompleted && !recordCompletion(*request.userId, *report))
         return Envelope::failed(500, QStringLiteral("The visit could not be recorded"));

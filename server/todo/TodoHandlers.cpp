@@ -1,5 +1,5 @@
-#include "server/todo/TodoArea.h"
 #include "server/app/SeedDates.h"
+#include "server/todo/TodoArea.h"
 
 #include "server/assign/AssignArea.h"
 
@@ -309,8 +309,7 @@ ServerReply TodoArea::markItem(const ServerRequest &request)
         m_database.scalar(text("SELECT certificate FROM learning_path_items WHERE id = ?"), {*id}));
     if (!certificate.isEmpty()) {
         certificate.remove(QStringLiteral("name"));
-        certificate.insert(QStringLiteral("created_at"),
-                           SeedDates::now().toString(Qt::ISODate));
+        certificate.insert(QStringLiteral("created_at"), SeedDates::now().toString(Qt::ISODate));
         certificate.insert(QStringLiteral("earned_on"), day);
         reply.insert(QStringLiteral("certificate"), CourseRows::withOrigin(certificate, request.origin()));
     }
