@@ -55,11 +55,15 @@ Rectangle {
             width: root.width
             height: root.height
 
-            LoadingAnimationView {
-                objectName: "todoLoading"
-                anchors.fill: parent
-                loadingText: ""
-                visible: tabRules.content === "loading"
+            // The pages in place of the list are made only while shown (Repeaters: Qt 6.4 refuses a
+            // Loader's bound component here).
+            Repeater {
+                model: tabRules.content === "loading" ? 1 : 0
+                delegate: LoadingAnimationView {
+                    objectName: "todoLoading"
+                    anchors.fill: parent
+                    loadingText: ""
+                }
             }
             // The list is made afresh each time the tab shows it.
             Repeater {
@@ -76,28 +80,34 @@ Rectangle {
                     onReturned: root.appear()
                 }
             }
-            ScreenLoader {
-                objectName: "todoFilterAll"
-                anchors.fill: parent
-                visible: tabRules.content === "completed"
-                kind: tabRules.content === "completed" ? ScreenKinds.ScreenKind.todoFilterAll : -1
-                canGoBack: false
-                arguments: TodoScreens.filterAll(root.allViewModel, root.filterSearchViewModel)
-                lent: root.lent
+            Repeater {
+                model: tabRules.content === "completed" ? 1 : 0
+                delegate: ScreenLoader {
+                    objectName: "todoFilterAll"
+                    anchors.fill: parent
+                    kind: ScreenKinds.ScreenKind.todoFilterAll
+                    canGoBack: false
+                    arguments: TodoScreens.filterAll(root.allViewModel, root.filterSearchViewModel)
+                    lent: root.lent
+                }
             }
-            ErrorView {
-                objectName: "todoError"
-                anchors.fill: parent
-                anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
-                visible: tabRules.content === "failure"
-                onAction: tabRules.retry()
+            Repeater {
+                model: tabRules.content === "failure" ? 1 : 0
+                delegate: ErrorView {
+                    objectName: "todoError"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
+                    onAction: tabRules.retry()
+                }
             }
-            EmptyDataErrorView {
-                objectName: "todoEmpty"
-                anchors.fill: parent
-                visible: tabRules.content === "noData"
-                //% "No to-dos found"
-                heading: qsTrId("noTodoFound")
+            Repeater {
+                model: tabRules.content === "noData" ? 1 : 0
+                delegate: EmptyDataErrorView {
+                    objectName: "todoEmpty"
+                    anchors.fill: parent
+                    //% "No to-dos found"
+                    heading: qsTrId("noTodoFound")
+                }
             }
         }
     }

@@ -232,6 +232,13 @@ Item {
                 // other heights, which changes the length it was placed by, so a length taken at once
                 // would move the list again while it moves.
                 property real length: 0
+                // The list's first frame has been drawn.
+                property bool drawn: false
+                Connections {
+                    target: upcomingHolder.Window.window
+                    enabled: !upcomingHolder.drawn
+                    function onFrameSwapped() { upcomingHolder.drawn = true }
+                }
                 Timer {
                     id: lengthTaker
                     interval: 0
@@ -257,7 +264,8 @@ Item {
                     }
                     // A few cards are made ahead of the view: without them the card that asks for the
                     // next page is never made while the learner scrolls, and the list stops paging.
-                    cacheBuffer: 200
+                    // They are made once the first frame is drawn, which shows the cards in view.
+                    cacheBuffer: upcomingHolder.drawn ? 200 : 0
                     onContentHeightChanged: lengthTaker.restart()
                     Component.onCompleted: upcomingHolder.length = contentHeight
                     model: root.allViewModel ? root.allViewModel.upcoming : null
@@ -278,13 +286,16 @@ Item {
         }
     }
 
-    LoadingAnimationView {
-        objectName: "courseLoading"
-        anchors.centerIn: parent
-        width: 150
-        height: 150
-        loadingText: ""
-        visible: root.lastCourseVM !== null && root.lastCourseVM.isLoading
+    // Made only while a course loads (a list showing its cards carries no loading animation).
+    Repeater {
+        model: root.lastCourseVM !== null && root.lastCourseVM.isLoading ? 1 : 0
+        delegate: LoadingAnimationView {
+            objectName: "courseLoading"
+            anchors.centerIn: parent
+            width: 150
+            height: 150
+            loadingText: ""
+        }
     }
 
     Column {

@@ -53,6 +53,7 @@ Item {
         upcoming: root.upcoming
         isCompleted: root.isCompleted
         filterCompleted: root.filterSearchViewModel ? root.filterSearchViewModel.isCompleted : false
+        linkColor: Theme.link("linkColor")
     }
 
     // A tap anywhere the marks do not take.
@@ -115,8 +116,8 @@ Item {
                         objectName: "title"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - (optionsHolder.active ? 30 + 8 : 0)
-                        attributedText: cardModel.titleHtml
-                        linkColorName: "linkColor"
+                        shownText: cardModel.titleShown
+                        plain: cardModel.titleIsPlain
                     }
                     // The options mark, made only on a card that shows it.
                     Loader {

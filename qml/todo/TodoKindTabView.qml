@@ -50,11 +50,15 @@ Rectangle {
     }
     Component.onCompleted: root.appear()
 
-    LoadingAnimationView {
-        objectName: "todoLoading"
-        anchors.fill: parent
-        loadingText: ""
-        visible: tabRules.content === "loading"
+    // The pages in place of the list are made only while shown: a tab showing its list carries none of
+    // them. Repeaters, as the shared list's: Qt 6.4 refuses a Loader's bound component here.
+    Repeater {
+        model: tabRules.content === "loading" ? 1 : 0
+        delegate: LoadingAnimationView {
+            objectName: "todoLoading"
+            anchors.fill: parent
+            loadingText: ""
+        }
     }
     // The open list, made afresh each time the tab shows it (so it comes back collapsed).
     Loader {
@@ -84,34 +88,42 @@ Rectangle {
         // Back from a screen a card opened: the tab comes on screen again.
         function onReturned() { root.appear() }
     }
-    ScreenLoader {
-        objectName: "todoCompleted"
-        anchors.fill: parent
-        visible: tabRules.content === "completed"
-        kind: tabRules.content === "completed" ? tabRules.completedKind : -1
-        canGoBack: false
-        arguments: TodoScreens.kindFilter(tabRules.completedKind, root.toDoViewModel, tabRules.completedRows,
-                                          root.filterSearchViewModel)
-        lent: root.lent
+    Repeater {
+        model: tabRules.content === "completed" ? 1 : 0
+        delegate: ScreenLoader {
+            objectName: "todoCompleted"
+            anchors.fill: parent
+            kind: tabRules.completedKind
+            canGoBack: false
+            arguments: TodoScreens.kindFilter(tabRules.completedKind, root.toDoViewModel, tabRules.completedRows,
+                                              root.filterSearchViewModel)
+            lent: root.lent
+        }
     }
-    ErrorView {
-        objectName: "todoError"
-        anchors.fill: parent
-        anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
-        visible: tabRules.content === "failure"
-        onAction: tabRules.retry()
+    Repeater {
+        model: tabRules.content === "failure" ? 1 : 0
+        delegate: ErrorView {
+            objectName: "todoError"
+            anchors.fill: parent
+            anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
+            onAction: tabRules.retry()
+        }
     }
-    EmptyDataErrorView {
-        objectName: "todoEmpty"
-        anchors.fill: parent
-        visible: tabRules.content === "noData"
-        heading: tabRules.emptyText
+    Repeater {
+        model: tabRules.content === "noData" ? 1 : 0
+        delegate: EmptyDataErrorView {
+            objectName: "todoEmpty"
+            anchors.fill: parent
+            heading: tabRules.emptyText
+        }
     }
     // The Activities tab: a request of its loader is on its way.
-    LoadingAnimationView {
-        objectName: "todoLoadingOverlay"
-        anchors.fill: parent
-        loadingText: ""
-        visible: tabRules.showsLoadingOverlay
+    Repeater {
+        model: tabRules.showsLoadingOverlay ? 1 : 0
+        delegate: LoadingAnimationView {
+            objectName: "todoLoadingOverlay"
+            anchors.fill: parent
+            loadingText: ""
+        }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "base/LocalizationManager.h"
 #include "todo/TodoTexts.h"
+#include "ui/ColorCatalogue.h"
 #include "ui/HTMLViewModel.h"
+#include "ui/RichTextLabels.h"
 #include "ui/SafeTextDocument.h"
 
 #include <QCoreApplication>
@@ -132,6 +134,63 @@ HTMLViewModel *model(const QString &html)
     return made;
 }
 
+namespace {
+
+struct KeptFace {
+    QRgb linkColor = 0;
+    Face face;
+};
+
+QHash<QString, KeptFace> &faces()
+{
+    static QHash<QString, KeptFace> kept;
+    return kept;
+}
+
+// The styled text's characters as they stand: todoTitleStyled escapes exactly these.
+QString unescaped(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+// Words a plain text draws as the styled text does: single spaces between them, no other spacing.
+bool plainSpacing(const QString &words)
+{
+    if (words.startsWith(QLatin1Char(' ')) || words.endsWith(QLatin1Char(' ')) ||
+        words.contains(QLatin1String("  ")))
+        return false;
+    return std::none_of(words.begin(), words.end(),
+                        [](QChar c) { return c != QLatin1Char(' ') && c.isSpace(); });
+}
+
+} // namespace
+
+const Face &face(const QString &html, const QColor &linkColor)
+{
+    QHash<QString, KeptFace> &kept = faces();
+    const auto found = kept.constFind(html);
+    if (found != kept.constEnd() && found->linkColor == linkColor.rgba())
+        return found->face;
+    if (kept.size() >= maximumTitles)
+        kept.clear();
+    KeptFace made;
+    made.linkColor = linkColor.rgba();
+    made.face.text = RichTextLabels::todoTitleStyled(model(html)->attributedStringHtml(), linkColor);
+    if (!made.face.text.contains(QLatin1Char('<'))) {
+        const QString words = unescaped(made.face.text);
+        if (plainSpacing(words)) {
+            made.face.text = words;
+            made.face.plain = true;
+        }
+    }
+    made.face.words = htmlPlainText(html);
+    return kept.insert(html, made)->face;
+}
+
 } // namespace TodoTitleCache
 
 namespace {
@@ -159,13 +218,18 @@ const char *kindKey(ToDoTypes type)
 
 } // namespace
 
-TodoCardModel::TodoCardModel(QObject *parent) : QObject(parent)
+TodoCardModel::TodoCardModel(QObject *parent)
+    : QObject(parent), m_linkColor(ColorCatalogue::asset(QStringLiteral("linkColor"), ColorScheme::light)
+                                       .value_or(ColorCatalogue::fallbackLinkColor()))
 {
-    m_titleConnection =
-        connect(titleModel(), &HTMLViewModel::attributedStringChanged, this, &TodoCardModel::titleChanged);
+    m_titleConnection = connect(titleModel(), &HTMLViewModel::attributedStringChanged, this, [this] {
+        updateFace();
+        emit titleChanged();
+    });
     // The due day and times are written in the app's language.
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &TodoCardModel::update);
+    updateFace();
     update();
 }
 
@@ -184,8 +248,11 @@ void TodoCardModel::setTodoData(const TodoData &todo)
     m_todo = todo;
     if (titleMoved) {
         disconnect(m_titleConnection);
-        m_titleConnection = connect(titleModel(), &HTMLViewModel::attributedStringChanged, this,
-                                    &TodoCardModel::titleChanged);
+        m_titleConnection = connect(titleModel(), &HTMLViewModel::attributedStringChanged, this, [this] {
+            updateFace();
+            emit titleChanged();
+        });
+        updateFace();
     }
     emit todoChanged();
     if (titleMoved)
@@ -220,6 +287,21 @@ void TodoCardModel::setFilterCompleted(bool completed)
     update();
 }
 
+void TodoCardModel::setLinkColor(const QColor &color)
+{
+    if (m_linkColor == color)
+        return;
+    m_linkColor = color;
+    emit inputsChanged();
+    updateFace();
+    emit titleChanged();
+}
+
+void TodoCardModel::updateFace()
+{
+    m_face = TodoTitleCache::face(m_todo.title.value_or(QString()), m_linkColor);
+}
+
 HTMLViewModel *TodoCardModel::titleModel() const
 {
     return TodoTitleCache::model(m_todo.title.value_or(QString()));
@@ -250,7 +332,7 @@ QString TodoCardModel::badge() const
 
 QString TodoCardModel::accessibleName() const
 {
-    const QString title = htmlPlainText(m_todo.title.value_or(QString()));
+    const QString &title = m_face.words;
     const QString kind = qtTrId(kindKey(m_todo.type));
     if (m_card.dueText.isEmpty())
         //% "%1, %2, no due date"

@@ -2,6 +2,7 @@
 
 #include "todo/TodoData.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,18 @@ struct TodoCard {
 // script, no picture, no resource loaded); the cards of every list share the result.
 namespace TodoTitleCache {
 HTMLViewModel *model(const QString &html);
+
+// A title as a card's one-line text draws it. `plain`: the title's words as they stand, drawn as plain
+// text (no link, no line break, nothing the styled text would read otherwise); else the styled text
+// (RichTextLabels::todoTitleStyled: every character escaped, the link colour around linked words).
+struct Face {
+    QString text;
+    bool plain = false;
+    // Title, without markup, whitespace simplified (the card's accessible name).
+    QString words;
+};
+// Worked out once per title and link colour; the cards share it.
+const Face &face(const QString &html, const QColor &linkColor);
 } // namespace TodoTitleCache
 
 // One card's view of its item, for the card's QML.
@@ -63,6 +76,11 @@ class TodoCardModel : public QObject {
     Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY titleChanged)
     // The title's words without markup.
     Q_PROPERTY(QString titleText READ titleText NOTIFY titleChanged)
+    // The colour of the title's linked words.
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY inputsChanged)
+    // The title as the card's text draws it, and whether as plain text (TodoTitleCache::Face).
+    Q_PROPERTY(QString titleShown READ titleShown NOTIFY titleChanged)
+    Q_PROPERTY(bool titleIsPlain READ titleIsPlain NOTIFY titleChanged)
     Q_PROPERTY(QString ringColor READ ringColor NOTIFY shownChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY shownChanged)
     Q_PROPERTY(QString dueText READ dueText NOTIFY shownChanged)
@@ -98,6 +116,8 @@ public:
     void setIsCompleted(bool completed);
     bool filterCompleted() const { return m_filterCompleted; }
     void setFilterCompleted(bool completed);
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(const QColor &color);
 
     qint64 todoId() const { return m_todo.id.value_or(0); }
     int todoIdInt() const { return int(todoId()); }
@@ -106,6 +126,8 @@ public:
     HTMLViewModel *titleModel() const;
     QString titleHtml() const;
     QString titleText() const;
+    QString titleShown() const { return m_face.text; }
+    bool titleIsPlain() const { return m_face.plain; }
     QString ringColor() const { return m_card.ringColor; }
     QString icon() const { return m_card.icon; }
     QString dueText() const { return m_card.dueText; }
@@ -136,11 +158,14 @@ signals:
 
 private:
     void update();
+    void updateFace();
 
     TodoData m_todo;
     bool m_upcoming = false;
     bool m_isCompleted = false;
     bool m_filterCompleted = false;
+    QColor m_linkColor{0x1a, 0x73, 0xe8};
     TodoCard m_card;
+    TodoTitleCache::Face m_face;
     QMetaObject::Connection m_titleConnection;
 };

@@ -487,6 +487,51 @@ private slots:
                  qPrintable(card.titleHtml()));
     }
 
+    // What a card's title draws: the words as plain text where the title has no link or line break
+    // and no spacing the styled text reads otherwise; else the styled text, linked words in the link
+    // colour. Worked out once per title and colour.
+    void titleFaces_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("bold words") << QStringLiteral("<b>Fire</b> duties") << QStringLiteral("Fire duties")
+                                    << true;
+        QTest::newRow("characters the markup escapes") << QStringLiteral("Q&amp;A &lt;2&gt; &quot;now&quot;")
+                                                       << QStringLiteral("Q&A <2> \"now\"") << true;
+        QTest::newRow("a link") << QStringLiteral("Read <a href=\"https://example.com\">this</a>")
+                                << QStringLiteral("Read <font color=\"#ff0000\">this</font>") << false;
+        QTest::newRow("a line break")
+            << QStringLiteral("One<br>two") << QStringLiteral("One<br>two") << false;
+        QTest::newRow("a no-break space")
+            << QStringLiteral("Fire&nbsp;duties") << QStringLiteral("Fire\u00a0duties") << false;
+    }
+
+    void titleFaces()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        const TodoTitleCache::Face &face = TodoTitleCache::face(html, QColor(Qt::red));
+        QCOMPARE(face.text, text);
+        QCOMPARE(face.plain, plain);
+        QCOMPARE(&TodoTitleCache::face(html, QColor(Qt::red)), &face);
+
+        TodoData todo = todoOf(ToDoTypes::activity);
+        todo.title = html;
+        TodoCardModel card;
+        card.setLinkColor(Qt::red);
+        card.setTodoData(todo);
+        QCOMPARE(card.titleShown(), text);
+        QCOMPARE(card.titleIsPlain(), plain);
+        // Another colour, another face.
+        QSignalSpy changed(&card, &TodoCardModel::titleChanged);
+        card.setLinkColor(Qt::blue);
+        QCOMPARE(changed.size(), 1);
+        if (!plain && text.contains(QStringLiteral("font")))
+            QVERIFY(card.titleShown().contains(QStringLiteral("#0000ff")));
+    }
+
     // A card's title is drawn with the app's installed Lato, as the card's other texts are, not with a
     // font the desktop picks in its place.
     void titlesAreDrawnWithLato()

@@ -13,6 +13,7 @@
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
 #include "todo/TodoAllTabRules.h"
+#include "todo/TodoCardModel.h"
 #include "todo/TodoListingViewModel.h"
 #include "todo/TodoToasts.h"
 #include "ui/ViewState.h"
@@ -206,11 +207,14 @@ private slots:
         QVERIFY(card);
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QQuickItem *title = m_scene->find(QStringLiteral("title"));
-        QTRY_VERIFY(!title->property("attributedText").toString().isEmpty());
-        const QString html = title->property("attributedText").toString();
+        const auto *cardModel = card->property("card").value<TodoCardModel *>();
+        QVERIFY(cardModel);
+        QTRY_VERIFY(!cardModel->titleHtml().isEmpty());
+        const QString html = cardModel->titleHtml();
         QVERIFY(!html.contains(QStringLiteral("alert")) && !html.contains(QStringLiteral("<img")));
-        // What the title draws: the words alone, on one line.
+        // What the title draws: the words alone, on one line, as plain text (no link in the title).
         QCOMPARE(title->property("text").toString(), QStringLiteral("Fire duties"));
+        QCOMPARE(title->property("textFormat").toInt(), 0 /* Text.PlainText */);
         QCOMPARE(title->property("lineCount").toInt(), 1);
         QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
         QVERIFY(status->isVisible());
