@@ -12,6 +12,7 @@
 #include <QMutex>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class PageRepeat;
@@ -27,7 +28,7 @@ class PageRepeat;
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_replies(database), m_listOrders(database),
+        : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database), m_listOrders(database),
           m_departments(database)
     {
     }
@@ -74,18 +75,16 @@ private:
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
     std::optional<CourseRow> requestedCourse(const ServerRequest &request, const Viewer &viewer) const;
-    QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
-    // The first item not yet completed of a course whose items open one after another; nothing for
-    // another course. Asked once per reply and handed to each unit's items.
-    QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
-    // The learner's watched times (maximum, most recent) by material, read once per reply when its
-    // first video needs them rather than once per video.
-    using WatchedTimes = std::optional<QHash<qint64, QPair<QString, QString>>>;
-    QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                         const QVariant &firstOpen, WatchedTimes &watched) const;
-    // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
-    // read once for each database and origin; the learner's part is added to a copy for each reply.
-    QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
+    // What a course's units, items and sessions send that is the same for every learner (CourseRows.h),
+    // encoded once per course, origin and media host until the tables change.
+    struct Outline;
+    using OutlineRef = std::shared_ptr<const Outline>;
+    OutlineRef outline(qint64 courseId, const QString &origin) const;
+    OutlineRef makeOutline(qint64 courseId, const QString &origin) const;
+    // The learner's part of a course's outline, read per request: completed items, watched times,
+    // test attempts and assignment submissions.
+    struct Progress;
+    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the
@@ -100,10 +99,7 @@ private:
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
-    mutable QMutex m_payloadLock;
-    mutable QHash<qint64, QJsonObject> m_payloads;
-    mutable quint64 m_payloadGeneration = 0;
-    mutable QString m_payloadOrigin;
+    KeyedFromRows<OutlineRef> m_outlines;
     KeyedFromRows<ServerReply> m_replies;
     // The course list's courses in their order, by learner and selection, kept until the tables
     // change: a page is a slice of them and the count their number.

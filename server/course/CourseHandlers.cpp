@@ -310,44 +310,13 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     if (course->archived)
         return Envelope::failed(400, QStringLiteral("This course has been archived."));
 
-    QJsonArray instructors;
-    std::optional<Database::Rows> links = m_database.run(
-        text("SELECT instructor_id FROM course_instructor_links WHERE course_id = ? ORDER BY position"),
-        {course->id});
-    while (links && links->next())
-        instructors.append(
-            instructor(links->value(QStringLiteral("instructor_id")).toLongLong(), viewer.origin));
-
-    QJsonArray tags;
-    std::optional<Database::Rows> tagRows =
-        m_database.run(text("SELECT name FROM course_tags WHERE course_id = ? ORDER BY rowid"), {course->id});
-    while (tagRows && tagRows->next())
-        tags.append(tagRows->value(QStringLiteral("name")).toString());
-
-    const QJsonArray unitList = units(*course, viewer, expandedUnit);
-
-    // Every dated session of the course, as items and as the batch summary: the section items of
-    // the units just read, in their order.
-    QJsonArray sessions;
-    QJsonArray summary;
-    for (const QJsonValue &unit : unitList) {
-        for (const QJsonValue &item : unit.toObject().value(QLatin1String("secondary")).toArray()) {
-            const QJsonObject session = item.toObject().value(QLatin1String("section")).toObject();
-            if (session.isEmpty())
-                continue;
-            sessions.append(session);
-            QJsonObject brief;
-            for (const char *key :
-                 {"name", "date", "start_time", "end_time", "description", "url", "instructors", "active"}) {
-                if (session.contains(QLatin1String(key)))
-                    brief.insert(QLatin1String(key), session.value(QLatin1String(key)));
-            }
-            brief.insert(
-                QStringLiteral("location"),
-                session.value(QLatin1String("location")).toObject().value(QLatin1String("location")));
-            summary.append(brief);
-        }
-    }
+    // The units, items, sessions, instructors, tags and paths as every learner gets them; the
+    // learner's own values go into them below.
+    const OutlineRef outline = this->outline(course->id, viewer.origin);
+    if (!outline)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    Progress learner = progress(*course, *outline, viewer);
+    learner.expandedUnit = expandedUnit;
 
     QJsonArray achievements;
     std::optional<Database::Rows> achievementRows = m_database.run(
@@ -400,21 +369,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
              prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
     }
 
-    QJsonArray paths;
-    QJsonArray pathPrerequisites;
-    std::optional<Database::Rows> pathRows =
-        m_database.run(text("SELECT learning_path_id, name, is_prerequisite FROM course_learning_paths WHERE "
-                            "course_id = ? ORDER BY rowid"),
-                       {course->id});
-    while (pathRows && pathRows->next()) {
-        const qint64 pathId = pathRows->value(QStringLiteral("learning_path_id")).toLongLong();
-        const QString pathName = pathRows->value(QStringLiteral("name")).toString();
-        if (pathRows->value(QStringLiteral("is_prerequisite")).toBool())
-            pathPrerequisites.append(QJsonObject{{QStringLiteral("learning_path_id"), pathId},
-                                                 {QStringLiteral("learning_path_name"), pathName}});
-        else
-            paths.append(QJsonObject{{QStringLiteral("id"), pathId}, {QStringLiteral("name"), pathName}});
-    }
+    const QJsonArray &paths = outline->paths;
+    const QJsonArray &pathPrerequisites = outline->pathPrerequisites;
 
     QJsonObject detail;
     if (course->enrolled) {
@@ -434,13 +390,13 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     insertIfSet(detail, QStringLiteral("contributors"), course->contributors);
     insertIfSet(detail, QStringLiteral("subcategory"), course->subcategory);
     detail.insert(QStringLiteral("access_right"), course->accessRight);
-    detail.insert(QStringLiteral("structure_primary_list"), unitList);
+    detail.insert(QStringLiteral("structure_primary_list"), Outline::placeholder("units"));
     detail.insert(QStringLiteral("type"), course->type);
     detail.insert(QStringLiteral("is_published"), true);
-    detail.insert(QStringLiteral("instructors"), instructors);
-    detail.insert(QStringLiteral("tags"), tags);
-    detail.insert(QStringLiteral("session"), sessions);
-    detail.insert(QStringLiteral("batch_session_summary"), summary);
+    detail.insert(QStringLiteral("instructors"), outline->instructors);
+    detail.insert(QStringLiteral("tags"), outline->tags);
+    detail.insert(QStringLiteral("session"), Outline::placeholder("sessions"));
+    detail.insert(QStringLiteral("batch_session_summary"), Outline::placeholder("summary"));
     detail.insert(QStringLiteral("is_course_completed"), course->isCompleted());
     detail.insert(QStringLiteral("achievements"), achievements);
     detail.insert(QStringLiteral("is_locked_course"), course->isLocked());
@@ -475,7 +431,11 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     detail.insert(QStringLiteral("is_available"), course->available &&
                                                       (!course->registrationClosed || course->listedOpen) &&
                                                       (course->enrolled || !course->isFull()));
-    return Envelope::ok(detail);
+    ServerReply reply = Envelope::ok(detail);
+    Outline::fill(reply.body, "units", outline->unitList(learner));
+    Outline::fill(reply.body, "sessions", outline->sessionList(learner));
+    Outline::fill(reply.body, "summary", outline->summary);
+    return reply;
 }
 
 ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
@@ -491,16 +451,22 @@ ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
     if (course->archived)
         return Envelope::failed(400, QStringLiteral("This course has been archived."));
     // The unit's own row, with whether it is open, as the detail's unit list has it.
-    for (const QJsonValue &value : units(*course, viewer, std::nullopt)) {
-        const QJsonObject unit = value.toObject();
-        if (unit.value(QLatin1String("id")).toInteger() != *primaryId)
+    const OutlineRef outline = this->outline(course->id, viewer.origin);
+    if (!outline)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    for (std::size_t at = 0; at < outline->units.size(); ++at) {
+        const Outline::Unit &unit = outline->units[at];
+        if (unit.id != *primaryId)
             continue;
-        return Envelope::ok(
-            QJsonObject{{QStringLiteral("is_course_completed"), course->isCompleted()},
-                        {QStringLiteral("structure_primary_id"), *primaryId},
-                        {QStringLiteral("name"), unit.value(QLatin1String("name"))},
-                        {QStringLiteral("is_available"), unit.value(QLatin1String("is_available"))},
-                        {QStringLiteral("secondaries"), unit.value(QLatin1String("secondary"))}});
+        const Progress learner = progress(*course, *outline, viewer);
+        ServerReply reply =
+            Envelope::ok(QJsonObject{{QStringLiteral("is_course_completed"), course->isCompleted()},
+                                     {QStringLiteral("structure_primary_id"), *primaryId},
+                                     {QStringLiteral("name"), unit.name},
+                                     {QStringLiteral("is_available"), bool(learner.unitAvailable[at])},
+                                     {QStringLiteral("secondaries"), Outline::placeholder("items")}});
+        Outline::fill(reply.body, "items", outline->unitItems(int(at), learner));
+        return reply;
     }
     return Envelope::notFound();
 }
