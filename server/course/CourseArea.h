@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
         : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database), m_listOrders(database),
-          m_departments(database)
+          m_departments(database), m_learnerCounts(database)
     {
     }
 
@@ -106,4 +107,14 @@ private:
     ListRows::KeptOrders m_listOrders;
     // Each learner's team, by learner, kept until the tables change: every read of a course asks.
     KeyedFromRows<QVariant> m_departments;
+    // Each learner's completed items by course and the courses whose mandatory prerequisites they
+    // have not completed, by learner, kept until the tables change: a page of the course list reads
+    // its rows without a count per row.
+    struct LearnerCounts {
+        QHash<qint64, qint64> done;
+        QSet<qint64> prerequisitesOpen;
+    };
+    using LearnerCountsRef = std::shared_ptr<const LearnerCounts>;
+    LearnerCountsRef learnerCounts(qint64 userId) const;
+    KeyedFromRows<LearnerCountsRef> m_learnerCounts;
 };

@@ -171,12 +171,22 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     // The learner's courses in the list's order, read once; a page reads its own courses alone.
     const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
                               .arg(courseColumns, where, status->second);
+    // The page's rows without their counts (no sub-query runs for a column it does not name); the
+    // learner's counts are kept.
+    const LearnerCountsRef counts = learnerCounts(viewer.userId);
+    if (!counts)
+        return Envelope::failed(500, QStringLiteral("Server error"));
     CourseRow::Reader reader;
     const auto page = ListRows::keptPage<CourseRow>(
         m_listOrders, m_database, m_repeat, request.routeName, order, values,
         QStringLiteral("SELECT %1 FROM (%2 AND c.id IN (SELECT value FROM json_each(?))) AS v")
             .arg(courseListColumns, courseColumns),
-        viewer.columnValues(), *paging, [&reader](auto &row) { return reader(row); });
+        viewer.columnValues(), *paging, [&reader, &counts](auto &rows) {
+            CourseRow row = reader(rows);
+            row.done = counts->done.value(row.id);
+            row.prerequisitesOpen = counts->prerequisitesOpen.contains(row.id);
+            return row;
+        });
     if (!page)
         return Envelope::failed(500, QStringLiteral("Server error"));
     const auto &[total, rows] = *page;

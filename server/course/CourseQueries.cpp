@@ -30,6 +30,34 @@ CourseArea::Viewer CourseArea::viewerOf(const ServerRequest &request) const
     return viewer;
 }
 
+CourseArea::LearnerCountsRef CourseArea::learnerCounts(qint64 userId) const
+{
+    const auto make = [&]() -> LearnerCountsRef {
+        auto counts = std::make_shared<LearnerCounts>();
+        std::optional<Database::Rows> done =
+            m_database.run(text("SELECT course_id, COUNT(*) FROM course_item_progress WHERE user_id = ?"
+                                " GROUP BY course_id"),
+                           {userId});
+        if (!done)
+            return nullptr;
+        while (done->next())
+            counts->done.insert(done->value(0).toLongLong(), done->value(1).toLongLong());
+        // As courseColumns' prerequisites_open.
+        std::optional<Database::Rows> open = m_database.run(
+            text("SELECT DISTINCT r.course_id FROM course_prerequisites r JOIN courses pc ON pc.id = "
+                 "r.prerequisite_id WHERE r.is_mandatory = 1 AND (SELECT COUNT(*) FROM course_item_progress q"
+                 " WHERE q.user_id = ? AND q.course_id = pc.id) < pc.item_count"),
+            {userId});
+        if (!open)
+            return nullptr;
+        while (open->next())
+            counts->prerequisitesOpen.insert(open->value(0).toLongLong());
+        return counts;
+    };
+    return m_learnerCounts.get(QByteArray::number(userId), make,
+                               [](const LearnerCountsRef &counts) { return counts != nullptr; });
+}
+
 std::optional<CourseArea::CourseRow> CourseArea::requestedCourse(const ServerRequest &request,
                                                                  const Viewer &viewer) const
 {

@@ -151,11 +151,12 @@ inline const QString courseColumns = QStringLiteral(
     " LEFT JOIN course_enrolments e ON e.course_id = c.id AND e.user_id = ?"
     " WHERE c.is_published = 1 AND (c.department_id IS NULL OR c.department_id = ?)");
 
-// What the course list sends of courseColumns, so that its page reads and converts no more.
+// What the course list sends of courseColumns, so that its page reads and converts no more; the
+// learner's counts (done, prerequisites_open) come from CourseArea::learnerCounts().
 inline const QString courseListColumns =
     QStringLiteral("v.id, v.name, v.type, v.created_at, v.category_name, v.level_name, v.image, v.has_cover,"
                    " v.access_right, v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked,"
-                   " v.item_count, v.enrolled, v.last_visited_at, v.overdue, v.done, v.prerequisites_open");
+                   " v.item_count, v.enrolled, v.last_visited_at, v.overdue");
 
 // The learner's state in a course, as the lists and the detail count it.
 enum LearnerState : int { yetToStart = 0, ongoing = 1, completed = 2 };
