@@ -442,9 +442,10 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
                                                       (!course->registrationClosed || course->listedOpen) &&
                                                       (course->enrolled || !course->isFull()));
     ServerReply reply = Envelope::ok(detail);
-    Outline::fill(reply.body, "units", outline->unitList(learner));
+    // The unit list last: the others are then found in the short body without it.
     Outline::fill(reply.body, "sessions", outline->sessionList(learner));
     Outline::fill(reply.body, "summary", outline->summary);
+    Outline::fill(reply.body, "units", outline->unitList(learner));
     return reply;
 }
 

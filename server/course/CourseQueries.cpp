@@ -91,12 +91,30 @@ QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &va
 
 std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
 {
+    // Every column but the learner's counts, which are kept (no sub-query runs for a column the
+    // outer statement does not name).
+    static const QString select =
+        QStringLiteral("SELECT v.id, v.name, v.type, v.created_at, v.updated_at, v.published_on, v.category_id,"
+                       " v.category_name, v.level_id, v.level_name, v.image, v.has_cover, v.access_right,"
+                       " v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked, v.item_count,"
+                       " v.dripping, v.available, v.description, v.start_date, v.end_date, v.contributors,"
+                       " v.subcategory, v.prerequisite_description, v.feedback_id, v.has_feedback, v.location,"
+                       " v.attendee_limit, v.registration_closed, v.listed_open, v.enrolled, v.enrollment_type,"
+                       " v.last_visited_at, v.last_unit_id, v.last_item_id, v.feedback_submitted, v.overdue,"
+                       " v.has_many_todos, v.enrolment_count FROM (%1 AND c.id = ?) AS v")
+            .arg(courseColumns);
+    const LearnerCountsRef counts = learnerCounts(viewer.userId);
+    if (!counts)
+        return std::nullopt;
     QVariantList values = viewer.columnValues();
     values.append(courseId);
-    std::optional<Database::Rows> rows = m_database.run(courseColumns + text(" AND c.id = ?"), values);
+    std::optional<Database::Rows> rows = m_database.run(select, values);
     if (!rows || !rows->next())
         return std::nullopt;
-    return CourseRow::read(*rows);
+    CourseRow row = CourseRow::read(*rows);
+    row.done = counts->done.value(row.id);
+    row.prerequisitesOpen = counts->prerequisitesOpen.contains(row.id);
+    return row;
 }
 
 QJsonObject CourseArea::instructor(qint64 id, const QString &origin) const
