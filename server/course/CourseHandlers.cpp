@@ -379,74 +379,76 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
              prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
     }
 
-    const QJsonArray &paths = outline->paths;
-    const QJsonArray &pathPrerequisites = outline->pathPrerequisites;
-
-    QJsonObject detail;
-    if (course->enrolled) {
-        detail.insert(QStringLiteral("status"), int(course->state()));
-        insertIfSet(detail, QStringLiteral("enrollment_type"), course->enrollmentType);
-    }
-    detail.insert(QStringLiteral("id"), course->id);
-    detail.insert(QStringLiteral("enrolled_students"), course->enrolmentCount);
-    detail.insert(QStringLiteral("name"), course->name);
-    detail.insert(QStringLiteral("image_url"), course->imageUrl(viewer.origin, false));
-    detail.insert(QStringLiteral("category_name"), course->categoryName);
-    detail.insert(QStringLiteral("description"), course->description);
-    detail.insert(QStringLiteral("level_name"), course->levelName);
-    insertIfSet(detail, QStringLiteral("image"), course->image);
-    insertIfSet(detail, QStringLiteral("start_date"), course->startDate);
-    insertIfSet(detail, QStringLiteral("end_date"), course->endDate);
-    insertIfSet(detail, QStringLiteral("contributors"), course->contributors);
-    insertIfSet(detail, QStringLiteral("subcategory"), course->subcategory);
-    detail.insert(QStringLiteral("access_right"), course->accessRight);
-    detail.insert(QStringLiteral("structure_primary_list"), Outline::placeholder("units"));
-    detail.insert(QStringLiteral("type"), course->type);
-    detail.insert(QStringLiteral("is_published"), true);
-    detail.insert(QStringLiteral("instructors"), outline->instructors);
-    detail.insert(QStringLiteral("tags"), outline->tags);
-    detail.insert(QStringLiteral("session"), Outline::placeholder("sessions"));
-    detail.insert(QStringLiteral("batch_session_summary"), Outline::placeholder("summary"));
-    detail.insert(QStringLiteral("is_course_completed"), course->isCompleted());
-    detail.insert(QStringLiteral("achievements"), achievements);
-    detail.insert(QStringLiteral("is_locked_course"), course->isLocked());
-    detail.insert(QStringLiteral("is_overdue_course"), course->enrolled && course->overdue);
-    detail.insert(QStringLiteral("is_archived"), course->archived);
-    detail.insert(QStringLiteral("has_many_todos"), course->enrolled && course->hasManyTodos);
-    detail.insert(QStringLiteral("has_prerequisites"), !prerequisites.isEmpty());
-    if (!prerequisites.isEmpty())
-        detail.insert(QStringLiteral("prerequisites"), prerequisites);
-    insertIfSet(detail, QStringLiteral("prerequisite_description"), course->prerequisiteDescription);
-    detail.insert(QStringLiteral("has_learning_path_prerequisite"), !pathPrerequisites.isEmpty());
-    detail.insert(QStringLiteral("is_learning_path_course"), !paths.isEmpty());
-    if (!pathPrerequisites.isEmpty())
-        detail.insert(QStringLiteral("learning_path_prerequisite"), pathPrerequisites);
-    if (!paths.isEmpty())
-        detail.insert(QStringLiteral("learning_path"), paths);
-    if (course->enrolled && !course->lastUnitId.isNull()) {
-        QJsonObject lastVisit{
-            {QStringLiteral("last_visited_structure_primary_id"), course->lastUnitId.toLongLong()}};
-        insertIfSet(lastVisit, QStringLiteral("last_visited_structure_secondary_id"), course->lastItemId);
-        detail.insert(QStringLiteral("last_visited_unit"), lastVisit);
-    }
-    insertIfSet(detail, QStringLiteral("credit_score"), course->creditScore);
-    detail.insert(QStringLiteral("is_student_enrolled"), course->enrolled);
-    detail.insert(QStringLiteral("is_enrolled"), course->enrolled);
-    insertIfSet(detail, QStringLiteral("enrollment_confirmation"), course->enrollmentConfirmation());
-    insertIfSet(detail, QStringLiteral("feedback_id"), course->feedbackId);
-    detail.insert(QStringLiteral("has_feedback"), course->hasFeedback);
-    detail.insert(QStringLiteral("has_feedback_been_submitted"),
-                  course->enrolled && course->feedbackSubmitted);
-    detail.insert(QStringLiteral("is_enable_content_dripping"), course->dripping);
-    detail.insert(QStringLiteral("is_available"), course->available &&
-                                                      (!course->registrationClosed || course->listedOpen) &&
-                                                      (course->enrolled || !course->isFull()));
-    ServerReply reply = Envelope::ok(detail);
-    // The unit list last: the others are then found in the short body without it.
-    Outline::fill(reply.body, "sessions", outline->sessionList(learner));
-    Outline::fill(reply.body, "summary", outline->summary);
-    Outline::fill(reply.body, "units", outline->unitList(learner));
-    return reply;
+    // Written member by member, in the sorted order a QJsonObject of the same members keeps; a
+    // member the tables hold no value for is left out, not null.
+    const auto ifSet = [](JsonWriter &out, const char *key, const QVariant &value) {
+        if (!value.isNull())
+            out.key(QLatin1StringView(key)).value(value);
+    };
+    const QByteArray sessions = outline->sessionList(learner);
+    const QByteArray unitList = outline->unitList(learner);
+    return Envelope::ok([&](JsonWriter &out) {
+        out.beginObject();
+        out.key(QLatin1StringView("access_right")).string(course->accessRight);
+        out.key(QLatin1StringView("achievements")).value(achievements);
+        out.key(QLatin1StringView("batch_session_summary")).encoded(outline->summary);
+        out.key(QLatin1StringView("category_name")).string(course->categoryName);
+        ifSet(out, "contributors", course->contributors);
+        ifSet(out, "credit_score", course->creditScore);
+        out.key(QLatin1StringView("description")).string(course->description);
+        ifSet(out, "end_date", course->endDate);
+        out.key(QLatin1StringView("enrolled_students")).integer(course->enrolmentCount);
+        ifSet(out, "enrollment_confirmation", course->enrollmentConfirmation());
+        if (course->enrolled)
+            ifSet(out, "enrollment_type", course->enrollmentType);
+        ifSet(out, "feedback_id", course->feedbackId);
+        out.key(QLatin1StringView("has_feedback")).boolean(course->hasFeedback);
+        out.key(QLatin1StringView("has_feedback_been_submitted"))
+            .boolean(course->enrolled && course->feedbackSubmitted);
+        out.key(QLatin1StringView("has_learning_path_prerequisite")).boolean(!outline->pathPrerequisites.isEmpty());
+        out.key(QLatin1StringView("has_many_todos")).boolean(course->enrolled && course->hasManyTodos);
+        out.key(QLatin1StringView("has_prerequisites")).boolean(!prerequisites.isEmpty());
+        out.key(QLatin1StringView("id")).integer(course->id);
+        ifSet(out, "image", course->image);
+        out.key(QLatin1StringView("image_url")).value(course->imageUrl(viewer.origin, false));
+        out.key(QLatin1StringView("instructors")).value(outline->instructors);
+        out.key(QLatin1StringView("is_archived")).boolean(course->archived);
+        out.key(QLatin1StringView("is_available"))
+            .boolean(course->available && (!course->registrationClosed || course->listedOpen) &&
+                     (course->enrolled || !course->isFull()));
+        out.key(QLatin1StringView("is_course_completed")).boolean(course->isCompleted());
+        out.key(QLatin1StringView("is_enable_content_dripping")).boolean(course->dripping);
+        out.key(QLatin1StringView("is_enrolled")).boolean(course->enrolled);
+        out.key(QLatin1StringView("is_learning_path_course")).boolean(!outline->paths.isEmpty());
+        out.key(QLatin1StringView("is_locked_course")).boolean(course->isLocked());
+        out.key(QLatin1StringView("is_overdue_course")).boolean(course->enrolled && course->overdue);
+        out.key(QLatin1StringView("is_published")).boolean(true);
+        out.key(QLatin1StringView("is_student_enrolled")).boolean(course->enrolled);
+        if (course->enrolled && !course->lastUnitId.isNull()) {
+            out.key(QLatin1StringView("last_visited_unit")).beginObject();
+            out.key(QLatin1StringView("last_visited_structure_primary_id")).integer(course->lastUnitId.toLongLong());
+            ifSet(out, "last_visited_structure_secondary_id", course->lastItemId);
+            out.endObject();
+        }
+        if (!outline->paths.isEmpty())
+            out.key(QLatin1StringView("learning_path")).value(outline->paths);
+        if (!outline->pathPrerequisites.isEmpty())
+            out.key(QLatin1StringView("learning_path_prerequisite")).value(outline->pathPrerequisites);
+        out.key(QLatin1StringView("level_name")).string(course->levelName);
+        out.key(QLatin1StringView("name")).string(course->name);
+        ifSet(out, "prerequisite_description", course->prerequisiteDescription);
+        if (!prerequisites.isEmpty())
+            out.key(QLatin1StringView("prerequisites")).value(prerequisites);
+        out.key(QLatin1StringView("session")).encoded(sessions);
+        ifSet(out, "start_date", course->startDate);
+        if (course->enrolled)
+            out.key(QLatin1StringView("status")).integer(int(course->state()));
+        out.key(QLatin1StringView("structure_primary_list")).encoded(unitList);
+        ifSet(out, "subcategory", course->subcategory);
+        out.key(QLatin1StringView("tags")).value(outline->tags);
+        out.key(QLatin1StringView("type")).string(course->type);
+        out.endObject();
+    });
 }
 
 ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
