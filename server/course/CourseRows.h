@@ -352,10 +352,9 @@ struct CourseArea::CourseRow {
         // A course without a cover picture carries an empty address, as the platform sends it.
         if (!hasCover)
             return QString();
-        return QStringLiteral("%1/storage/course-media/cover-%2%3.png")
-            .arg(origin)
-            .arg(id)
-            .arg(small ? QStringLiteral("-small") : QString());
+        // "ORIGIN/storage/course-media/cover-ID.png", "-small" before ".png" for the small one.
+        return origin + QLatin1StringView("/storage/course-media/cover-") + QString::number(id) +
+               (small ? QLatin1StringView("-small.png") : QLatin1StringView(".png"));
     }
     bool isFull() const { return !attendeeLimit.isNull() && enrolmentCount >= attendeeLimit.toLongLong(); }
     QVariant enrollmentConfirmation() const
