@@ -29,8 +29,8 @@ class PageRepeat;
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database), m_listOrders(database),
-          m_departments(database), m_learnerCounts(database)
+        : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
+          m_listOrders(database), m_departments(database), m_learnerCounts(database)
     {
     }
 

@@ -405,7 +405,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         out.key(QLatin1StringView("has_feedback")).boolean(course->hasFeedback);
         out.key(QLatin1StringView("has_feedback_been_submitted"))
             .boolean(course->enrolled && course->feedbackSubmitted);
-        out.key(QLatin1StringView("has_learning_path_prerequisite")).boolean(!outline->pathPrerequisites.isEmpty());
+        out.key(QLatin1StringView("has_learning_path_prerequisite"))
+            .boolean(!outline->pathPrerequisites.isEmpty());
         out.key(QLatin1StringView("has_many_todos")).boolean(course->enrolled && course->hasManyTodos);
         out.key(QLatin1StringView("has_prerequisites")).boolean(!prerequisites.isEmpty());
         out.key(QLatin1StringView("id")).integer(course->id);
@@ -426,7 +427,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         out.key(QLatin1StringView("is_student_enrolled")).boolean(course->enrolled);
         if (course->enrolled && !course->lastUnitId.isNull()) {
             out.key(QLatin1StringView("last_visited_unit")).beginObject();
-            out.key(QLatin1StringView("last_visited_structure_primary_id")).integer(course->lastUnitId.toLongLong());
+            out.key(QLatin1StringView("last_visited_structure_primary_id"))
+                .integer(course->lastUnitId.toLongLong());
             ifSet(out, "last_visited_structure_secondary_id", course->lastItemId);
             out.endObject();
         }

@@ -34,24 +34,26 @@ CourseArea::LearnerCountsRef CourseArea::learnerCounts(qint64 userId) const
 {
     const auto make = [&]() -> LearnerCountsRef {
         auto counts = std::make_shared<LearnerCounts>();
-        std::optional<Database::Rows> done =
-            m_database.run(text("SELECT course_id, COUNT(*) FROM course_item_progress WHERE user_id = ?"
-                                " GROUP BY course_id"),
-                           {userId});
+        std::optional<Database::Rows> done = m_database.run(
+            text("SELECT course_id, COUNT(*) AS done FROM course_item_progress WHERE user_id = ?"
+                 " GROUP BY course_id"),
+            {userId});
         if (!done)
             return nullptr;
         while (done->next())
-            counts->done.insert(done->value(0).toLongLong(), done->value(1).toLongLong());
+            counts->done.insert(done->value(QStringLiteral("course_id")).toLongLong(),
+                                done->value(QStringLiteral("done")).toLongLong());
         // As courseColumns' prerequisites_open.
         std::optional<Database::Rows> open = m_database.run(
-            text("SELECT DISTINCT r.course_id FROM course_prerequisites r JOIN courses pc ON pc.id = "
+            text("SELECT DISTINCT r.course_id AS course_id FROM course_prerequisites r JOIN courses pc ON "
+                 "pc.id = "
                  "r.prerequisite_id WHERE r.is_mandatory = 1 AND (SELECT COUNT(*) FROM course_item_progress q"
                  " WHERE q.user_id = ? AND q.course_id = pc.id) < pc.item_count"),
             {userId});
         if (!open)
             return nullptr;
         while (open->next())
-            counts->prerequisitesOpen.insert(open->value(0).toLongLong());
+            counts->prerequisitesOpen.insert(open->value(QStringLiteral("course_id")).toLongLong());
         return counts;
     };
     return m_learnerCounts.get(QByteArray::number(userId), make,
@@ -94,14 +96,15 @@ std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, 
     // Every column but the learner's counts, which are kept (no sub-query runs for a column the
     // outer statement does not name).
     static const QString select =
-        QStringLiteral("SELECT v.id, v.name, v.type, v.created_at, v.updated_at, v.published_on, v.category_id,"
-                       " v.category_name, v.level_id, v.level_name, v.image, v.has_cover, v.access_right,"
-                       " v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked, v.item_count,"
-                       " v.dripping, v.available, v.description, v.start_date, v.end_date, v.contributors,"
-                       " v.subcategory, v.prerequisite_description, v.feedback_id, v.has_feedback, v.location,"
-                       " v.attendee_limit, v.registration_closed, v.listed_open, v.enrolled, v.enrollment_type,"
-                       " v.last_visited_at, v.last_unit_id, v.last_item_id, v.feedback_submitted, v.overdue,"
-                       " v.has_many_todos, v.enrolment_count FROM (%1 AND c.id = ?) AS v")
+        QStringLiteral(
+            "SELECT v.id, v.name, v.type, v.created_at, v.updated_at, v.published_on, v.category_id,"
+            " v.category_name, v.level_id, v.level_name, v.image, v.has_cover, v.access_right,"
+            " v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked, v.item_count,"
+            " v.dripping, v.available, v.description, v.start_date, v.end_date, v.contributors,"
+            " v.subcategory, v.prerequisite_description, v.feedback_id, v.has_feedback, v.location,"
+            " v.attendee_limit, v.registration_closed, v.listed_open, v.enrolled, v.enrollment_type,"
+            " v.last_visited_at, v.last_unit_id, v.last_item_id, v.feedback_submitted, v.overdue,"
+            " v.has_many_todos, v.enrolment_count FROM (%1 AND c.id = ?) AS v")
             .arg(courseColumns);
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
     if (!counts)
@@ -217,8 +220,8 @@ void CourseArea::Outline::writeMark(QByteArray &out, const Progress &progress, i
         out += encodedBoolean(progress.done.at(at));
         return;
     case Hole::itemOpen:
-        out += encodedBoolean(!progress.locked &&
-                              (!progress.dripping || progress.done.at(at) || progress.firstOpen == items.at(at).id));
+        out += encodedBoolean(!progress.locked && (!progress.dripping || progress.done.at(at) ||
+                                                   progress.firstOpen == items.at(at).id));
         return;
     case Hole::maxWatched:
     case Hole::recentWatched: {
@@ -285,8 +288,9 @@ CourseArea::OutlineRef CourseArea::outline(qint64 courseId, const QString &origi
 {
     const QByteArray key = QByteArray::number(courseId) + '\n' + origin.toUtf8() + '\n' +
                            QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
-    return m_outlines.get(key, [&] { return makeOutline(courseId, origin); },
-                          [](const OutlineRef &made) { return made != nullptr; });
+    return m_outlines.get(
+        key, [&] { return makeOutline(courseId, origin); },
+        [](const OutlineRef &made) { return made != nullptr; });
 }
 
 CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &origin) const
@@ -304,14 +308,15 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     if (!links)
         return nullptr;
     while (links->next())
-        made->instructors.append(instructor(links->value(0).toLongLong(), origin));
+        made->instructors.append(
+            instructor(links->value(QStringLiteral("instructor_id")).toLongLong(), origin));
 
     std::optional<Database::Rows> tagRows =
         m_database.run(text("SELECT name FROM course_tags WHERE course_id = ? ORDER BY rowid"), {courseId});
     if (!tagRows)
         return nullptr;
     while (tagRows->next())
-        made->tags.append(tagRows->value(0).toString());
+        made->tags.append(tagRows->value(QStringLiteral("name")).toString());
 
     std::optional<Database::Rows> pathRows =
         m_database.run(text("SELECT learning_path_id, name, is_prerequisite FROM course_learning_paths WHERE "
@@ -320,13 +325,14 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     if (!pathRows)
         return nullptr;
     while (pathRows->next()) {
-        const qint64 pathId = pathRows->value(0).toLongLong();
-        const QString pathName = pathRows->value(1).toString();
-        if (pathRows->value(2).toBool())
+        const qint64 pathId = pathRows->value(QStringLiteral("learning_path_id")).toLongLong();
+        const QString pathName = pathRows->value(QStringLiteral("name")).toString();
+        if (pathRows->value(QStringLiteral("is_prerequisite")).toBool())
             made->pathPrerequisites.append(QJsonObject{{QStringLiteral("learning_path_id"), pathId},
                                                        {QStringLiteral("learning_path_name"), pathName}});
         else
-            made->paths.append(QJsonObject{{QStringLiteral("id"), pathId}, {QStringLiteral("name"), pathName}});
+            made->paths.append(
+                QJsonObject{{QStringLiteral("id"), pathId}, {QStringLiteral("name"), pathName}});
     }
 
     // The units in their order (as their index keeps them), and every unit's items in one read.
@@ -344,10 +350,13 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     };
     QList<UnitRow> unitList;
     while (unitRows->next())
-        unitList.append({unitRows->value(0).toLongLong(), unitRows->value(1).toLongLong(),
-                         unitRows->value(2).toString(), unitRows->value(3)});
+        unitList.append({unitRows->value(QStringLiteral("id")).toLongLong(),
+                         unitRows->value(QStringLiteral("position")).toLongLong(),
+                         unitRows->value(QStringLiteral("name")).toString(),
+                         unitRows->value(QStringLiteral("description"))});
     std::optional<Database::Rows> itemRows =
-        m_database.run(text("SELECT i.unit_id, i.id, i.position, i.type, i.payload FROM course_units u"
+        m_database.run(text("SELECT i.unit_id AS unit_id, i.id AS id, i.position AS position, i.type AS type,"
+                            " i.payload AS payload FROM course_units u"
                             " JOIN course_items i ON i.unit_id = u.id WHERE u.course_id = ?"
                             " ORDER BY i.unit_id, i.position, i.id"),
                        {courseId});
@@ -361,9 +370,10 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     };
     QHash<qint64, QList<ItemRow>> itemsByUnit;
     while (itemRows->next())
-        itemsByUnit[itemRows->value(0).toLongLong()].append({itemRows->value(1).toLongLong(),
-                                                             itemRows->value(2).toLongLong(),
-                                                             itemRows->value(3).toString(), itemRows->value(4)});
+        itemsByUnit[itemRows->value(QStringLiteral("unit_id")).toLongLong()].append(
+            {itemRows->value(QStringLiteral("id")).toLongLong(),
+             itemRows->value(QStringLiteral("position")).toLongLong(),
+             itemRows->value(QStringLiteral("type")).toString(), itemRows->value(QStringLiteral("payload"))});
 
     QJsonArray sessions;
     QJsonArray summary;
@@ -403,11 +413,13 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
                 item.attemptCount = payload.value(QLatin1String("attempt_count")).toInteger();
                 made->testIds.append(item.testId);
                 payload.insert(QStringLiteral("attempts"), mark(Outline::Hole::attempts, itemAt));
-                payload.insert(QStringLiteral("attempt_remaining"), mark(Outline::Hole::attemptsLeft, itemAt));
+                payload.insert(QStringLiteral("attempt_remaining"),
+                               mark(Outline::Hole::attemptsLeft, itemAt));
             } else if (row.type == QLatin1String("assignment")) {
                 item.assignmentId = payload.value(QLatin1String("assignment_id")).toInteger();
                 made->assignmentIds.append(item.assignmentId);
-                payload.insert(QStringLiteral("mentee_assignments"), mark(Outline::Hole::submissions, itemAt));
+                payload.insert(QStringLiteral("mentee_assignments"),
+                               mark(Outline::Hole::submissions, itemAt));
             } else if (row.type == QLatin1String("section")) {
                 payload.insert(QStringLiteral("location"),
                                location(payload.take(QLatin1String("location_id")).toInteger()));
@@ -471,12 +483,12 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
             ids.append(outline.items[i].id);
             places.insert(outline.items[i].id, int(i));
         }
-        std::optional<Database::Rows> rows = m_database.run(
-            text("SELECT item_id FROM course_item_progress WHERE user_id = ?"
-                 " AND item_id IN (SELECT value FROM json_each(?))"),
-            {viewer.userId, ListRows::keysValue(ids)});
+        std::optional<Database::Rows> rows =
+            m_database.run(text("SELECT item_id FROM course_item_progress WHERE user_id = ?"
+                                " AND item_id IN (SELECT value FROM json_each(?))"),
+                           {viewer.userId, ListRows::keysValue(ids)});
         while (rows && rows->next()) {
-            const auto place = places.constFind(rows->value(0).toLongLong());
+            const auto place = places.constFind(rows->value(QStringLiteral("item_id")).toLongLong());
             if (place != places.cend())
                 progress.done[std::size_t(*place)] = true;
         }
@@ -507,8 +519,9 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
                                 " FROM course_material_progress WHERE user_id = ?"),
                            {viewer.userId});
         while (times && times->next())
-            progress.watched.insert(times->value(0).toLongLong(),
-                                    {times->value(1).toString(), times->value(2).toString()});
+            progress.watched.insert(times->value(QStringLiteral("material_id")).toLongLong(),
+                                    {times->value(QStringLiteral("max_watched_time")).toString(),
+                                     times->value(QStringLiteral("recent_watched_time")).toString()});
     }
     if (!outline.testIds.isEmpty()) {
         QHash<qint64, QJsonArray> attempts;
@@ -517,23 +530,23 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
                  " AND test_id IN (SELECT value FROM json_each(?)) ORDER BY id"),
             {viewer.userId, ListRows::keysValue(outline.testIds)});
         while (rows && rows->next()) {
-            const qint64 testId = rows->value(0).toLongLong();
-            attempts[testId].append(parseObject(rows->value(1)));
-            progress.submitted[testId] += rows->value(2).toBool() ? 1 : 0;
+            const qint64 testId = rows->value(QStringLiteral("test_id")).toLongLong();
+            attempts[testId].append(parseObject(rows->value(QStringLiteral("payload"))));
+            progress.submitted[testId] += rows->value(QStringLiteral("is_submitted")).toBool() ? 1 : 0;
         }
         for (auto it = attempts.cbegin(); it != attempts.cend(); ++it)
             progress.attempts.insert(it.key(), JsonWriter::of(it.value()));
     }
     if (!outline.assignmentIds.isEmpty()) {
         QHash<qint64, QJsonArray> submissions;
-        std::optional<Database::Rows> rows = m_database.run(
-            text("SELECT assignment_id, payload FROM course_submissions WHERE user_id = ?"
-                 " AND assignment_id IN (SELECT value FROM json_each(?)) ORDER BY id"),
-            {viewer.userId, ListRows::keysValue(outline.assignmentIds)});
+        std::optional<Database::Rows> rows =
+            m_database.run(text("SELECT assignment_id, payload FROM course_submissions WHERE user_id = ?"
+                                " AND assignment_id IN (SELECT value FROM json_each(?)) ORDER BY id"),
+                           {viewer.userId, ListRows::keysValue(outline.assignmentIds)});
         while (rows && rows->next())
             // A submission's files are served like the item's own.
-            submissions[rows->value(0).toLongLong()].append(
-                withOrigin(parseObject(rows->value(1)), viewer.origin));
+            submissions[rows->value(QStringLiteral("assignment_id")).toLongLong()].append(
+                withOrigin(parseObject(rows->value(QStringLiteral("payload"))), viewer.origin));
         for (auto it = submissions.cbegin(); it != submissions.cend(); ++it)
             progress.submissions.insert(it.key(), JsonWriter::of(it.value()));
     }

@@ -512,7 +512,8 @@ private slots:
     void theLearnersNewWorkShowsInTheKeptCourse()
     {
         const auto watched = [this](const QString &who) {
-            for (const QJsonValue &material : payloads(101, 3001, who).value(7001).value("materials").toArray()) {
+            for (const QJsonValue &material :
+                 payloads(101, 3001, who).value(7001).value("materials").toArray()) {
                 if (material.toObject().value("type").toString() == QLatin1String("video"))
                     return material.toObject();
             }
@@ -536,7 +537,8 @@ private slots:
         const QJsonObject after = watched(QStringLiteral("ravi"));
         QCOMPARE(after.value("max_watched_time").toString(), QStringLiteral("0:02:07"));
         QCOMPARE(after.value("recent_watched_time").toString(), QStringLiteral("0:01:30"));
-        QCOMPARE(watched(QStringLiteral("lucia")).value("max_watched_time").toString(), QStringLiteral("0:00:00"));
+        QCOMPARE(watched(QStringLiteral("lucia")).value("max_watched_time").toString(),
+                 QStringLiteral("0:00:00"));
         // The detail's copy of the same item says the same.
         const QJsonObject course = detail(101, QStringLiteral("ravi"));
         const QJsonObject unitRow = find(course.value("structure_primary_list").toArray(), "id", 3001);
