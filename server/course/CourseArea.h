@@ -30,7 +30,7 @@ class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
         : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
-          m_listOrders(database), m_departments(database), m_learnerCounts(database)
+          m_listOrders(database), m_departments(database), m_learnerCounts(database), m_listed(database, 1024)
     {
     }
 
@@ -117,4 +117,15 @@ private:
     using LearnerCountsRef = std::shared_ptr<const LearnerCounts>;
     LearnerCountsRef learnerCounts(qint64 userId) const;
     KeyedFromRows<LearnerCountsRef> m_learnerCounts;
+    // A course of the list as every learner gets it, by course and origin, kept until the tables
+    // change: its members before the learner's, between them and after them, encoded.
+    struct ListedCourse {
+        QByteArray head;
+        QByteArray middle;
+        QByteArray tail;
+        qint64 itemCount = 0;
+        bool lockedByAdmin = false;
+    };
+    std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
+    KeyedFromRows<std::optional<ListedCourse>> m_listed;
 };

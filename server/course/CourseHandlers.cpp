@@ -171,58 +171,132 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     // The learner's courses in the list's order, read once; a page reads its own courses alone.
     const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
                               .arg(courseColumns, where, status->second);
-    // The page's rows without their counts (no sub-query runs for a column it does not name); the
-    // learner's counts are kept.
+    // The page's courses as every learner gets them (kept) with the learner's counts (kept) and
+    // enrolments (read for the page's courses alone).
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
-    if (!counts)
+    const ListRows::KeptOrders::Keys keys =
+        m_listOrders.keys(ListRows::selectionKey(order, values), order, values);
+    if (!counts || !keys)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    CourseRow::Reader reader;
-    const auto page = ListRows::keptPage<CourseRow>(
-        m_listOrders, m_database, m_repeat, request.routeName, order, values,
-        QStringLiteral("SELECT %1 FROM (%2 AND c.id IN (SELECT value FROM json_each(?))) AS v")
-            .arg(courseListColumns, courseColumns),
-        viewer.columnValues(), *paging, [&reader, &counts](auto &rows) {
-            CourseRow row = reader(rows);
-            row.done = counts->done.value(row.id);
-            row.prerequisitesOpen = counts->prerequisitesOpen.contains(row.id);
-            return row;
+    const QList<qint64> ids =
+        ListRows::withRepeatedRows(m_repeat, request.routeName, *paging, [&](qint64 number) {
+            const qint64 first = (number - 1) * paging->perPage;
+            return first >= keys->size() ? QList<qint64>() : keys->mid(first, paging->perPage);
         });
-    if (!page)
-        return Envelope::failed(500, QStringLiteral("Server error"));
-    const auto &[total, rows] = *page;
-
-    // Written member by member, in the sorted order a QJsonObject of the same members keeps.
-    const auto writeCourses = [&](JsonWriter &out) {
-        for (const CourseRow &row : std::as_const(rows)) {
-            out.beginObject();
-            out.key(QLatin1StringView("access_right")).string(row.accessRight);
-            out.key(QLatin1StringView("category")).string(row.categoryName);
-            out.key(QLatin1StringView("created_at")).string(row.createdAt);
-            out.key(QLatin1StringView("credit_score")).value(row.creditScore);
-            out.key(QLatin1StringView("id")).integer(row.id);
-            out.key(QLatin1StringView("image")).value(row.image);
-            out.key(QLatin1StringView("image_url")).value(row.imageUrl(viewer.origin, false));
-            out.key(QLatin1StringView("image_url_small")).value(row.imageUrl(viewer.origin, true));
-            out.key(QLatin1StringView("is_archived")).boolean(row.archived);
-            out.key(QLatin1StringView("is_completed")).boolean(row.isCompleted());
-            out.key(QLatin1StringView("is_locked_course")).boolean(row.isLocked());
-            out.key(QLatin1StringView("is_overdue_course")).boolean(row.enrolled && row.overdue);
-            out.key(QLatin1StringView("is_published")).boolean(true);
-            out.key(QLatin1StringView("level")).string(row.levelName);
-            out.key(QLatin1StringView("name")).string(row.name);
-            out.key(QLatin1StringView("new_status")).boolean(row.newStatus);
-            out.key(QLatin1StringView("order")).integer(row.sortOrder);
-            if (row.enrolled) {
-                out.key(QLatin1StringView("progress")).integer(row.progress());
-                out.key(QLatin1StringView("status")).integer(int(row.state()));
-            }
-            out.key(QLatin1StringView("type")).string(row.type);
-            out.endObject();
+    struct Enrolment {
+        QVariant lastVisitedAt;
+        bool overdue = false;
+    };
+    QHash<qint64, Enrolment> enrolments;
+    if (!ids.isEmpty()) {
+        std::optional<Database::Rows> enrolled = m_database.run(
+            text("SELECT course_id, last_visited_at, overdue FROM course_enrolments WHERE user_id = ?"
+                 " AND course_id IN (SELECT value FROM json_each(?))"),
+            {viewer.userId, ListRows::keysValue(ids)});
+        if (!enrolled)
+            return Envelope::failed(500, QStringLiteral("Server error"));
+        while (enrolled->next())
+            enrolments.insert(enrolled->value(QStringLiteral("course_id")).toLongLong(),
+                              {enrolled->value(QStringLiteral("last_visited_at")),
+                               enrolled->value(QStringLiteral("overdue")).toBool()});
+    }
+    QList<QByteArray> rows;
+    for (const qint64 id : ids) {
+        const std::optional<ListedCourse> listed = listedCourse(id, viewer.origin);
+        if (!listed)
+            continue;
+        CourseRow row;
+        row.id = id;
+        row.itemCount = listed->itemCount;
+        row.lockedByAdmin = listed->lockedByAdmin;
+        row.done = counts->done.value(id);
+        row.prerequisitesOpen = counts->prerequisitesOpen.contains(id);
+        const auto enrolment = enrolments.constFind(id);
+        row.enrolled = enrolment != enrolments.cend();
+        if (row.enrolled) {
+            row.lastVisitedAt = enrolment->lastVisitedAt;
+            row.overdue = enrolment->overdue;
         }
+        // Between the kept members, in their sorted order, the learner's.
+        QByteArray bytes = listed->head;
+        bytes += ",\"is_completed\":";
+        bytes += row.isCompleted() ? "true" : "false";
+        bytes += ",\"is_locked_course\":";
+        bytes += row.isLocked() ? "true" : "false";
+        bytes += ",\"is_overdue_course\":";
+        bytes += row.enrolled && row.overdue ? "true" : "false";
+        bytes += ',' + listed->middle;
+        if (row.enrolled) {
+            bytes += ",\"progress\":" + QByteArray::number(row.progress());
+            bytes += ",\"status\":" + QByteArray::number(int(row.state()));
+        }
+        bytes += ',' + listed->tail + '}';
+        rows.append(bytes);
+    }
+    const qint64 total = keys->size();
+    const auto writeCourses = [&](JsonWriter &out) {
+        for (const QByteArray &row : std::as_const(rows))
+            out.encoded(row);
     };
     return Envelope::ok([&](JsonWriter &out) {
         writePage(out, rows.size(), total, *paging, viewer.origin + request.path(), writeCourses);
     });
+}
+
+std::optional<CourseArea::ListedCourse> CourseArea::listedCourse(qint64 id, const QString &origin) const
+{
+    const auto make = [&]() -> std::optional<ListedCourse> {
+        std::optional<Database::Rows> rows = m_database.run(
+            text("SELECT c.id AS id, c.name AS name, c.type AS type, c.created_at AS created_at,"
+                 " cat.name AS category_name, lvl.name AS level_name, c.image AS image, c.has_cover AS "
+                 "has_cover,"
+                 " c.access_right AS access_right, c.new_status AS new_status, c.is_archived AS is_archived,"
+                 " c.sort_order AS sort_order, c.credit_score AS credit_score, c.locked AS locked,"
+                 " c.item_count AS item_count FROM courses c JOIN course_categories cat ON cat.id = "
+                 "c.category_id"
+                 " JOIN course_levels lvl ON lvl.id = c.level_id WHERE c.id = ?"),
+            {id});
+        if (!rows || !rows->next())
+            return std::nullopt;
+        const CourseRow row = CourseRow::read(*rows);
+        ListedCourse listed;
+        listed.itemCount = row.itemCount;
+        listed.lockedByAdmin = row.lockedByAdmin;
+        // Written member by member, in the sorted order a QJsonObject of the same members keeps:
+        // those before "is_completed", those from "is_published" to "order", and "type".
+        JsonWriter head;
+        head.beginObject();
+        head.key(QLatin1StringView("access_right")).string(row.accessRight);
+        head.key(QLatin1StringView("category")).string(row.categoryName);
+        head.key(QLatin1StringView("created_at")).string(row.createdAt);
+        head.key(QLatin1StringView("credit_score")).value(row.creditScore);
+        head.key(QLatin1StringView("id")).integer(row.id);
+        head.key(QLatin1StringView("image")).value(row.image);
+        head.key(QLatin1StringView("image_url")).value(row.imageUrl(origin, false));
+        head.key(QLatin1StringView("image_url_small")).value(row.imageUrl(origin, true));
+        head.key(QLatin1StringView("is_archived")).boolean(row.archived);
+        listed.head = head.take();
+        const auto members = [](JsonWriter &out) {
+            // An object's members alone, without its braces.
+            QByteArray bytes = out.endObject().take();
+            return bytes.mid(1, bytes.size() - 2);
+        };
+        JsonWriter middle;
+        middle.beginObject();
+        middle.key(QLatin1StringView("is_published")).boolean(true);
+        middle.key(QLatin1StringView("level")).string(row.levelName);
+        middle.key(QLatin1StringView("name")).string(row.name);
+        middle.key(QLatin1StringView("new_status")).boolean(row.newStatus);
+        middle.key(QLatin1StringView("order")).integer(row.sortOrder);
+        listed.middle = members(middle);
+        JsonWriter tail;
+        tail.beginObject();
+        tail.key(QLatin1StringView("type")).string(row.type);
+        listed.tail = members(tail);
+        return listed;
+    };
+    return m_listed.get(QByteArray::number(id) + '\n' + origin.toUtf8(), make,
+                        [](const std::optional<ListedCourse> &listed) { return listed.has_value(); });
 }
 
 ServerReply CourseArea::trainings(const ServerRequest &request) const
