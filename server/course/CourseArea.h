@@ -10,8 +10,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class PageRepeat;
@@ -27,8 +29,8 @@ class PageRepeat;
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_replies(database), m_listOrders(database),
-          m_departments(database)
+        : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
+          m_listOrders(database), m_departments(database), m_learnerCounts(database), m_listed(database, 1024)
     {
     }
 
@@ -74,18 +76,16 @@ private:
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
     std::optional<CourseRow> requestedCourse(const ServerRequest &request, const Viewer &viewer) const;
-    QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
-    // The first item not yet completed of a course whose items open one after another; nothing for
-    // another course. Asked once per reply and handed to each unit's items.
-    QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
-    // The learner's watched times (maximum, most recent) by material, read once per reply when its
-    // first video needs them rather than once per video.
-    using WatchedTimes = std::optional<QHash<qint64, QPair<QString, QString>>>;
-    QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                         const QVariant &firstOpen, WatchedTimes &watched) const;
-    // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
-    // read once for each database and origin; the learner's part is added to a copy for each reply.
-    QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
+    // What a course's units, items and sessions send that is the same for every learner (CourseRows.h),
+    // encoded once per course, origin and media host until the tables change.
+    struct Outline;
+    using OutlineRef = std::shared_ptr<const Outline>;
+    OutlineRef outline(qint64 courseId, const QString &origin) const;
+    OutlineRef makeOutline(qint64 courseId, const QString &origin) const;
+    // The learner's part of a course's outline, read per request: completed items, watched times,
+    // test attempts and assignment submissions.
+    struct Progress;
+    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the
@@ -100,14 +100,32 @@ private:
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
-    mutable QMutex m_payloadLock;
-    mutable QHash<qint64, QJsonObject> m_payloads;
-    mutable quint64 m_payloadGeneration = 0;
-    mutable QString m_payloadOrigin;
+    KeyedFromRows<OutlineRef> m_outlines;
     KeyedFromRows<ServerReply> m_replies;
     // The course list's courses in their order, by learner and selection, kept until the tables
     // change: a page is a slice of them and the count their number.
     ListRows::KeptOrders m_listOrders;
     // Each learner's team, by learner, kept until the tables change: every read of a course asks.
     KeyedFromRows<QVariant> m_departments;
+    // Each learner's completed items by course and the courses whose mandatory prerequisites they
+    // have not completed, by learner, kept until the tables change: a page of the course list reads
+    // its rows without a count per row.
+    struct LearnerCounts {
+        QHash<qint64, qint64> done;
+        QSet<qint64> prerequisitesOpen;
+    };
+    using LearnerCountsRef = std::shared_ptr<const LearnerCounts>;
+    LearnerCountsRef learnerCounts(qint64 userId) const;
+    KeyedFromRows<LearnerCountsRef> m_learnerCounts;
+    // A course of the list as every learner gets it, by course and origin, kept until the tables
+    // change: its members before the learner's, between them and after them, encoded.
+    struct ListedCourse {
+        QByteArray head;
+        QByteArray middle;
+        QByteArray tail;
+        qint64 itemCount = 0;
+        bool lockedByAdmin = false;
+    };
+    std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
+    KeyedFromRows<std::optional<ListedCourse>> m_listed;
 };

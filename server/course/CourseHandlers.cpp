@@ -171,48 +171,132 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     // The learner's courses in the list's order, read once; a page reads its own courses alone.
     const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
                               .arg(courseColumns, where, status->second);
-    CourseRow::Reader reader;
-    const auto page = ListRows::keptPage<CourseRow>(
-        m_listOrders, m_database, m_repeat, request.routeName, order, values,
-        QStringLiteral("SELECT %1 FROM (%2 AND c.id IN (SELECT value FROM json_each(?))) AS v")
-            .arg(courseListColumns, courseColumns),
-        viewer.columnValues(), *paging, [&reader](auto &row) { return reader(row); });
-    if (!page)
+    // The page's courses as every learner gets them (kept) with the learner's counts (kept) and
+    // enrolments (read for the page's courses alone).
+    const LearnerCountsRef counts = learnerCounts(viewer.userId);
+    const ListRows::KeptOrders::Keys keys =
+        m_listOrders.keys(ListRows::selectionKey(order, values), order, values);
+    if (!counts || !keys)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    const auto &[total, rows] = *page;
-
-    // Written member by member, in the sorted order a QJsonObject of the same members keeps.
-    const auto writeCourses = [&](JsonWriter &out) {
-        for (const CourseRow &row : std::as_const(rows)) {
-            out.beginObject();
-            out.key(QLatin1StringView("access_right")).string(row.accessRight);
-            out.key(QLatin1StringView("category")).string(row.categoryName);
-            out.key(QLatin1StringView("created_at")).string(row.createdAt);
-            out.key(QLatin1StringView("credit_score")).value(row.creditScore);
-            out.key(QLatin1StringView("id")).integer(row.id);
-            out.key(QLatin1StringView("image")).value(row.image);
-            out.key(QLatin1StringView("image_url")).value(row.imageUrl(viewer.origin, false));
-            out.key(QLatin1StringView("image_url_small")).value(row.imageUrl(viewer.origin, true));
-            out.key(QLatin1StringView("is_archived")).boolean(row.archived);
-            out.key(QLatin1StringView("is_completed")).boolean(row.isCompleted());
-            out.key(QLatin1StringView("is_locked_course")).boolean(row.isLocked());
-            out.key(QLatin1StringView("is_overdue_course")).boolean(row.enrolled && row.overdue);
-            out.key(QLatin1StringView("is_published")).boolean(true);
-            out.key(QLatin1StringView("level")).string(row.levelName);
-            out.key(QLatin1StringView("name")).string(row.name);
-            out.key(QLatin1StringView("new_status")).boolean(row.newStatus);
-            out.key(QLatin1StringView("order")).integer(row.sortOrder);
-            if (row.enrolled) {
-                out.key(QLatin1StringView("progress")).integer(row.progress());
-                out.key(QLatin1StringView("status")).integer(int(row.state()));
-            }
-            out.key(QLatin1StringView("type")).string(row.type);
-            out.endObject();
+    const QList<qint64> ids =
+        ListRows::withRepeatedRows(m_repeat, request.routeName, *paging, [&](qint64 number) {
+            const qint64 first = (number - 1) * paging->perPage;
+            return first >= keys->size() ? QList<qint64>() : keys->mid(first, paging->perPage);
+        });
+    struct Enrolment {
+        QVariant lastVisitedAt;
+        bool overdue = false;
+    };
+    QHash<qint64, Enrolment> enrolments;
+    if (!ids.isEmpty()) {
+        std::optional<Database::Rows> enrolled = m_database.run(
+            text("SELECT course_id, last_visited_at, overdue FROM course_enrolments WHERE user_id = ?"
+                 " AND course_id IN (SELECT value FROM json_each(?))"),
+            {viewer.userId, ListRows::keysValue(ids)});
+        if (!enrolled)
+            return Envelope::failed(500, QStringLiteral("Server error"));
+        while (enrolled->next())
+            enrolments.insert(enrolled->value(QStringLiteral("course_id")).toLongLong(),
+                              {enrolled->value(QStringLiteral("last_visited_at")),
+                               enrolled->value(QStringLiteral("overdue")).toBool()});
+    }
+    QList<QByteArray> rows;
+    for (const qint64 id : ids) {
+        const std::optional<ListedCourse> listed = listedCourse(id, viewer.origin);
+        if (!listed)
+            continue;
+        CourseRow row;
+        row.id = id;
+        row.itemCount = listed->itemCount;
+        row.lockedByAdmin = listed->lockedByAdmin;
+        row.done = counts->done.value(id);
+        row.prerequisitesOpen = counts->prerequisitesOpen.contains(id);
+        const auto enrolment = enrolments.constFind(id);
+        row.enrolled = enrolment != enrolments.cend();
+        if (row.enrolled) {
+            row.lastVisitedAt = enrolment->lastVisitedAt;
+            row.overdue = enrolment->overdue;
         }
+        // Between the kept members, in their sorted order, the learner's.
+        QByteArray bytes = listed->head;
+        bytes += ",\"is_completed\":";
+        bytes += row.isCompleted() ? "true" : "false";
+        bytes += ",\"is_locked_course\":";
+        bytes += row.isLocked() ? "true" : "false";
+        bytes += ",\"is_overdue_course\":";
+        bytes += row.enrolled && row.overdue ? "true" : "false";
+        bytes += ',' + listed->middle;
+        if (row.enrolled) {
+            bytes += ",\"progress\":" + QByteArray::number(row.progress());
+            bytes += ",\"status\":" + QByteArray::number(int(row.state()));
+        }
+        bytes += ',' + listed->tail + '}';
+        rows.append(bytes);
+    }
+    const qint64 total = keys->size();
+    const auto writeCourses = [&](JsonWriter &out) {
+        for (const QByteArray &row : std::as_const(rows))
+            out.encoded(row);
     };
     return Envelope::ok([&](JsonWriter &out) {
         writePage(out, rows.size(), total, *paging, viewer.origin + request.path(), writeCourses);
     });
+}
+
+std::optional<CourseArea::ListedCourse> CourseArea::listedCourse(qint64 id, const QString &origin) const
+{
+    const auto make = [&]() -> std::optional<ListedCourse> {
+        std::optional<Database::Rows> rows = m_database.run(
+            text("SELECT c.id AS id, c.name AS name, c.type AS type, c.created_at AS created_at,"
+                 " cat.name AS category_name, lvl.name AS level_name, c.image AS image, c.has_cover AS "
+                 "has_cover,"
+                 " c.access_right AS access_right, c.new_status AS new_status, c.is_archived AS is_archived,"
+                 " c.sort_order AS sort_order, c.credit_score AS credit_score, c.locked AS locked,"
+                 " c.item_count AS item_count FROM courses c JOIN course_categories cat ON cat.id = "
+                 "c.category_id"
+                 " JOIN course_levels lvl ON lvl.id = c.level_id WHERE c.id = ?"),
+            {id});
+        if (!rows || !rows->next())
+            return std::nullopt;
+        const CourseRow row = CourseRow::read(*rows);
+        ListedCourse listed;
+        listed.itemCount = row.itemCount;
+        listed.lockedByAdmin = row.lockedByAdmin;
+        // Written member by member, in the sorted order a QJsonObject of the same members keeps:
+        // those before "is_completed", those from "is_published" to "order", and "type".
+        JsonWriter head;
+        head.beginObject();
+        head.key(QLatin1StringView("access_right")).string(row.accessRight);
+        head.key(QLatin1StringView("category")).string(row.categoryName);
+        head.key(QLatin1StringView("created_at")).string(row.createdAt);
+        head.key(QLatin1StringView("credit_score")).value(row.creditScore);
+        head.key(QLatin1StringView("id")).integer(row.id);
+        head.key(QLatin1StringView("image")).value(row.image);
+        head.key(QLatin1StringView("image_url")).value(row.imageUrl(origin, false));
+        head.key(QLatin1StringView("image_url_small")).value(row.imageUrl(origin, true));
+        head.key(QLatin1StringView("is_archived")).boolean(row.archived);
+        listed.head = head.take();
+        const auto members = [](JsonWriter &out) {
+            // An object's members alone, without its braces.
+            QByteArray bytes = out.endObject().take();
+            return bytes.mid(1, bytes.size() - 2);
+        };
+        JsonWriter middle;
+        middle.beginObject();
+        middle.key(QLatin1StringView("is_published")).boolean(true);
+        middle.key(QLatin1StringView("level")).string(row.levelName);
+        middle.key(QLatin1StringView("name")).string(row.name);
+        middle.key(QLatin1StringView("new_status")).boolean(row.newStatus);
+        middle.key(QLatin1StringView("order")).integer(row.sortOrder);
+        listed.middle = members(middle);
+        JsonWriter tail;
+        tail.beginObject();
+        tail.key(QLatin1StringView("type")).string(row.type);
+        listed.tail = members(tail);
+        return listed;
+    };
+    return m_listed.get(QByteArray::number(id) + '\n' + origin.toUtf8(), make,
+                        [](const std::optional<ListedCourse> &listed) { return listed.has_value(); });
 }
 
 ServerReply CourseArea::trainings(const ServerRequest &request) const
@@ -310,44 +394,13 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     if (course->archived)
         return Envelope::failed(400, QStringLiteral("This course has been archived."));
 
-    QJsonArray instructors;
-    std::optional<Database::Rows> links = m_database.run(
-        text("SELECT instructor_id FROM course_instructor_links WHERE course_id = ? ORDER BY position"),
-        {course->id});
-    while (links && links->next())
-        instructors.append(
-            instructor(links->value(QStringLiteral("instructor_id")).toLongLong(), viewer.origin));
-
-    QJsonArray tags;
-    std::optional<Database::Rows> tagRows =
-        m_database.run(text("SELECT name FROM course_tags WHERE course_id = ? ORDER BY rowid"), {course->id});
-    while (tagRows && tagRows->next())
-        tags.append(tagRows->value(QStringLiteral("name")).toString());
-
-    const QJsonArray unitList = units(*course, viewer, expandedUnit);
-
-    // Every dated session of the course, as items and as the batch summary: the section items of
-    // the units just read, in their order.
-    QJsonArray sessions;
-    QJsonArray summary;
-    for (const QJsonValue &unit : unitList) {
-        for (const QJsonValue &item : unit.toObject().value(QLatin1String("secondary")).toArray()) {
-            const QJsonObject session = item.toObject().value(QLatin1String("section")).toObject();
-            if (session.isEmpty())
-                continue;
-            sessions.append(session);
-            QJsonObject brief;
-            for (const char *key :
-                 {"name", "date", "start_time", "end_time", "description", "url", "instructors", "active"}) {
-                if (session.contains(QLatin1String(key)))
-                    brief.insert(QLatin1String(key), session.value(QLatin1String(key)));
-            }
-            brief.insert(
-                QStringLiteral("location"),
-                session.value(QLatin1String("location")).toObject().value(QLatin1String("location")));
-            summary.append(brief);
-        }
-    }
+    // The units, items, sessions, instructors, tags and paths as every learner gets them; the
+    // learner's own values go into them below.
+    const OutlineRef outline = this->outline(course->id, viewer.origin);
+    if (!outline)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    Progress learner = progress(*course, *outline, viewer);
+    learner.expandedUnit = expandedUnit;
 
     QJsonArray achievements;
     std::optional<Database::Rows> achievementRows = m_database.run(
@@ -400,82 +453,78 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
              prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
     }
 
-    QJsonArray paths;
-    QJsonArray pathPrerequisites;
-    std::optional<Database::Rows> pathRows =
-        m_database.run(text("SELECT learning_path_id, name, is_prerequisite FROM course_learning_paths WHERE "
-                            "course_id = ? ORDER BY rowid"),
-                       {course->id});
-    while (pathRows && pathRows->next()) {
-        const qint64 pathId = pathRows->value(QStringLiteral("learning_path_id")).toLongLong();
-        const QString pathName = pathRows->value(QStringLiteral("name")).toString();
-        if (pathRows->value(QStringLiteral("is_prerequisite")).toBool())
-            pathPrerequisites.append(QJsonObject{{QStringLiteral("learning_path_id"), pathId},
-                                                 {QStringLiteral("learning_path_name"), pathName}});
-        else
-            paths.append(QJsonObject{{QStringLiteral("id"), pathId}, {QStringLiteral("name"), pathName}});
-    }
-
-    QJsonObject detail;
-    if (course->enrolled) {
-        detail.insert(QStringLiteral("status"), int(course->state()));
-        insertIfSet(detail, QStringLiteral("enrollment_type"), course->enrollmentType);
-    }
-    detail.insert(QStringLiteral("id"), course->id);
-    detail.insert(QStringLiteral("enrolled_students"), course->enrolmentCount);
-    detail.insert(QStringLiteral("name"), course->name);
-    detail.insert(QStringLiteral("image_url"), course->imageUrl(viewer.origin, false));
-    detail.insert(QStringLiteral("category_name"), course->categoryName);
-    detail.insert(QStringLiteral("description"), course->description);
-    detail.insert(QStringLiteral("level_name"), course->levelName);
-    insertIfSet(detail, QStringLiteral("image"), course->image);
-    insertIfSet(detail, QStringLiteral("start_date"), course->startDate);
-    insertIfSet(detail, QStringLiteral("end_date"), course->endDate);
-    insertIfSet(detail, QStringLiteral("contributors"), course->contributors);
-    insertIfSet(detail, QStringLiteral("subcategory"), course->subcategory);
-    detail.insert(QStringLiteral("access_right"), course->accessRight);
-    detail.insert(QStringLiteral("structure_primary_list"), unitList);
-    detail.insert(QStringLiteral("type"), course->type);
-    detail.insert(QStringLiteral("is_published"), true);
-    detail.insert(QStringLiteral("instructors"), instructors);
-    detail.insert(QStringLiteral("tags"), tags);
-    detail.insert(QStringLiteral("session"), sessions);
-    detail.insert(QStringLiteral("batch_session_summary"), summary);
-    detail.insert(QStringLiteral("is_course_completed"), course->isCompleted());
-    detail.insert(QStringLiteral("achievements"), achievements);
-    detail.insert(QStringLiteral("is_locked_course"), course->isLocked());
-    detail.insert(QStringLiteral("is_overdue_course"), course->enrolled && course->overdue);
-    detail.insert(QStringLiteral("is_archived"), course->archived);
-    detail.insert(QStringLiteral("has_many_todos"), course->enrolled && course->hasManyTodos);
-    detail.insert(QStringLiteral("has_prerequisites"), !prerequisites.isEmpty());
-    if (!prerequisites.isEmpty())
-        detail.insert(QStringLiteral("prerequisites"), prerequisites);
-    insertIfSet(detail, QStringLiteral("prerequisite_description"), course->prerequisiteDescription);
-    detail.insert(QStringLiteral("has_learning_path_prerequisite"), !pathPrerequisites.isEmpty());
-    detail.insert(QStringLiteral("is_learning_path_course"), !paths.isEmpty());
-    if (!pathPrerequisites.isEmpty())
-        detail.insert(QStringLiteral("learning_path_prerequisite"), pathPrerequisites);
-    if (!paths.isEmpty())
-        detail.insert(QStringLiteral("learning_path"), paths);
-    if (course->enrolled && !course->lastUnitId.isNull()) {
-        QJsonObject lastVisit{
-            {QStringLiteral("last_visited_structure_primary_id"), course->lastUnitId.toLongLong()}};
-        insertIfSet(lastVisit, QStringLiteral("last_visited_structure_secondary_id"), course->lastItemId);
-        detail.insert(QStringLiteral("last_visited_unit"), lastVisit);
-    }
-    insertIfSet(detail, QStringLiteral("credit_score"), course->creditScore);
-    detail.insert(QStringLiteral("is_student_enrolled"), course->enrolled);
-    detail.insert(QStringLiteral("is_enrolled"), course->enrolled);
-    insertIfSet(detail, QStringLiteral("enrollment_confirmation"), course->enrollmentConfirmation());
-    insertIfSet(detail, QStringLiteral("feedback_id"), course->feedbackId);
-    detail.insert(QStringLiteral("has_feedback"), course->hasFeedback);
-    detail.insert(QStringLiteral("has_feedback_been_submitted"),
-                  course->enrolled && course->feedbackSubmitted);
-    detail.insert(QStringLiteral("is_enable_content_dripping"), course->dripping);
-    detail.insert(QStringLiteral("is_available"), course->available &&
-                                                      (!course->registrationClosed || course->listedOpen) &&
-                                                      (course->enrolled || !course->isFull()));
-    return Envelope::ok(detail);
+    // Written member by member, in the sorted order a QJsonObject of the same members keeps; a
+    // member the tables hold no value for is left out, not null.
+    const auto ifSet = [](JsonWriter &out, const char *key, const QVariant &value) {
+        if (!value.isNull())
+            out.key(QLatin1StringView(key)).value(value);
+    };
+    const QByteArray sessions = outline->sessionList(learner);
+    const QByteArray unitList = outline->unitList(learner);
+    return Envelope::ok([&](JsonWriter &out) {
+        out.beginObject();
+        out.key(QLatin1StringView("access_right")).string(course->accessRight);
+        out.key(QLatin1StringView("achievements")).value(achievements);
+        out.key(QLatin1StringView("batch_session_summary")).encoded(outline->summary);
+        out.key(QLatin1StringView("category_name")).string(course->categoryName);
+        ifSet(out, "contributors", course->contributors);
+        ifSet(out, "credit_score", course->creditScore);
+        out.key(QLatin1StringView("description")).string(course->description);
+        ifSet(out, "end_date", course->endDate);
+        out.key(QLatin1StringView("enrolled_students")).integer(course->enrolmentCount);
+        ifSet(out, "enrollment_confirmation", course->enrollmentConfirmation());
+        if (course->enrolled)
+            ifSet(out, "enrollment_type", course->enrollmentType);
+        ifSet(out, "feedback_id", course->feedbackId);
+        out.key(QLatin1StringView("has_feedback")).boolean(course->hasFeedback);
+        out.key(QLatin1StringView("has_feedback_been_submitted"))
+            .boolean(course->enrolled && course->feedbackSubmitted);
+        out.key(QLatin1StringView("has_learning_path_prerequisite"))
+            .boolean(!outline->pathPrerequisites.isEmpty());
+        out.key(QLatin1StringView("has_many_todos")).boolean(course->enrolled && course->hasManyTodos);
+        out.key(QLatin1StringView("has_prerequisites")).boolean(!prerequisites.isEmpty());
+        out.key(QLatin1StringView("id")).integer(course->id);
+        ifSet(out, "image", course->image);
+        out.key(QLatin1StringView("image_url")).value(course->imageUrl(viewer.origin, false));
+        out.key(QLatin1StringView("instructors")).value(outline->instructors);
+        out.key(QLatin1StringView("is_archived")).boolean(course->archived);
+        out.key(QLatin1StringView("is_available"))
+            .boolean(course->available && (!course->registrationClosed || course->listedOpen) &&
+                     (course->enrolled || !course->isFull()));
+        out.key(QLatin1StringView("is_course_completed")).boolean(course->isCompleted());
+        out.key(QLatin1StringView("is_enable_content_dripping")).boolean(course->dripping);
+        out.key(QLatin1StringView("is_enrolled")).boolean(course->enrolled);
+        out.key(QLatin1StringView("is_learning_path_course")).boolean(!outline->paths.isEmpty());
+        out.key(QLatin1StringView("is_locked_course")).boolean(course->isLocked());
+        out.key(QLatin1StringView("is_overdue_course")).boolean(course->enrolled && course->overdue);
+        out.key(QLatin1StringView("is_published")).boolean(true);
+        out.key(QLatin1StringView("is_student_enrolled")).boolean(course->enrolled);
+        if (course->enrolled && !course->lastUnitId.isNull()) {
+            out.key(QLatin1StringView("last_visited_unit")).beginObject();
+            out.key(QLatin1StringView("last_visited_structure_primary_id"))
+                .integer(course->lastUnitId.toLongLong());
+            ifSet(out, "last_visited_structure_secondary_id", course->lastItemId);
+            out.endObject();
+        }
+        if (!outline->paths.isEmpty())
+            out.key(QLatin1StringView("learning_path")).value(outline->paths);
+        if (!outline->pathPrerequisites.isEmpty())
+            out.key(QLatin1StringView("learning_path_prerequisite")).value(outline->pathPrerequisites);
+        out.key(QLatin1StringView("level_name")).string(course->levelName);
+        out.key(QLatin1StringView("name")).string(course->name);
+        ifSet(out, "prerequisite_description", course->prerequisiteDescription);
+        if (!prerequisites.isEmpty())
+            out.key(QLatin1StringView("prerequisites")).value(prerequisites);
+        out.key(QLatin1StringView("session")).encoded(sessions);
+        ifSet(out, "start_date", course->startDate);
+        if (course->enrolled)
+            out.key(QLatin1StringView("status")).integer(int(course->state()));
+        out.key(QLatin1StringView("structure_primary_list")).encoded(unitList);
+        ifSet(out, "subcategory", course->subcategory);
+        out.key(QLatin1StringView("tags")).value(outline->tags);
+        out.key(QLatin1StringView("type")).string(course->type);
+        out.endObject();
+    });
 }
 
 ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
@@ -491,16 +540,22 @@ ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
     if (course->archived)
         return Envelope::failed(400, QStringLiteral("This course has been archived."));
     // The unit's own row, with whether it is open, as the detail's unit list has it.
-    for (const QJsonValue &value : units(*course, viewer, std::nullopt)) {
-        const QJsonObject unit = value.toObject();
-        if (unit.value(QLatin1String("id")).toInteger() != *primaryId)
+    const OutlineRef outline = this->outline(course->id, viewer.origin);
+    if (!outline)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    for (std::size_t at = 0; at < outline->units.size(); ++at) {
+        const Outline::Unit &unit = outline->units[at];
+        if (unit.id != *primaryId)
             continue;
-        return Envelope::ok(
-            QJsonObject{{QStringLiteral("is_course_completed"), course->isCompleted()},
-                        {QStringLiteral("structure_primary_id"), *primaryId},
-                        {QStringLiteral("name"), unit.value(QLatin1String("name"))},
-                        {QStringLiteral("is_available"), unit.value(QLatin1String("is_available"))},
-                        {QStringLiteral("secondaries"), unit.value(QLatin1String("secondary"))}});
+        const Progress learner = progress(*course, *outline, viewer);
+        ServerReply reply =
+            Envelope::ok(QJsonObject{{QStringLiteral("is_course_completed"), course->isCompleted()},
+                                     {QStringLiteral("structure_primary_id"), *primaryId},
+                                     {QStringLiteral("name"), unit.name},
+                                     {QStringLiteral("is_available"), bool(learner.unitAvailable[at])},
+                                     {QStringLiteral("secondaries"), Outline::placeholder("items")}});
+        Outline::fill(reply.body, "items", outline->unitItems(int(at), learner));
+        return reply;
     }
     return Envelope::notFound();
 }

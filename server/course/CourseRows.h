@@ -8,6 +8,7 @@
 #include "server/kit/JsonWriter.h"
 #include "server/kit/Text.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 namespace CourseRows {
 
@@ -148,11 +151,12 @@ inline const QString courseColumns = QStringLiteral(
     " LEFT JOIN course_enrolments e ON e.course_id = c.id AND e.user_id = ?"
     " WHERE c.is_published = 1 AND (c.department_id IS NULL OR c.department_id = ?)");
 
-// What the course list sends of courseColumns, so that its page reads and converts no more.
+// What the course list sends of courseColumns, so that its page reads and converts no more; the
+// learner's counts (done, prerequisites_open) come from CourseArea::learnerCounts().
 inline const QString courseListColumns =
     QStringLiteral("v.id, v.name, v.type, v.created_at, v.category_name, v.level_name, v.image, v.has_cover,"
                    " v.access_right, v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked,"
-                   " v.item_count, v.enrolled, v.last_visited_at, v.overdue, v.done, v.prerequisites_open");
+                   " v.item_count, v.enrolled, v.last_visited_at, v.overdue");
 
 // The learner's state in a course, as the lists and the detail count it.
 enum LearnerState : int { yetToStart = 0, ongoing = 1, completed = 2 };
@@ -348,10 +352,9 @@ struct CourseArea::CourseRow {
         // A course without a cover picture carries an empty address, as the platform sends it.
         if (!hasCover)
             return QString();
-        return QStringLiteral("%1/storage/course-media/cover-%2%3.png")
-            .arg(origin)
-            .arg(id)
-            .arg(small ? QStringLiteral("-small") : QString());
+        // "ORIGIN/storage/course-media/cover-ID.png", "-small" before ".png" for the small one.
+        return origin + QLatin1StringView("/storage/course-media/cover-") + QString::number(id) +
+               (small ? QLatin1StringView("-small.png") : QLatin1StringView(".png"));
     }
     bool isFull() const { return !attendeeLimit.isNull() && enrolmentCount >= attendeeLimit.toLongLong(); }
     QVariant enrollmentConfirmation() const
@@ -365,4 +368,98 @@ struct CourseArea::CourseRow {
             return QStringLiteral("PREREQUISITE");
         return {};
     }
+};
+
+// A course's units, items and sessions in their wire form, encoded once: the bytes every learner
+// gets alike, cut where a learner's own value goes (a mark). The marks are the places of the
+// per-request values: an item's completed and open flags, a video's watched times, a test's attempts
+// and the attempts left, an assignment's submissions, a unit's available, completed and expanded
+// flags, and a unit's item list inside the unit.
+struct CourseArea::Outline {
+    enum class Hole {
+        itemCompleted,
+        itemOpen,
+        maxWatched,
+        recentWatched,
+        attempts,
+        attemptsLeft,
+        submissions,
+        unitAvailable,
+        unitCompleted,
+        unitExpanded,
+        unitItems,
+    };
+    struct Mark {
+        Hole hole;
+        // The item's or the unit's place in `items` or `units`.
+        int at = 0;
+        // The material of a watched time.
+        qint64 materialId = 0;
+    };
+    // Bytes with marks between them: pieces.size() is marks.size() + 1.
+    struct Encoded {
+        QList<QByteArray> pieces;
+        QList<int> marks;
+    };
+    struct Item {
+        qint64 id = 0;
+        qint64 testId = 0;
+        qint64 attemptCount = 0;
+        qint64 assignmentId = 0;
+    };
+    struct Unit {
+        qint64 id = 0;
+        QString name;
+        int firstItem = 0;
+        int itemCount = 0;
+        // The unit's object, and its item list alone (a unit's own reply sends it).
+        Encoded object;
+        Encoded items;
+    };
+
+    std::vector<Mark> marks;
+    std::vector<Item> items;
+    std::vector<Unit> units;
+    Encoded sessions;
+    QByteArray summary;
+    bool hasVideo = false;
+    QList<qint64> testIds;
+    QList<qint64> assignmentIds;
+    QJsonArray instructors;
+    QJsonArray tags;
+    QJsonArray paths;
+    QJsonArray pathPrerequisites;
+
+    // The unit list, one unit's item list and the session list with the learner's values.
+    QByteArray unitList(const Progress &progress) const;
+    QByteArray unitItems(int unit, const Progress &progress) const;
+    QByteArray sessionList(const Progress &progress) const;
+    // Where `name`'s bytes go in a reply's tree: a string no stored text holds. Once the tree is
+    // encoded, fill() puts the bytes in its place.
+    static QString placeholder(const char *name);
+    static void fill(QByteArray &encoded, const char *name, const QByteArray &bytes);
+    // A tree's encoded bytes cut where its marks' texts (markText()) stand.
+    static QString markText(qsizetype index);
+    static Encoded cutAtMarks(const QByteArray &encoded);
+
+private:
+    void write(QByteArray &out, const Encoded &encoded, const Progress &progress) const;
+    void writeMark(QByteArray &out, const Progress &progress, int index) const;
+};
+
+struct CourseArea::Progress {
+    // By the item's place in the outline.
+    std::vector<bool> done;
+    std::vector<bool> unitComplete;
+    std::vector<bool> unitAvailable;
+    // The first item not yet completed of a course whose items open one after another (-1: none).
+    qint64 firstOpen = -1;
+    bool locked = false;
+    bool dripping = false;
+    std::optional<qint64> expandedUnit;
+    QHash<qint64, QPair<QString, QString>> watched;
+    // Encoded arrays by test and by assignment, and each test's submitted attempts.
+    QHash<qint64, QByteArray> attempts;
+    QHash<qint64, qint64> submitted;
+    QHash<qint64, QByteArray> submissions;
 };

@@ -505,6 +505,51 @@ private slots:
         QCOMPARE(m_server.send("GET", QStringLiteral("/storage/course-media/unknown.png")).status, 404);
         QCOMPARE(m_server.send("GET", QStringLiteral("/storage/course-media/..%2Fdemo.sqlite")).status, 404);
     }
+
+    // What every learner gets alike of a course is kept between requests; the learner's own work
+    // written since (a watched time, a completed item) shows in the next detail and unit, and only
+    // for that learner.
+    void theLearnersNewWorkShowsInTheKeptCourse()
+    {
+        const auto watched = [this](const QString &who) {
+            for (const QJsonValue &material :
+                 payloads(101, 3001, who).value(7001).value("materials").toArray()) {
+                if (material.toObject().value("type").toString() == QLatin1String("video"))
+                    return material.toObject();
+            }
+            return QJsonObject();
+        };
+        const QJsonObject before = watched(QStringLiteral("ravi"));
+        QCOMPARE(before.value("max_watched_time").toString(), QStringLiteral("0:00:00"));
+        const qint64 material = before.value("id").toInteger();
+        QVERIFY(material > 0);
+        QCOMPARE(detail(101, QStringLiteral("ravi")).value("structure_primary_list").toArray().size(),
+                 detail(101).value("structure_primary_list").toArray().size());
+
+        const DemoServerProcess::Reply visit = m_server.send(
+            "POST",
+            QStringLiteral("/api/mobile/content-material/%1/visit?max_watched_time=0:02:07"
+                           "&recent_watched_time=0:01:30")
+                .arg(material),
+            {}, {{"Authorization", "Bearer " + m_tokens.value(QStringLiteral("ravi")).toLatin1()}});
+        QCOMPARE(visit.status, 200);
+
+        const QJsonObject after = watched(QStringLiteral("ravi"));
+        QCOMPARE(after.value("max_watched_time").toString(), QStringLiteral("0:02:07"));
+        QCOMPARE(after.value("recent_watched_time").toString(), QStringLiteral("0:01:30"));
+        QCOMPARE(watched(QStringLiteral("lucia")).value("max_watched_time").toString(),
+                 QStringLiteral("0:00:00"));
+        // The detail's copy of the same item says the same.
+        const QJsonObject course = detail(101, QStringLiteral("ravi"));
+        const QJsonObject unitRow = find(course.value("structure_primary_list").toArray(), "id", 3001);
+        const QJsonObject item = find(unitRow.value("secondary").toArray(), "structure_secondary_id", 7001);
+        QString found;
+        for (const QJsonValue &entry : item.value("content").toObject().value("materials").toArray()) {
+            if (entry.toObject().value("id").toInteger() == material)
+                found = entry.toObject().value("max_watched_time").toString();
+        }
+        QCOMPARE(found, QStringLiteral("0:02:07"));
+    }
 };
 
 VELMORA_TEST_GUILESS_MAIN(TestDemoCourseDetail)
