@@ -11,13 +11,17 @@ Popup {
 
     signal closed()
 
+    // The screen shown is the loader's focus item (`focus: true` as it is made): as the cover opens and
+    // takes the keys, they go on into the screen, so its Escape (its way back) and Tab work at once.
+    // Without it the keys stayed on the loader, beneath the screen's own key handling.
     // A registry kind with its arguments, lent what the search screen was lent.
     function showKind(kind: int, args: var, lent: var) {
         screen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
             objectName: "globalSearchOpenedScreen",
             kind: kind,
             arguments: args,
-            lent: lent
+            lent: lent,
+            focus: true
         })
         root.open()
     }
@@ -27,7 +31,8 @@ Popup {
             objectName: "globalSearchPathScreen",
             learningPathId: pathId,
             sharedViewModel: sharedViewModel,
-            lent: lent
+            lent: lent,
+            focus: true
         })
         root.open()
     }

@@ -40,4 +40,39 @@ PagedListView {
         ignoreUnknownSignals: true
         function onRefreshEnded() { root.pulling = false }
     }
+
+    // The keys come back to the row whose card opened a screen: the tab loads page 1 again as it is on
+    // top again, which makes its cards anew, so the card that had the keys is gone by then. The row is
+    // kept as the screen opens (when the keys were on a card) and given the keys once the cards have
+    // come again (the last card if fewer came), or the tab's page if none did.
+    property int keysRow: -1
+    readonly property bool keysCanReturn: root.keysRow >= 0 && root.page !== null && !root.page.covered
+                                          && root.list !== null && !root.list.isLoading
+    onKeysCanReturnChanged: if (root.keysCanReturn) Qt.callLater(root.giveKeysBack)
+    function giveKeysBack() {
+        if (!root.keysCanReturn)
+            return
+        const row = Math.min(root.keysRow, root.view.count - 1)
+        root.keysRow = -1
+        if (root.list.listPage !== "list" || row < 0) {
+            root.page.forceActiveFocus(Qt.OtherFocusReason)
+            return
+        }
+        root.view.currentIndex = row
+        root.view.positionViewAtIndex(row, ListView.Contain)
+        if (root.view.currentItem)
+            root.view.currentItem.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    Connections {
+        target: root.page ? root.page.cover : null
+        function onAboutToShow() { root.keysRow = root.rowWithKeys() }
+    }
+    // The index of the row that holds the keys, or -1.
+    function rowWithKeys(): int {
+        for (let at = root.Window.activeFocusItem; at; at = at.parent) {
+            if (at.parent === root.view.contentItem)
+                return (at as Item).index ?? -1
+        }
+        return -1
+    }
 }

@@ -8,7 +8,8 @@
 // learner has not joined shows its preview, enrolling switches to the enrolled form and leaving back; a
 // screen opened from inside a path closing loads the path again; each failure page of a path retries on
 // its own view model; the deleted, restricted and archived paths show their pages, whose way back
-// returns to the results.
+// returns to the results; the screen a hit opens takes the keys (Tab, Escape) and gives them back to
+// the row that opened it.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -603,6 +604,93 @@ private slots:
         QVERIFY(!m_app.server.requestsTo(QStringLiteral("learningPathPreview")).isEmpty());
         QCOMPARE(ownStates.size(), 0);
         QCOMPARE(own->content(), LearningPathPreviewDetailViewModel::Content::page);
+    }
+
+    // The screen a hit opens takes the keys as it shows, for every kind: Tab moves through its own
+    // controls, Escape is its way back, and back on the results the keys are on the card that opened
+    // it (or, once the tab has made its cards anew, on the same row), never on the page beneath or the
+    // covering loader.
+    static void registerHitScreens(ScreenRegistry &registry)
+    {
+        registerCourseEntries(registry);
+        BookPages::registerBookScreen(registry);
+        EventPages::registerEventScreens(registry);
+    }
+    void theKeysGoToTheScreenAHitOpens_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("course") << int(GlobalSearchSelector::course) << QByteArray("complaints")
+                                << "globalSearchCourse"
+                                << "Handling complaints"
+                                << "allCoursesDetail|myCourseDetail";
+        QTest::newRow("book") << int(GlobalSearchSelector::book) << QByteArray("bollard")
+                              << "globalSearchBook"
+                              << "Last year's price list"
+                              << "bookArchived";
+        QTest::newRow("event") << int(GlobalSearchSelector::event) << QByteArray("nightwatch")
+                               << "globalSearchEvent"
+                               << "Nightwatch handover"
+                               << "eventName";
+        QTest::newRow("learning path")
+            << int(GlobalSearchSelector::learningPath) << QByteArray("waypoint") << "globalSearchLP"
+            << "Team lead path"
+            << "learningPathDetailPage";
+    }
+    void theKeysGoToTheScreenAHitOpens()
+    {
+        QFETCH(int, tab);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, prefix);
+        QFETCH(QString, card);
+        QFETCH(QString, ready);
+        useScreensOf(registerHitScreens);
+        QVERIFY(search(GlobalSearchSelector::Case(tab), text.constData()));
+        QQuickItem *opener = nullptr;
+        int row = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int i = 0; i < 12; ++i)
+                    if (QQuickItem *at = find(prefix + QStringLiteral("Card") + QString::number(i)))
+                        if (ShellScene::find(at, QStringLiteral("hitName"))->property("sentence") == card) {
+                            opener = at;
+                            row = i;
+                            return true;
+                        }
+                return false;
+            }(),
+            replyTimeoutMs);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        const auto screen = [&] { return openedScreen() ? openedScreen() : pathScreen(); };
+        QTRY_VERIFY(screen() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(ready.section(u'|', 0, 0)) || shown(ready.section(u'|', 1, 1)),
+                                 replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        const auto focused = [&] { return m_scene->window().activeFocusItem(); };
+        QTRY_VERIFY2(
+            ShellScene::holds(screen(), focused()),
+            qPrintable(QStringLiteral("keys on %1").arg(focused() ? focused()->objectName() : "nothing")));
+
+        // Tab reaches a control of the opened screen, and stays in it.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QVERIFY(focused() && focused() != screen() && ShellScene::holds(screen(), focused()));
+        QVERIFY2(focused()->activeFocusOnTab(), qPrintable(focused()->objectName()));
+
+        // Escape goes back to the results, the keys on the row that opened the screen.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_VERIFY(screen() == nullptr);
+        QQuickItem *again = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((again = find(prefix + QStringLiteral("Card") + QString::number(row))) &&
+                                      again->isVisible() && ShellScene::holds(again, focused()),
+                                  qPrintable(QStringLiteral("keys on %1")
+                                                 .arg(focused() ? focused()->objectName() + QLatin1Char(' ') +
+                                                                      focused()->metaObject()->className()
+                                                                : QStringLiteral("nothing"))),
+                                  replyTimeoutMs);
     }
 
     // A path hit without an id opens nothing and says so.
