@@ -9,6 +9,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Qt's own event loop rather than GLib's: a reply handed between this thread and a worker wakes
+    // the other side once per batch of posted events instead of once per event, and each turn of
+    // the loop costs less. Nothing here needs GLib's loop; a value set in the environment is kept.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-demo-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
