@@ -31,7 +31,10 @@ Item {
         id: page
         objectName: "youTubePage"
         anchors.fill: parent
-        active: root.player === null && root.coordinator.hasVideoId
+        // Only while the player is on screen: a page hidden (another search tab, say) goes with its
+        // view at once, and coming back makes a new one. A view hidden and shown again while its
+        // first load runs, then deleted with its card, crashed the web engine.
+        active: root.player === null && root.coordinator.hasVideoId && root.visible
         visible: !root.showsError
         sourceComponent: YouTubePageView {
             bridge: bundledPage

@@ -26,6 +26,9 @@ BundledPageView {
         root.loadHtml(root.bridge.pageHtml, root.page.pageUrl)
     }
 
+    // The bridge outlives this view: a view made later for the same player loads the page anew.
+    Component.onDestruction: root.bridge.pageGone()
+
     onLoadingChanged: function(request) {
         // A page that failed to load never connects: the bridge's watchdog ends it.
         if (request.status !== WebEngineView.LoadStartedStatus)

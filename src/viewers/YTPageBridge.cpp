@@ -142,10 +142,19 @@ void YTPageBridge::pageLoaded()
         return;
     m_pageLoaded = true;
     m_page->handArguments(argumentsJson());
-    Clock::shared().singleShot(readyTimeoutMs, this, [this] {
-        if (!m_isReady && !m_failed)
+    const int load = ++m_pageLoads;
+    Clock::shared().singleShot(readyTimeoutMs, this, [this, load] {
+        if (load == m_pageLoads && m_pageLoaded && !m_isReady && !m_failed)
             fail(QStringLiteral("timeout"));
     });
+}
+
+void YTPageBridge::pageGone()
+{
+    m_pageLoaded = false;
+    m_connected = false;
+    if (std::exchange(m_isReady, false))
+        emit stateChanged();
 }
 
 void YTPageBridge::fail(const QString &code)

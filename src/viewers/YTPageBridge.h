@@ -68,6 +68,9 @@ public:
     Q_INVOKABLE QString pageScript() const;
     // The view's page finished loading: its arguments go to it and the ready watchdog starts.
     Q_INVOKABLE void pageLoaded();
+    // The view's page went (its player left the screen): the next view's page is loaded and handed
+    // the same arguments; commands wait for its channel.
+    Q_INVOKABLE void pageGone();
     // A message of the page.
     void postMessage(const QString &name, const QJsonValue &body);
 
@@ -98,5 +101,7 @@ private:
     // The length the page last answered, 0 before.
     double m_pageDuration = 0;
     int m_nextRequestId = 1;
+    // Counts the pages loaded, so that a gone page's watchdog leaves the next page alone.
+    int m_pageLoads = 0;
     QHash<int, Pending> m_durationRequests;
 };

@@ -659,6 +659,39 @@ private slots:
         QVERIFY(!ready.failed());
     }
 
+    // A player that leaves the screen loses its view; the view made when it comes back loads the page
+    // anew and is handed the same video, its commands wait for the new channel, and the gone page's
+    // watchdog does not end the new one.
+    void aPageMadeAgainIsHandedTheVideoAgain()
+    {
+        YTPageBridge bridge;
+        QSignalSpy argumentsChanged(bridge.page()->channel(), &BundledPageChannel::argumentsChanged);
+        QSignalSpy errors(&bridge, &YTPlayerBridge::errorReported);
+        bridge.loadVideoById(QStringLiteral("M7lc1UVf-VE"), {{QStringLiteral("start"), 9}});
+        bridge.pageLoaded();
+        bridge.postMessage(QStringLiteral("connected"), QJsonObject());
+        bridge.postMessage(QStringLiteral("ready"), QJsonObject());
+        QVERIFY(bridge.isReady());
+        const QString first = bridge.page()->channel()->arguments();
+
+        bridge.pageGone();
+        QVERIFY(!bridge.isReady());
+        QSignalSpy commands(bridge.page()->channel(), &BundledPageChannel::command);
+        bridge.seekTo(30, true);
+        QVERIFY(commands.isEmpty());
+        clock->advance(YTPageBridge::readyTimeoutMs / 2);
+        bridge.pageLoaded();
+        QCOMPARE(argumentsChanged.count(), 2);
+        QCOMPARE(bridge.page()->channel()->arguments(), first);
+        bridge.postMessage(QStringLiteral("connected"), QJsonObject());
+        QCOMPARE(commands.count(), 1);
+        clock->advance(YTPageBridge::readyTimeoutMs / 2 + 1);
+        QVERIFY(!bridge.failed());
+        bridge.postMessage(QStringLiteral("ready"), QJsonObject());
+        QVERIFY(bridge.isReady());
+        QVERIFY(errors.isEmpty());
+    }
+
     // The page stays on its origin: the embed's frame navigates freely, the page itself only to its
     // own HTML; anything else goes outside under the scheme rule and the view stays.
     void pageStaysOnItsOrigin_data()
