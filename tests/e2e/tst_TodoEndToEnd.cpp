@@ -23,6 +23,7 @@
 #include "todo/TodoListingViewModel.h"
 #include "todo/TodoPages.h"
 
+#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -150,10 +151,23 @@ class tst_TodoEndToEnd : public QObject {
         }
         // The host's stack has finished its push or pop.
         bool settled() const { return !stack()->property("busy").toBool(); }
+        // Clicks the item's centre once it stands still: a section opening or a list laying out the
+        // rows around a revealed card moves it for a few frames.
         void click(QQuickItem *item) const
         {
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+            const auto centre = [item] {
+                return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            };
+            QPointF last = centre();
+            QDeadlineTimer settling(2000);
+            while (!settling.hasExpired()) {
+                QTest::qWait(20);
+                const QPointF now = centre();
+                if (now == last)
+                    break;
+                last = now;
+            }
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, last.toPoint());
         }
         HostState *state() const { return host->state(); }
         void key(Qt::Key key) const { QTest::keyClick(window.get(), key); }
