@@ -35,16 +35,30 @@ Rectangle {
     // A pushed screen; its origin is "target" (a pending target's screen) or "opened" (asked for
     // through a navigation interface). The host's environment is lent to it: it takes what its kind
     // declares.
+    // It takes the keys as it is pushed, wherever they were (a tap on a card that takes no keys leaves
+    // them outside the stack, where the screen's focus alone never reaches them), and hands them back
+    // to what had them once it is removed, if that can still take them.
     Component {
         id: pushedScreen
-        ScreenLoader {}
+        ScreenLoader {
+            id: pushed
+            property Item keysBefore: null
+            StackView.onRemoved: {
+                const item = pushed.keysBefore
+                if (item && item.visible && item.enabled)
+                    item.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
     }
 
     function pushScreen(kind: int, identifier: string, args: var, origin: string) {
+        const before = root.Window.activeFocusItem
         const screen = stack.push(pushedScreen, { kind: kind, identifier: identifier, arguments: args,
-                                                  lent: root.host ? root.host.environment : ({}), origin: origin })
+                                                  lent: root.host ? root.host.environment : ({}), origin: origin,
+                                                  keysBefore: before })
                            as ScreenLoader
         screen.dismissRequested.connect(function() { root.popScreen(screen) })
+        screen.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     function popScreen(screen: ScreenLoader) {

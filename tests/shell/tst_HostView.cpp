@@ -409,6 +409,34 @@ private slots:
         }
     }
 
+    // A screen pushed while the keys are outside the stack (a tap on a card that takes no keys, as
+    // with the mouse) and holding its keys by focus alone still has them at once: Escape goes back with
+    // no Tab first, and the keys go back to what had them.
+    void aScreenPushedAfterATapHasTheKeys()
+    {
+        m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
+                                 data(QStringLiteral("FocusedTargetDouble.qml")),
+                                 {QStringLiteral("learningPathId")});
+        show();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QQuickItem outside(m_window->contentItem());
+        outside.setActiveFocusOnTab(true);
+        outside.forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(outside.hasActiveFocus());
+        QObject *stack = item(QStringLiteral("hostStack"));
+        AppState::shared().setLearningPathId(46);
+        QCOMPARE(depth(), 2);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        QQuickItem *pushed = top()->property("screen").value<QQuickItem *>();
+        QVERIFY(pushed);
+        QTRY_VERIFY(pushed->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(outside.hasActiveFocus());
+        AppState::shared().setLearningPathId(std::nullopt);
+    }
+
     // The host's sheets and panels hand each kind the host state's values it takes, and lend the
     // host's objects: a kind registered with typed arguments is opened, not refused for the host's
     // objects handed as arguments it does not take.
