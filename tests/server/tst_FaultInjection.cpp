@@ -246,6 +246,8 @@ private slots:
         ServiceCallProbe<Languages> probe;
         probe.start(languages());
         QVERIFY(waitForRequests(QStringLiteral("getLanguageList"), 1));
+        // A request is logged before a worker has held its reply: clear once it is held.
+        QTRY_COMPARE(m_server.heldReplies(), 1);
         QCOMPARE(probe.answers(), 0);
         QVERIFY(m_server.clearFaults());
         QVERIFY(probe.waitForAnswers(1));
