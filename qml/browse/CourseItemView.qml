@@ -239,8 +239,9 @@ FocusScope {
                 Keys.onSpacePressed: card.tap()
                 AssetImage { anchors.fill: parent; name: "forward_arrow-bold" }
                 FocusRing { shown: parent.activeFocus; cornerRadius: 4 }
-                // The arrow opens through the card's tap rules, as the body does.
-                MouseArea { anchors.fill: parent; onClicked: card.tap() }
+                // The arrow opens through the card's tap rules, as the body does, and puts the keys on
+                // the card, where they come back once the course closes.
+                MouseArea { anchors.fill: parent; onClicked: { root.forceActiveFocus(); card.tap() } }
             }
         }
         Item {

@@ -44,7 +44,8 @@ Item {
         courseScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
             objectName: "courseScreen",
             kind: kind,
-            arguments: args
+            arguments: args,
+            focus: true
         })
         coursePopup.open()
     }
@@ -96,10 +97,14 @@ Item {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        // The screen shown is the loader's focus item (`focus: true` as it is made): the keys the cover
+        // takes as it opens go on into the screen, down to its own focus item, so its Escape works at
+        // once; once it closes they go back to the card that opened it (CoverKeys).
         Loader {
             id: courseScreen
             property CourseItemViewModel cardModel: null
             anchors.fill: parent
+            focus: true
         }
         Connections {
             target: courseScreen.item

@@ -59,9 +59,14 @@ Item {
             color: Theme.neutralsBase0
         }
     }
+    // A tap puts the keys on the button as it opens its sheet, so they come back to it once the
+    // sheet closes.
     MouseArea {
         anchors.fill: parent
-        onClicked: root.pressed()
+        onClicked: {
+            root.forceActiveFocus(Qt.MouseFocusReason)
+            root.pressed()
+        }
     }
     FocusRing { shown: root.activeFocus; cornerRadius: 6 }
 }

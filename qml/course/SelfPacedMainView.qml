@@ -111,10 +111,15 @@ Item {
         anchors.fill: parent
         color: Theme.base0
 
+        // The view shown is the screen's focus item: the keys that reach the screen go on into it, so
+        // its own Escape (its back) works as it opens, before any Tab; the keys bubble up from it to
+        // this screen's own Escape for the failure and empty pages.
         Loader {
             id: content
             objectName: "selfPacedContent"
             anchors.fill: parent
+            focus: true
+            onLoaded: content.item.focus = true
             Component.onCompleted: root.showContent()
         }
 

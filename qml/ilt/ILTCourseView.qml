@@ -32,7 +32,8 @@ Item {
         courseScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
             objectName: "iltEntryScreen",
             kind: kind,
-            arguments: args
+            arguments: args,
+            focus: true
         })
         coursePopup.open()
     }
@@ -65,6 +66,10 @@ Item {
     Popup {
         id: coursePopup
         objectName: "iltCourseCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it; once it closes
+        // they go back to the card that opened it.
+        focus: true
+        CoverKeys { popup: coursePopup }
         parent: Overlay.overlay
         x: 0
         y: 0
@@ -73,10 +78,13 @@ Item {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        // The screen shown is the loader's focus item (`focus: true` as it is made), so the keys go on
+        // into it as the cover opens.
         Loader {
             id: courseScreen
             property ILTBrowseCardModel cardModel: null
             anchors.fill: parent
+            focus: true
         }
         Connections {
             target: courseScreen.item

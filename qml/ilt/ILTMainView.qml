@@ -103,10 +103,14 @@ Item {
         anchors.fill: parent
         color: Theme.base0
 
+        // The view shown is the screen's focus item: the keys that reach the screen go on into it and
+        // bubble up from it to this screen's Escape, as it opens, before any Tab.
         Loader {
             id: content
             objectName: "iltContent"
             anchors.fill: parent
+            focus: true
+            onLoaded: content.item.focus = true
             Component.onCompleted: root.showContent()
         }
 

@@ -3,6 +3,7 @@
 // page and its retry, a learner refused by the server, the filter sheets' hosts, the snippets' capture
 // guard, the app-wide category left alone, and the copied-link toast.
 
+#include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
@@ -399,6 +400,107 @@ private slots:
         QVERIFY(!header()->sheetShown());
         press(shown(ilt ? QStringLiteral("iltFilterButton") : QStringLiteral("filterButton")));
         QTRY_VERIFY_WITH_TIMEOUT(anywhere(QStringLiteral("filterSheetDouble")), replyTimeoutMs);
+    }
+
+    // A course card clicked with the mouse (its body or its arrow, keys anywhere before) opens the
+    // course over the list with the keys inside the course's own view, whose Escape is its back: Escape
+    // at once, with no Tab first, closes it, and the keys are on the card that opened it.
+    void aClickedCourseHasTheKeysAndEscapeGoesBack_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("card body") << "courses"
+                                   << "courseItem0"
+                                   << "courseCategory"
+                                   << "courseScreen";
+        QTest::newRow("arrow") << "courses"
+                               << "courseItem0"
+                               << "forwardButton"
+                               << "courseScreen";
+        QTest::newRow("instructor-led") << "instructorLedCourses"
+                                        << "iltBrowseCard0"
+                                        << "courseName"
+                                        << "iltEntryScreen";
+    }
+    void aClickedCourseHasTheKeysAndEscapeGoesBack()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, card);
+        QFETCH(QString, target);
+        QFETCH(QString, screen);
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        if (category != QStringLiteral("courses"))
+            tapCategory(category);
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QQuickItem *opener = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((opener = shown(card)) != nullptr, replyTimeoutMs);
+        QQuickItem *field = shown(QStringLiteral("searchField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QList<QQuickItem *> inCard;
+        collectNamed(opener, target, inCard);
+        QVERIFY(!inCard.isEmpty());
+        click(inCard.constFirst());
+        const auto focused = [&] { return window()->activeFocusItem(); };
+        // The course's own view, whose Keys take Escape.
+        const auto detail = [&]() -> QQuickItem * {
+            for (const char *name : {"allCoursesDetail", "myCourseDetail", "iltMain"})
+                if (QQuickItem *view = anywhere(QString::fromLatin1(name)))
+                    return view;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(detail() != nullptr, replyTimeoutMs);
+        QTRY_VERIFY2(ShellScene::holds(detail(), focused()),
+                     qPrintable(QStringLiteral("keys on %1")
+                                    .arg(focused() ? focused()->objectName() + QLatin1Char(' ') +
+                                                         focused()->metaObject()->className()
+                                                   : QStringLiteral("nothing"))));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!anywhere(screen));
+        QTRY_COMPARE(focused(), opener);
+        QVERIFY(ShellScene::ringShown(opener));
+    }
+
+    // The filter sheet opened by a click takes the keys: the first Tab lands on its first control, a
+    // full round of Tab and of Shift+Tab stays inside it, Escape closes it and the keys are on the
+    // filter button again.
+    void aClickedFilterSheetKeepsTheKeysInside()
+    {
+        QVERIFY(launch());
+        QVERIFY(openBrowse());
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("courseItem0")), replyTimeoutMs);
+        QQuickItem *button = shown(QStringLiteral("filterButton"));
+        QVERIFY(button);
+        shown(QStringLiteral("searchField"))->forceActiveFocus();
+        click(button);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = anywhere(QStringLiteral("filterSheetDouble"))) != nullptr,
+                                 replyTimeoutMs);
+        QQuickItem *first = ShellScene::find(sheet, QStringLiteral("firstControl"));
+        QQuickItem *last = ShellScene::find(sheet, QStringLiteral("lastControl"));
+        QVERIFY(first && last);
+        const auto focused = [&] { return window()->activeFocusItem(); };
+        QTRY_VERIFY(focused() && !ShellScene::holds(rootItem(), focused()));
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(focused(), first);
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(focused(), last);
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(focused(), first);
+        QTest::keyClick(window(), Qt::Key_Backtab);
+        QCOMPARE(focused(), last);
+        QTest::keyClick(window(), Qt::Key_Backtab);
+        QCOMPARE(focused(), first);
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!anywhere(QStringLiteral("filterSheetDouble")));
+        QVERIFY(!header()->sheetShown());
+        QTRY_COMPARE(focused(), button);
     }
 
     void theCaptureGuardCoversSnippetsAlone()

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Stands in for a Browse filter sheet: keeps what its opener handed it.
+// Stands in for a Browse filter sheet: keeps what its opener handed it, with two controls for the keys.
 Rectangle {
     objectName: "filterSheetDouble"
 
@@ -11,5 +11,22 @@ Rectangle {
 
     signal dismissRequested()
 
+    width: 390
+    height: 400
     color: "white"
+
+    Column {
+        Rectangle {
+            objectName: "firstControl"
+            width: 100
+            height: 40
+            activeFocusOnTab: true
+        }
+        Rectangle {
+            objectName: "lastControl"
+            width: 100
+            height: 40
+            activeFocusOnTab: true
+        }
+    }
 }
