@@ -132,7 +132,8 @@ FocusScope {
     // The screen a card opened (a course), over the whole window until it asks to go.
     function openScreen(kind: int, args: var) {
         coverScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), { objectName: "homeOpenedScreen", kind: kind,
-                                                                    arguments: args, lent: root.lent })
+                                                                    arguments: args, lent: root.lent,
+                                                                    focus: true })
         cover.open()
     }
     function closeScreen() {
@@ -406,9 +407,12 @@ FocusScope {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        // The screen shown is the loader's focus item, so the keys the cover takes as it opens go on
+        // into it and its Escape works at once (CoverKeys gives them back to the card afterwards).
         Loader {
             id: coverScreen
             anchors.fill: parent
+            focus: true
         }
         Connections {
             target: coverScreen.item

@@ -8,6 +8,7 @@
 // add-post button and a hand-over tells her so; the keys reach the cards and the button; and a feed with
 // videos shows its players, its snippet's options offering the report.
 
+#include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
 #include "SceneInput.h"
@@ -267,6 +268,33 @@ private slots:
         QVERIFY(!shown->shown(QStringLiteral("row_report")));
         QCOMPARE(shown->host->state()->type(), QStringLiteral("course"));
         QCOMPARE(shown->host->state()->snipID(), 101);
+    }
+
+    // A course opened by a click on its card has the keys inside it at once, on the screen's own focus
+    // item: Escape, with no Tab first, closes it, and the keys are on the card again.
+    void aClickedCourseHasTheKeysAndEscapeGoesBack()
+    {
+        const std::unique_ptr<Shown> shown = showHomeTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(shown->window.get()));
+        QList<QQuickItem *> courses;
+        QTRY_VERIFY(!(courses = shown->cards(QStringLiteral("feedCourseView"))).isEmpty());
+        QQuickItem *card = courses.first();
+        shown->tab()->forceActiveFocus();
+        shown->click(homeFindIn(card, QStringLiteral("cardBody")));
+        QQuickItem *keys = nullptr;
+        QTRY_VERIFY((keys = shown->find(QStringLiteral("selfPacedMainDoubleKeys"))) != nullptr);
+        const auto focused = [&] { return shown->window->activeFocusItem(); };
+        QTRY_VERIFY2(focused() == keys,
+                     qPrintable(QStringLiteral("keys on %1")
+                                    .arg(focused() ? focused()->objectName() + QLatin1Char(' ') +
+                                                         focused()->metaObject()->className()
+                                                   : QStringLiteral("nothing"))));
+        QTest::keyClick(shown->window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!shown->tab()->property("cover").value<QObject *>()->property("visible").toBool());
+        // The keys back in the tab (CoverKeys returns them to what had them as the cover opened).
+        QTRY_VERIFY(focused() && ShellScene::holds(shown->tab(), focused()));
     }
 
     // The second page refused: the error page in place of the list; its refresh asks for page 2 again
