@@ -166,6 +166,7 @@ Item {
             objectName: root.failureObjectName
             anchors.fill: parent
             anchors.bottomMargin: 26
+            heading: root.list.failureHeading
             onAction: root.list.reload()
         }
     }

@@ -76,6 +76,12 @@ QString SnippetViewModel::viewStateMessage() const
     return QString();
 }
 
+QString SnippetViewModel::failureHeadingText() const
+{
+    const ServiceError *error = m_viewState.error();
+    return error ? failureHeading(*error) : qtTrId("somethingWentWrong");
+}
+
 void SnippetViewModel::setCurrentUserliked(bool liked)
 {
     if (m_currentUserliked == liked)

@@ -77,6 +77,7 @@ public:
     const SnippetViewState &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const override { return m_viewState.kind(); }
     QString viewStateMessage() const override;
+    QString failureHeadingText() const override;
     bool currentUserliked() const { return m_currentUserliked; }
     void setCurrentUserliked(bool liked);
     QString searchText() const { return m_searchText; }

@@ -48,6 +48,9 @@ class PagedListBase : public QObject {
     Q_PROPERTY(bool pageFailed READ pageFailed NOTIFY viewStateChanged)
     // The page a list screen shows now: "loading", "list", "empty" or "error" (pageFor()).
     Q_PROPERTY(QString listPage READ listPage NOTIFY viewStateChanged)
+    // The failure page's heading: the no-connection text when no answer came at all, the general one
+    // otherwise (failureHeading()).
+    Q_PROPERTY(QString failureHeading READ failureHeadingText NOTIFY viewStateChanged)
 
 public:
     // The one choice of a list screen's page: the loading page while the first page loads; the rows
@@ -73,6 +76,7 @@ public:
     virtual PagedListModel *rowsModel() = 0;
     virtual bool pageFailed() const = 0;
     virtual bool hasRows() const = 0;
+    virtual QString failureHeadingText() const = 0;
 
     // A restart of the current mode: page 1, no rows, loading, one request.
     Q_INVOKABLE virtual void reload() = 0;
@@ -159,6 +163,11 @@ public:
         if (const ServiceError *error = m_viewState.error())
             return error->localizedDescription();
         return QString();
+    }
+    QString failureHeadingText() const override
+    {
+        const ServiceError *error = m_viewState.error();
+        return error ? failureHeading(*error) : qtTrId("somethingWentWrong");
     }
     const QList<Row> &rows() const { return m_pager.rows(); }
     PagedListModel *rowsModel() override { return &m_pager; }

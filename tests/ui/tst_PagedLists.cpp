@@ -433,17 +433,21 @@ private slots:
 
     // Every failure of a first page ends in one state, loading no more: a reply without payload is the
     // empty state, a real 402, a server error, a body that is not JSON and a dropped connection are
-    // the failure state, and a 401 signs out and leaves the state as it was.
+    // the failure state, and a 401 signs out and leaves the state as it was. The failure page's
+    // heading says the connection is gone when no answer came, and the general text otherwise.
     void everyFailureEndsInOneState_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<ViewStateCase::Case>("state");
+        QTest::addColumn<QString>("heading");
         for (const QString &name : everyList) {
             const auto add = [&](const char *failure, int status, const QByteArray &body,
                                  ViewStateCase::Case state) {
-                QTest::addRow("%s: %s", qPrintable(name), failure) << name << status << body << state;
+                QTest::addRow("%s: %s", qPrintable(name), failure)
+                    << name << status << body << state
+                    << (status == 0 ? qtTrId("noNetwork") : qtTrId("somethingWentWrong"));
             };
             add("no payload", 200, R"({"success": true, "message": "nothing"})", ViewStateCase::noData);
             add("a real 402", 402, R"({"success": false, "message": "Payment required"})",
@@ -461,6 +465,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(ViewStateCase::Case, state);
+        QFETCH(QString, heading);
         const ListUnderTest test = makeList(name);
         PagedListBase &list = *test.list;
         m_dropAll = status == 0;
@@ -477,6 +482,8 @@ private slots:
         QCOMPARE(KeychainViewModel::sharedInstance().showAlert(), signsOut);
         if (signsOut)
             return;
+        if (state == ViewStateCase::failure)
+            QCOMPARE(list.property("failureHeading").toString(), heading);
         // The failure page's action loads the first page.
         list.reload();
         QVERIFY(waitForHeld(m_held.size() + 1));
