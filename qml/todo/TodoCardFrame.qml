@@ -90,12 +90,12 @@ Item {
                     border.width: 1
                     border.color: Theme.named(cardModel.ringColor)
                 }
-                AssetImage {
+                // Painted once per kind and shared by the cards of that kind.
+                TodoKindIcon {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
                     name: cardModel.icon
-                    template: true
                     tint: Theme.neutrals700
                 }
             }
