@@ -111,8 +111,8 @@ QString keyOf(const QString &name, const QSizeF &size, const QColor &tint, const
 
 } // namespace
 
-QImage TodoKindIcon::picture(const QString &name, const QSizeF &size, const QColor &tint, const QPointF &offset,
-                             qreal pixelRatio)
+QImage TodoKindIcon::picture(const QString &name, const QSizeF &size, const QColor &tint,
+                             const QPointF &offset, qreal pixelRatio)
 {
     static QHash<QString, QImage> kept;
     const QString key = keyOf(name, size, tint, offset, pixelRatio);
@@ -122,13 +122,14 @@ QImage TodoKindIcon::picture(const QString &name, const QSizeF &size, const QCol
     const std::optional<Art> art = ArtBook::find(name);
     if (art && !size.isEmpty() && pixelRatio > 0 && art->size.width() > 0 && art->size.height() > 0) {
         // One device pixel more each way, for the part of a pixel the corner falls into.
-        image = QImage(int(std::ceil(size.width() * pixelRatio)) + 1, int(std::ceil(size.height() * pixelRatio)) + 1,
-                       QImage::Format_ARGB32_Premultiplied);
+        image = QImage(int(std::ceil(size.width() * pixelRatio)) + 1,
+                       int(std::ceil(size.height() * pixelRatio)) + 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.translate(offset);
-        painter.scale(pixelRatio * size.width() / art->size.width(), pixelRatio * size.height() / art->size.height());
+        painter.scale(pixelRatio * size.width() / art->size.width(),
+                      pixelRatio * size.height() / art->size.height());
         for (const ArtLayer &layer : art->layers) {
             std::optional<QPainterPath> path = pathOf(layer.path);
             if (!path)
