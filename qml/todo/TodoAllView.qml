@@ -298,25 +298,32 @@ Item {
         }
     }
 
+    // The toasts, each made only while it is presented (a list that shows none carries none).
     Column {
         anchors.top: parent.top
         anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
-        ToastAlert {
-            objectName: "courseCompletedToast"
-            kind: "success"
-            //% "You have already completed this course"
-            text: qsTrId("courseCompleted")
-            isPresented: root.lastCourseVM !== null && root.lastCourseVM.isCourseCompleted
-            onDismissed: if (root.lastCourseVM) root.lastCourseVM.isCourseCompleted = false
+        Repeater {
+            model: root.lastCourseVM !== null && root.lastCourseVM.isCourseCompleted ? 1 : 0
+            delegate: ToastAlert {
+                objectName: "courseCompletedToast"
+                kind: "success"
+                //% "You have already completed this course"
+                text: qsTrId("courseCompleted")
+                isPresented: true
+                onDismissed: if (root.lastCourseVM) root.lastCourseVM.isCourseCompleted = false
+            }
         }
-        ToastAlert {
-            objectName: "routeErrorToast"
-            kind: "failure"
-            text: root.routeError
-            isPresented: root.routeError !== ""
-            onDismissed: root.routeError = ""
+        Repeater {
+            model: root.routeError !== "" ? 1 : 0
+            delegate: ToastAlert {
+                objectName: "routeErrorToast"
+                kind: "failure"
+                text: root.routeError
+                isPresented: true
+                onDismissed: root.routeError = ""
+            }
         }
     }
 }

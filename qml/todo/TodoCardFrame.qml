@@ -90,12 +90,12 @@ Item {
                     border.width: 1
                     border.color: Theme.named(cardModel.ringColor)
                 }
-                AssetImage {
+                // Painted once per kind and shared by the cards of that kind.
+                TodoKindIcon {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
                     name: cardModel.icon
-                    template: true
                     tint: Theme.neutrals700
                 }
             }
@@ -199,7 +199,8 @@ Item {
                         readonly property color dateColor: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
                         readonly property string separator: cardModel.showsTimes && cardModel.dueText !== ""
                                                             ? "<font color=\"" + Theme.neutrals700 + "\">, </font>" : ""
-                        textFormat: Text.StyledText
+                        // Styled only where the separator takes its own colour.
+                        textFormat: separator === "" ? Text.PlainText : Text.StyledText
                         text: cardModel.dueText + separator + (cardModel.showsTimes ? cardModel.timeRange : "")
                         font: TextStyle.captionRegular12
                         color: dateColor

@@ -319,7 +319,7 @@ QString TodoCardModel::titleText() const
 
 QString TodoCardModel::badge() const
 {
-    switch (m_card.badge) {
+    switch (shown().badge) {
     case TodoCard::Badge::status:
         return QStringLiteral("status");
     case TodoCard::Badge::progress:
@@ -334,15 +334,25 @@ QString TodoCardModel::accessibleName() const
 {
     const QString &title = m_face.words;
     const QString kind = qtTrId(kindKey(m_todo.type));
-    if (m_card.dueText.isEmpty())
+    const QString &due = shown().dueText;
+    if (due.isEmpty())
         //% "%1, %2, no due date"
         return qtTrId("todoCardAccessibleNameNoDue").arg(title, kind);
     //% "%1, %2, due %3"
-    return qtTrId("todoCardAccessibleName").arg(title, kind, m_card.dueText);
+    return qtTrId("todoCardAccessibleName").arg(title, kind, due);
 }
 
 void TodoCardModel::update()
 {
-    m_card = TodoCard::of(m_todo, m_upcoming, m_isCompleted, m_filterCompleted);
+    m_cardStale = true;
     emit shownChanged();
+}
+
+const TodoCard &TodoCardModel::shown() const
+{
+    if (m_cardStale) {
+        m_card = TodoCard::of(m_todo, m_upcoming, m_isCompleted, m_filterCompleted);
+        m_cardStale = false;
+    }
+    return m_card;
 }

@@ -128,22 +128,22 @@ public:
     QString titleText() const;
     QString titleShown() const { return m_face.text; }
     bool titleIsPlain() const { return m_face.plain; }
-    QString ringColor() const { return m_card.ringColor; }
-    QString icon() const { return m_card.icon; }
-    QString dueText() const { return m_card.dueText; }
-    QString timeRange() const { return m_card.timeRange; }
-    bool showsTimes() const { return m_card.showsTimes; }
+    QString ringColor() const { return shown().ringColor; }
+    QString icon() const { return shown().icon; }
+    QString dueText() const { return shown().dueText; }
+    QString timeRange() const { return shown().timeRange; }
+    bool showsTimes() const { return shown().showsTimes; }
     QString badge() const;
-    QString statusKey() const { return m_card.statusKey; }
-    QString statusColor() const { return m_card.statusColor; }
-    qint64 progress() const { return m_card.progress; }
-    int progressInt() const { return int(m_card.progress); }
-    bool showsDivider() const { return m_card.showsDivider; }
-    bool showsDatePart() const { return m_card.showsDatePart; }
-    bool showsMandatory() const { return m_card.showsMandatory; }
-    bool showsOptions() const { return m_card.showsOptions; }
-    bool showsChip() const { return m_card.showsChip; }
-    bool showsInfoRow() const { return m_card.showsInfoRow; }
+    QString statusKey() const { return shown().statusKey; }
+    QString statusColor() const { return shown().statusColor; }
+    qint64 progress() const { return shown().progress; }
+    int progressInt() const { return int(shown().progress); }
+    bool showsDivider() const { return shown().showsDivider; }
+    bool showsDatePart() const { return shown().showsDatePart; }
+    bool showsMandatory() const { return shown().showsMandatory; }
+    bool showsOptions() const { return shown().showsOptions; }
+    bool showsChip() const { return shown().showsChip; }
+    bool showsInfoRow() const { return shown().showsInfoRow; }
     QString chipText() const { return m_todo.learningPathName.value_or(QString()); }
     qint64 learningPathId() const { return m_todo.learningPathId.value_or(0); }
     int learningPathIdInt() const { return int(learningPathId()); }
@@ -157,7 +157,10 @@ signals:
     void titleChanged();
 
 private:
+    // The shown values are worked out when first read after a change: a card made in QML sets its
+    // inputs one by one, and only the last of them counts.
     void update();
+    const TodoCard &shown() const;
     void updateFace();
 
     TodoData m_todo;
@@ -165,7 +168,8 @@ private:
     bool m_isCompleted = false;
     bool m_filterCompleted = false;
     QColor m_linkColor{0x1a, 0x73, 0xe8};
-    TodoCard m_card;
+    mutable TodoCard m_card;
+    mutable bool m_cardStale = true;
     TodoTitleCache::Face m_face;
     QMetaObject::Connection m_titleConnection;
 };
