@@ -95,6 +95,7 @@ Rectangle {
                 model: tabRules.content === "failure" ? 1 : 0
                 delegate: ErrorView {
                     objectName: "todoError"
+                    heading: tabRules.failureHeading
                     anchors.fill: parent
                     anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
                     onAction: tabRules.retry()

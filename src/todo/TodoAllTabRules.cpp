@@ -232,3 +232,10 @@ void TodoAllTabRules::changed(bool value)
     if (value && m_all)
         m_all->refreshStraight();
 }
+
+QString TodoAllTabRules::failureHeading() const
+{
+    if (!m_all)
+        return qtTrId("somethingWentWrong");
+    return m_all->failureHeading(m_filter && m_filter->isCompleted());
+}

@@ -102,6 +102,8 @@ class TodoAllTabRules : public QObject {
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoVM READ deleteTodoVM WRITE setDeleteTodoVM NOTIFY inputsChanged)
     // "loading", "list", "completed", "failure", "noData" or "empty" (a state with a status code).
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
+    // The failure page's heading (TodoListingViewModel::failureHeading).
+    Q_PROPERTY(QString failureHeading READ failureHeading NOTIFY contentChanged)
 
 public:
     explicit TodoAllTabRules(QObject *parent = nullptr);
@@ -119,6 +121,7 @@ public:
     DeleteTodoViewModel *deleteTodoVM() const { return m_delete; }
     void setDeleteTodoVM(DeleteTodoViewModel *deleteTodo);
     QString content() const;
+    QString failureHeading() const;
 
     // The tab came on screen: load with the filter in force.
     Q_INVOKABLE void appear();

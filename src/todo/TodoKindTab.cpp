@@ -391,3 +391,10 @@ void TodoKindTabRules::changed(bool value)
     if (value && m_loader)
         m_loader->refreshStraight();
 }
+
+QString TodoKindTabRules::failureHeading() const
+{
+    if (!m_loader)
+        return qtTrId("somethingWentWrong");
+    return m_loader->failureHeading(m_filter && m_filter->isCompleted());
+}

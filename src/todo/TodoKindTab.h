@@ -89,6 +89,8 @@ class TodoKindTabRules : public QObject {
     Q_PROPERTY(HostState *cardFlags READ cardFlags NOTIFY inputsChanged)
     // "loading", "list", "completed", "failure", "noData" or "empty" (a state with a status code).
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
+    // The failure page's heading (TodoListingViewModel::failureHeading).
+    Q_PROPERTY(QString failureHeading READ failureHeading NOTIFY contentChanged)
     Q_PROPERTY(bool showsLoadingOverlay READ showsLoadingOverlay NOTIFY contentChanged)
     Q_PROPERTY(int completedKind READ completedKind NOTIFY inputsChanged)
     Q_PROPERTY(QString listingView READ listingView NOTIFY inputsChanged)
@@ -125,6 +127,7 @@ public:
     HostState *cardFlags() const;
 
     QString content() const;
+    QString failureHeading() const;
     bool showsLoadingOverlay() const;
     int completedKind() const;
     QString listingView() const;

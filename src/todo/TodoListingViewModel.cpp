@@ -440,3 +440,9 @@ void TodoListingViewModel::fetchComplete()
         completion();
     }
 }
+
+QString TodoListingViewModel::failureHeading(bool completed) const
+{
+    const ServiceError *error = completed ? m_filterViewState.error() : m_viewState.error();
+    return error ? ::failureHeading(*error) : qtTrId("somethingWentWrong");
+}

@@ -69,6 +69,9 @@ public:
     const FilterViewState &filterViewState() const { return m_filterViewState; }
     ViewStateCase::Case filterViewStateCase() const { return m_filterViewState.kind(); }
     QString filterViewStateMessage() const;
+    // The failure page's heading of the plain or the completed (filtered) list: the no-connection text
+    // when no answer came, the general one otherwise.
+    QString failureHeading(bool completed) const;
     const QList<TodoData> &todoFilterData() const { return m_pager.rows(); }
     PagedListModel *todoFilterModel() { return &m_pager; }
     TodoRowsModel *overdueModel() { return &m_overdue; }

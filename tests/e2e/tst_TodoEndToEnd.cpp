@@ -584,18 +584,34 @@ private slots:
             QCOMPARE(typeText(todo.type), wire);
     }
 
-    // A failure of one kind's list shows that tab's error screen; its retry recovers.
+    // A failure of one kind's list shows that tab's error screen, whose heading says the connection is
+    // gone when no answer came and the general text for a server's failure; its retry recovers.
+    void failingKindTabShowsItsErrorAndRetryRecovers_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("server error") << false << qtTrId("somethingWentWrong");
+        QTest::newRow("no answer") << true << qtTrId("noNetwork");
+    }
     void failingKindTabShowsItsErrorAndRetryRecovers()
     {
+        QFETCH(bool, dropped);
+        QFETCH(QString, heading);
         QString error;
-        DemoFault fault = DemoFault::forcedStatus(listRoute, 500);
+        DemoFault fault =
+            dropped ? DemoFault::droppedConnection(listRoute) : DemoFault::forcedStatus(listRoute, 500);
         fault.query = QStringLiteral("type=todo_course");
-        fault.times = 1;
+        // A dropped request is asked again once before it fails.
+        fault.times = dropped ? 2 : 1;
         QVERIFY2(m_app.server.addFault(fault, &error), qPrintable(error));
         const std::unique_ptr<Shown> shown = showTodoTab();
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
         shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("course"));
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoError")), 15000);
+        QCOMPARE(findItem(shown->find(QStringLiteral("todoError")), QStringLiteral("heading"))
+                     ->property("text")
+                     .toString(),
+                 heading);
         shown->click(findItem(shown->find(QStringLiteral("todoError")), QStringLiteral("retryButton")));
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")), 15000);
         QVERIFY(!shown->shown(QStringLiteral("todoError")));
