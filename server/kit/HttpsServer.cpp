@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 namespace {
@@ -575,28 +577,61 @@ bool HttpsServer::loadTls(const QString &folder, QSslConfiguration *configuratio
 
 void HttpsServer::accept(qintptr descriptor, const QSslConfiguration &tls)
 {
+    // Counted here, in the order the connections come, whichever thread serves them.
+    sockaddr_storage address{};
+    socklen_t addressLength = sizeof address;
+    const QHostAddress peer =
+        ::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&address), &addressLength) == 0
+            ? QHostAddress(reinterpret_cast<const sockaddr *>(&address))
+            : QHostAddress();
     const std::shared_ptr<Lane> lane = nextLane();
     const quint64 id = ++m_lastConnectionId;
-    // A client that never completes its handshake costs a slot for a bounded time; past the cap the
-    // oldest such client makes room, so that the listener keeps serving the ones that do.
     QList<Handshake> over;
+    bool admitted = false;
     {
         const QMutexLocker locker(&m_shared);
-        m_handshaking.append({id, lane});
-        while (m_handshaking.size() > qMax(1, m_limits.maxPendingHandshakes))
-            over.append(m_handshaking.takeFirst());
+        // One address cannot hold every descriptor of the process: past its bound a new connection
+        // of it is closed before its handshake, and the others are still served.
+        int &open = m_openByPeer[peer];
+        admitted = open < qMax(1, m_limits.maxConnectionsPerPeer);
+        if (admitted) {
+            ++open;
+            // A client that never completes its handshake costs a slot for a bounded time; past the
+            // cap the oldest such client makes room, so that the listener keeps serving the ones
+            // that do.
+            m_handshaking.append({id, lane});
+            while (m_handshaking.size() > qMax(1, m_limits.maxPendingHandshakes))
+                over.append(m_handshaking.takeFirst());
+        } else if (open == 0) {
+            m_openByPeer.remove(peer);
+        }
     }
-    ++lane->connections;
-    // Posted after the socket's own start, on the same thread, so each finds its socket there.
-    const bool opening = lane->run([this, lane, descriptor, tls, id] { open(lane, descriptor, tls, id); });
+    if (admitted) {
+        ++lane->connections;
+        admitted =
+            lane->run([this, lane, descriptor, tls, id, peer] { open(lane, descriptor, tls, id, peer); });
+        if (!admitted)
+            closed(*lane, id, peer);
+    }
+    // Each on its own connection's thread, after the socket was made there.
     for (const Handshake &handshake : std::as_const(over))
-        handshake.lane->run([this, lane = handshake.lane, id = handshake.id] { dropHandshake(*lane, id); });
-    if (!opening) {
-        --lane->connections;
+        handshake.lane->run(
+            [this, other = handshake.lane, oldest = handshake.id] { dropHandshake(*other, oldest); });
+    if (!admitted) {
         QTcpSocket closing;
         if (closing.setSocketDescriptor(descriptor))
             closing.abort();
     }
+}
+
+void HttpsServer::closed(Lane &lane, quint64 id, const QHostAddress &peer)
+{
+    lane.handshaking.remove(id);
+    --lane.connections;
+    const QMutexLocker locker(&m_shared);
+    handshakeOver(id);
+    if (--m_openByPeer[peer] <= 0)
+        m_openByPeer.remove(peer);
 }
 
 std::shared_ptr<HttpsServer::Lane> HttpsServer::nextLane()
@@ -624,48 +659,15 @@ void HttpsServer::handshakeOver(quint64 id)
 }
 
 void HttpsServer::open(const std::shared_ptr<Lane> &lane, qintptr descriptor, const QSslConfiguration &tls,
-                       quint64 id)
+                       quint64 id, const QHostAddress &peer)
 {
     auto *socket = new QSslSocket(lane->context);
-    const auto refused = [&] {
-        {
-            const QMutexLocker locker(&m_shared);
-            handshakeOver(id);
-        }
-        --lane->connections;
-    };
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
-        refused();
+        closed(*lane, id, peer);
         return;
     }
-    // One address cannot hold every descriptor of the process: past its bound a new connection of it
-    // is closed before its handshake, and the others are still served.
-    const QHostAddress peer = socket->peerAddress();
-    bool admitted = false;
-    {
-        const QMutexLocker locker(&m_shared);
-        int &open = m_openByPeer[peer];
-        admitted = open < qMax(1, m_limits.maxConnectionsPerPeer);
-        if (admitted)
-            ++open;
-        else if (open == 0)
-            m_openByPeer.remove(peer);
-    }
-    if (!admitted) {
-        socket->abort();
-        delete socket;
-        refused();
-        return;
-    }
-    connect(socket, &QObject::destroyed, lane->context, [this, lane, peer, id] {
-        lane->handshaking.remove(id);
-        --lane->connections;
-        const QMutexLocker locker(&m_shared);
-        handshakeOver(id);
-        if (--m_openByPeer[peer] <= 0)
-            m_openByPeer.remove(peer);
-    });
+    connect(socket, &QObject::destroyed, lane->context, [this, lane, id, peer] { closed(*lane, id, peer); });
     socket->setReadBufferSize(socketBufferBytes);
     socket->setSslConfiguration(tls);
     lane->handshaking.insert(id, socket);

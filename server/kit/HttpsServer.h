@@ -151,8 +151,10 @@ private:
     void accept(qintptr descriptor, const QSslConfiguration &tls);
     std::shared_ptr<Lane> nextLane();
     // On the lane's thread: makes the connection's socket and starts its handshake.
-    void open(const std::shared_ptr<Lane> &lane, qintptr descriptor, const QSslConfiguration &tls,
-              quint64 id);
+    void open(const std::shared_ptr<Lane> &lane, qintptr descriptor, const QSslConfiguration &tls, quint64 id,
+              const QHostAddress &peer);
+    // On the lane's thread: the connection is gone, and counts out of its lane's and its peer's.
+    void closed(Lane &lane, quint64 id, const QHostAddress &peer);
     void startConnection(const std::shared_ptr<Lane> &lane, QSslSocket *socket);
     void readFrom(const std::shared_ptr<Connection> &connection);
     // Reads what the buffer holds of the current request and dispatches it once complete; returns how
