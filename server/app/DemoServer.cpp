@@ -199,14 +199,13 @@ DemoServer::DemoServer(ServerOptions options)
         });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
-    // The routes that only read run on a few threads, each with its own connection: a reset replaces
-    // the database's files, so every worker lets go of its connection before this one closes.
+    // The connections are served on a few threads, where the routes that only read run, each with
+    // its own connection: a reset replaces the database's files, so every worker lets go of its
+    // connection before this one closes.
+    m_http.setAfterJob([] { Database::finishThreadStatements(); });
     m_http.startWorkers(std::clamp(QThread::idealThreadCount(), 1, maxWorkers));
-    m_http.workers()->setAfterJob([] { Database::finishThreadStatements(); });
-    m_database.setBeforeClose([this] {
-        if (ServerWorkers *workers = m_http.workers())
-            workers->onEach([this] { m_database.closeThreadConnection(); });
-    });
+    m_database.setBeforeClose(
+        [this] { m_http.onEachWorker([this] { m_database.closeThreadConnection(); }); });
 }
 
 DemoServer::~DemoServer()

@@ -72,14 +72,21 @@ std::optional<Router::Identity> Sessions::authenticate(const QByteArray &token) 
 {
     const QByteArray presented = digest(token);
     const qint64 moment = now();
-    if (m_checkedGeneration != m_database.generation()) {
-        m_checked.clear();
-        m_checkedGeneration = m_database.generation();
-    }
-    if (const auto known = m_checked.constFind(presented); known != m_checked.constEnd()) {
-        if (moment < known->validUntil)
-            return known->identity;
-        m_checked.erase(known);
+    quint64 forgotten = 0;
+    quint64 generation = 0;
+    {
+        const QMutexLocker locker(&m_checkedLock);
+        generation = m_database.generation();
+        if (m_checkedGeneration != generation) {
+            m_checked.clear();
+            m_checkedGeneration = generation;
+        }
+        if (const auto known = m_checked.constFind(presented); known != m_checked.constEnd()) {
+            if (moment < known->validUntil)
+                return known->identity;
+            m_checked.erase(known);
+        }
+        forgotten = m_forgotten;
     }
     auto query = m_database.run(
         QStringLiteral("SELECT sessions.id, sessions.user_id, token_digest = ?, expires_at, "
@@ -99,6 +106,9 @@ std::optional<Router::Identity> Sessions::authenticate(const QByteArray &token) 
     if (query->value(4).toBool())
         validUntil =
             std::max(validUntil, std::min(query->value(5).toLongLong(), query->value(6).toLongLong()));
+    const QMutexLocker locker(&m_checkedLock);
+    if (m_forgotten != forgotten || m_checkedGeneration != generation)
+        return identity;
     // Only tokens of live sessions are remembered, so the count stays small; a flood starts afresh.
     if (m_checked.size() >= 4096)
         m_checked.clear();
@@ -108,6 +118,8 @@ std::optional<Router::Identity> Sessions::authenticate(const QByteArray &token) 
 
 void Sessions::forgetCheckedTokens()
 {
+    const QMutexLocker locker(&m_checkedLock);
+    ++m_forgotten;
     m_checked.clear();
 }
 

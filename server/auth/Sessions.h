@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <optional>
@@ -16,7 +17,8 @@ class Database;
 // replaces it. The replaced token still works for a short grace period, for calls and for a refresh:
 // a client whose refresh reply was lost still holds it, and must not be signed out for that.
 // Tokens that passed the check are remembered until they stop working, so that a call does not ask
-// the database again; a refresh, a logout, an expiry and a new database forget them all.
+// the database again; a refresh, a logout, an expiry and a new database forget them all. A token may
+// be checked on any thread; the rest is done on the thread that made this.
 class Sessions {
 public:
     static constexpr qint64 defaultGraceMs = 60 * 1000;
@@ -60,8 +62,13 @@ private:
     };
 
     Database &m_database;
+    // Guards the remembered tokens.
+    mutable QMutex m_checkedLock;
     mutable QHash<QByteArray, CheckedToken> m_checked;
     mutable quint64 m_checkedGeneration = 0;
+    // Counts the times they were all forgotten: a check that read the database meanwhile may have
+    // read it before, and remembers nothing.
+    quint64 m_forgotten = 0;
     qint64 m_lifetimeMs;
     qint64 m_graceMs;
 };

@@ -2,6 +2,7 @@
 
 #include "common/HttpHead.h"
 
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -11,8 +12,6 @@ namespace {
 
 // A held reply goes out after this long at the latest, so that a forgotten hold cannot hang a test.
 constexpr int holdLimitMs = 60000;
-// Another connection's request this recent means other clients are asking now.
-constexpr qint64 othersAskingMs = 50;
 
 HttpResponse toResponse(const ServerReply &reply)
 {
@@ -39,7 +38,36 @@ DemoHttpServer::~DemoHttpServer() = default;
 
 void DemoHttpServer::startWorkers(int threads)
 {
-    m_workers = threads > 0 ? std::make_unique<ServerWorkers>(threads) : nullptr;
+    // The connections on the old threads close there before those threads end.
+    m_https.setConnectionThreads({});
+    m_workers.reset();
+    m_preparers.reset();
+    if (threads <= 0)
+        return;
+    m_workers = std::make_unique<ServerWorkers>(threads);
+    // A preparation takes long (a password hash): on threads of their own, so that it keeps no
+    // connection waiting.
+    m_preparers = std::make_unique<ServerWorkers>(threads);
+    m_workers->setAfterJob(m_afterJob);
+    m_preparers->setAfterJob(m_afterJob);
+    m_https.setConnectionThreads(m_workers->threads());
+}
+
+void DemoHttpServer::setAfterJob(std::function<void()> task)
+{
+    m_afterJob = std::move(task);
+    if (m_workers)
+        m_workers->setAfterJob(m_afterJob);
+    if (m_preparers)
+        m_preparers->setAfterJob(m_afterJob);
+}
+
+void DemoHttpServer::onEachWorker(const std::function<void()> &task)
+{
+    if (m_workers)
+        m_workers->onEach(task);
+    if (m_preparers)
+        m_preparers->onEach(task);
 }
 
 quint16 DemoHttpServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error)
@@ -74,20 +102,62 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     outgoing.responder = responder;
     outgoing.request = copyRequest(httpRequest);
     ServerRequest &request = outgoing.request;
-    request.sequence = ++m_sequence;
+    const bool onOwnThread = QThread::currentThread() == thread();
 
     const bool control = request.segments.value(0) == QLatin1String("__test");
     if (control && m_controlHandler && request.fromLoopback) {
-        outgoing.reply = m_controlHandler(request);
-        write(outgoing);
+        {
+            const QMutexLocker locker(&m_arrival);
+            request.sequence = ++m_sequence;
+        }
+        const auto run = [this](Outgoing &asked) {
+            asked.reply = m_controlHandler(asked.request);
+            write(asked);
+        };
+        if (onOwnThread)
+            run(outgoing);
+        else
+            QMetaObject::invokeMethod(this,
+                                      [run, outgoing = std::move(outgoing)]() mutable { run(outgoing); });
         return;
     }
 
     const Router::Match match = m_router.resolve(request);
-    m_requestLog.record(request);
-
+    {
+        const QMutexLocker locker(&m_arrival);
+        request.sequence = ++m_sequence;
+        m_requestLog.record(request);
+    }
     const std::optional<Fault> fault =
         match.route ? m_faults.take(request.routeName, request.query) : std::nullopt;
+
+    if (!onOwnThread && !fault && (!match.route || match.route->onWorkers)) {
+        // Answered here, on the connection's own thread, from start to end.
+        if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
+            outgoing.reply = std::move(*refusal);
+        } else if (std::optional<ServerReply> kept =
+                       match.route->kept ? match.route->kept(request) : std::nullopt) {
+            outgoing.reply = std::move(*kept);
+        } else {
+            outgoing.reply = match.route->handler(request);
+        }
+        write(outgoing);
+        if (m_afterJob)
+            m_afterJob();
+        return;
+    }
+    if (onOwnThread) {
+        answer(std::move(outgoing), match, fault);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, outgoing = std::move(outgoing), match, fault]() mutable {
+        answer(std::move(outgoing), match, fault);
+    });
+}
+
+void DemoHttpServer::answer(Outgoing outgoing, const Router::Match &match, const std::optional<Fault> &fault)
+{
+    ServerRequest &request = outgoing.request;
     if (fault && fault->expireToken && m_tokenExpirer && !request.bearerToken().isEmpty())
         m_tokenExpirer(request.bearerToken());
 
@@ -102,11 +172,11 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     } else if (match.route && match.route->prepare) {
         if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
             outgoing.reply = std::move(*refusal);
-        } else if (m_workers) {
+        } else if (m_preparers) {
             // The preparation runs on a worker, always: it is what would keep this thread from the
             // other connections. The handler follows here, on this thread.
             auto pending = std::make_shared<Outgoing>(std::move(outgoing));
-            m_workers->run<std::any>(
+            m_preparers->run<std::any>(
                 [prepare = match.route->prepare, request = pending->request] { return prepare(request); },
                 this,
                 [this, pending, fault, handler = match.route->handler](std::any prepared) {
@@ -123,39 +193,12 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             if (fault)
                 outgoing.reply = applyBodyFault(*fault, outgoing.reply);
         }
-    } else if (m_workers && match.route && match.route->onWorkers && !handledInPlace()) {
-        if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
-            outgoing.reply = std::move(*refusal);
-        } else if (std::optional<ServerReply> kept =
-                       match.route->kept ? match.route->kept(request) : std::nullopt) {
-            outgoing.reply = fault ? applyBodyFault(*fault, std::move(*kept)) : std::move(*kept);
-        } else {
-            // The handler runs on a worker; the reply goes on from here, on this thread.
-            auto pending = std::make_shared<Outgoing>(std::move(outgoing));
-            // The worker reads the request where it lies: nothing here touches it until the reply
-            // is back.
-            m_workers->run<ServerReply>(
-                [handler = match.route->handler, pending] { return handler(pending->request); }, this,
-                [this, pending, fault](ServerReply reply) {
-                    pending->reply = fault ? applyBodyFault(*fault, std::move(reply)) : std::move(reply);
-                    deliver(std::move(*pending), fault);
-                });
-            return;
-        }
     } else {
         outgoing.reply = m_router.dispatch(match, request);
         if (fault)
             outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     }
     deliver(std::move(outgoing), fault);
-}
-
-bool DemoHttpServer::handledInPlace()
-{
-    // Asked once per request, as idleCaller() counts the wait since it last asked.
-    const bool idle = m_workers->idleCaller();
-    // While other clients are asking, their next requests would wait behind a handler run here.
-    return idle && !m_https.othersAsked(othersAskingMs);
 }
 
 void DemoHttpServer::deliver(Outgoing outgoing, const std::optional<Fault> &fault)

@@ -8,6 +8,7 @@
 #include "server/kit/ServerWorkers.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSslConfiguration>
 
@@ -21,6 +22,11 @@ class QTimer;
 // answer 405, keep routes outside "/api/mobile" and see unknown paths in the request log) and answers
 // each request through its responder, which is what lets a reply wait for a timer or for other
 // requests, carry any status, or never come at all (a dropped connection).
+//
+// With workers, each connection is served on one of the worker threads: a route marked to run on
+// workers is answered there from start to end. Every other request (a route that writes, a test
+// control call, a request a fault applies to) is answered on this object's thread, which owns what
+// those share (the holds and their timers); its reply is written back on the connection's thread.
 class DemoHttpServer : public QObject {
     Q_OBJECT
 
@@ -52,10 +58,14 @@ public:
     void setLimits(const HttpsServer::Limits &limits) { m_https.setLimits(limits); }
     const HttpsServer &https() const { return m_https; }
 
-    // Routes marked to run on workers run on this many threads from now on (none: every handler
-    // runs on this thread, as it does before this is called).
+    // Connections are served on this many threads from now on, routes marked to run on workers
+    // answered there, and preparations run on as many more (none: everything runs on this thread, as
+    // it does before this is called). The connections served on the threads before are closed.
     void startWorkers(int threads);
-    ServerWorkers *workers() { return m_workers.get(); }
+    // Run on a worker thread after each request it answered and each preparation.
+    void setAfterJob(std::function<void()> task);
+    // Runs `task` on every worker thread, between its jobs, and returns once each has.
+    void onEachWorker(const std::function<void()> &task);
 
     FaultSet &faults() { return m_faults; }
     RequestLog &requestLog() { return m_requestLog; }
@@ -78,10 +88,10 @@ private:
         QTimer *limitTimer = nullptr;
     };
 
+    // On the connection's thread.
     void handle(const HttpRequest &httpRequest, const HttpResponder &responder);
-    // Whether a route marked for the workers runs on this thread instead: one client alone, with no
-    // job out, gets its reply without two thread hand-overs.
-    bool handledInPlace();
+    // On this object's thread: the request named after its route, logged, its fault taken.
+    void answer(Outgoing outgoing, const Router::Match &match, const std::optional<Fault> &fault);
     static ServerRequest copyRequest(const HttpRequest &request);
     ServerReply applyBodyFault(const Fault &fault, ServerReply reply) const;
     // Sends the reply, after its fault's delay or hold.
@@ -97,10 +107,15 @@ private:
     ControlHandler m_controlHandler;
     TokenExpirer m_tokenExpirer;
     QHash<int, HoldGroup> m_holds;
+    // Numbers the requests in the order they are logged.
+    QMutex m_arrival;
     qint64 m_sequence = 0;
     bool m_accessLog = true;
-    // Its threads end (their jobs with them) before the rest of this front goes.
+    std::function<void()> m_afterJob;
+    // Their threads end (their jobs with them) before the rest of this front goes: the connections'
+    // threads, and the preparations'.
     std::unique_ptr<ServerWorkers> m_workers;
+    std::unique_ptr<ServerWorkers> m_preparers;
     // Last, so that it goes (with its connections) before what its requests use.
     HttpsServer m_https;
 };

@@ -145,6 +145,7 @@ QJsonObject Fault::toJson() const
 
 int FaultSet::add(Fault fault)
 {
+    const QMutexLocker locker(&m_lock);
     fault.id = m_nextId++;
     m_faults.append(fault);
     return fault.id;
@@ -165,8 +166,23 @@ bool Fault::matchesQuery(const QUrlQuery &requestQuery) const
     return false;
 }
 
+void FaultSet::clear()
+{
+    const QMutexLocker locker(&m_lock);
+    m_faults.clear();
+}
+
+QList<Fault> FaultSet::faults() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_faults;
+}
+
 std::optional<Fault> FaultSet::take(const QString &routeName, const QUrlQuery &query)
 {
+    const QMutexLocker locker(&m_lock);
+    if (m_faults.isEmpty())
+        return std::nullopt;
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         Fault &fault = m_faults[i];
         if (fault.route != routeName && fault.route != QLatin1String("*"))

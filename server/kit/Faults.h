@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QUrlQuery>
 
@@ -46,17 +47,18 @@ struct Fault {
     QJsonObject toJson() const;
 };
 
-// The faults in force, matched in the order they were added.
+// The faults in force, matched in the order they were added. Safe to use from any thread.
 class FaultSet {
 public:
     int add(Fault fault);
-    void clear() { m_faults.clear(); }
-    const QList<Fault> &faults() const { return m_faults; }
+    void clear();
+    QList<Fault> faults() const;
     // The first fault for the route (and the request's query), with one of its uses taken; nothing
     // when none applies.
     std::optional<Fault> take(const QString &routeName, const QUrlQuery &query = QUrlQuery());
 
 private:
+    mutable QMutex m_lock;
     QList<Fault> m_faults;
     int m_nextId = 1;
 };

@@ -11,7 +11,10 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QThread>
 #include <QTimer>
+
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -180,13 +183,49 @@ Framing scanChunks(const QByteArray &buffer, ChunkScan *scan, qint64 maxBody)
 
 } // namespace
 
+// A thread connections are served on. Their sockets are children of its context, and whatever
+// another thread has for a connection (an answer) is posted to the context.
+struct HttpsServer::Lane {
+    // Lives on the lane's thread.
+    QObject *context = nullptr;
+    // Connections served here, handshakes included: the one with the fewest takes the next.
+    std::atomic<int> connections = 0;
+    // Sockets still in their handshake, by connection; touched on the lane's thread only.
+    QHash<quint64, QSslSocket *> handshaking;
+    // Guards `open`, so that nothing is posted to the context once it is going.
+    QMutex posting;
+    bool open = true;
+
+    bool onThisThread() const { return context->thread() == QThread::currentThread(); }
+
+    // Runs the task on the lane's thread: at once when called there, else once the thread gets to it.
+    // False once the lane is closed (the task does not run).
+    template <typename Task> bool run(Task &&task)
+    {
+        if (onThisThread()) {
+            task();
+            return true;
+        }
+        const QMutexLocker locker(&posting);
+        if (!open)
+            return false;
+        QMetaObject::invokeMethod(context, std::forward<Task>(task), Qt::QueuedConnection);
+        return true;
+    }
+};
+
 struct HttpsServer::Connection {
     QPointer<QSslSocket> socket;
+    // The thread it is served on.
+    std::shared_ptr<HttpsServer::Lane> lane;
+    // The socket is gone (read from any thread).
+    std::atomic<bool> gone = false;
     QByteArray buffer;
     // A request is being answered; the next one waits in the socket.
     bool busy = false;
-    // Closed by the server (a dropped or last exchange): nothing more is read or written.
-    bool closed = false;
+    // Closed by the server (a dropped or last exchange): nothing more is read or written. Read from
+    // any thread.
+    std::atomic<bool> closed = false;
     // "100 Continue" went out for the request whose body is awaited.
     bool continued = false;
     // The handler runs for a request of this connection: an answer given inside it leaves the reading
@@ -264,13 +303,17 @@ struct HttpsServer::Connection {
     qint64 idleTimeLeft() const { return idleTimeoutMs - quiet.elapsed(); }
 };
 
-struct HttpResponder::Exchange {
+struct HttpResponder::Exchange : std::enable_shared_from_this<HttpResponder::Exchange> {
     QPointer<HttpsServer> server;
     std::shared_ptr<HttpsServer::Connection> connection;
     bool head = false;
     // The client asked to close the connection after this exchange (or spoke HTTP/1.0).
     bool closeAfter = false;
-    bool answered = false;
+    // Set by the first answer, on whichever thread gives it.
+    std::atomic<bool> answered = false;
+
+    // On the connection's thread.
+    void write(const HttpResponse &response);
 };
 
 QByteArray HttpRequest::path() const
@@ -310,28 +353,37 @@ constexpr qint64 streamChunkBytes = 256 * 1024;
 
 void HttpResponder::respond(const HttpResponse &response) const
 {
-    if (!m_exchange || m_exchange->answered)
+    if (!m_exchange || m_exchange->answered.exchange(true))
         return;
-    m_exchange->answered = true;
-    const std::shared_ptr<HttpsServer::Connection> &connection = m_exchange->connection;
+    HttpsServer::Lane &lane = *m_exchange->connection->lane;
+    if (lane.onThisThread()) {
+        m_exchange->write(response);
+        return;
+    }
+    // Nothing is written once the connection's thread has closed its connections.
+    lane.run([exchange = m_exchange, response] { exchange->write(response); });
+}
+
+void HttpResponder::Exchange::write(const HttpResponse &response)
+{
     QSslSocket *socket = connection->socket;
     // The client may have gone while the reply waited.
     if (!socket || connection->closed || socket->state() != QAbstractSocket::ConnectedState)
         return;
     if (!response.bodySource) {
-        socket->write(serialise(response, m_exchange->head, m_exchange->closeAfter));
-        finish(m_exchange);
+        socket->write(serialise(response, head, closeAfter));
+        finish(shared_from_this());
         return;
     }
 
     // A streamed body: the header now, the body piece by piece as the client takes it.
-    HttpResponse head = response;
-    head.body.clear();
-    head.bodySource = nullptr;
-    head.headers.append({"Content-Length", QByteArray::number(response.bodyLength)});
-    socket->write(serialise(head, m_exchange->head, m_exchange->closeAfter));
-    if (m_exchange->head || withoutBody(response.status) || response.bodyLength <= 0) {
-        finish(m_exchange);
+    HttpResponse start = response;
+    start.body.clear();
+    start.bodySource = nullptr;
+    start.headers.append({"Content-Length", QByteArray::number(response.bodyLength)});
+    socket->write(serialise(start, head, closeAfter));
+    if (head || withoutBody(response.status) || response.bodyLength <= 0) {
+        finish(shared_from_this());
         return;
     }
     struct Stream {
@@ -345,7 +397,7 @@ void HttpResponder::respond(const HttpResponse &response) const
     auto stream = std::make_shared<Stream>();
     stream->source = response.bodySource;
     stream->length = response.bodyLength;
-    const std::shared_ptr<Exchange> exchange = m_exchange;
+    const std::shared_ptr<Exchange> exchange = shared_from_this();
     const auto feed = [stream, exchange] {
         QSslSocket *s = exchange->connection->socket;
         if (stream->feeding)
@@ -410,20 +462,59 @@ void HttpResponder::finish(const std::shared_ptr<Exchange> &exchange)
 
 void HttpResponder::drop() const
 {
-    if (!m_exchange || m_exchange->answered)
+    if (!m_exchange || m_exchange->answered.exchange(true))
         return;
-    m_exchange->answered = true;
-    m_exchange->connection->close();
+    m_exchange->connection->lane->run([connection = m_exchange->connection] { connection->close(); });
 }
 
 bool HttpResponder::isValid() const
 {
-    return m_exchange && m_exchange->connection->socket && !m_exchange->connection->closed;
+    return m_exchange && !m_exchange->connection->gone && !m_exchange->connection->closed;
 }
 
-HttpsServer::HttpsServer(QObject *parent) : QObject(parent) {}
+HttpsServer::HttpsServer(QObject *parent) : QObject(parent), m_home(std::make_shared<Lane>())
+{
+    m_home->context = this;
+}
 
-HttpsServer::~HttpsServer() = default;
+HttpsServer::~HttpsServer()
+{
+    closeLanes();
+}
+
+void HttpsServer::setConnectionThreads(const QList<QThread *> &threads)
+{
+    closeLanes();
+    for (QThread *thread : threads) {
+        auto lane = std::make_shared<Lane>();
+        lane->context = new QObject;
+        lane->context->moveToThread(thread);
+        m_lanes.append(std::move(lane));
+    }
+    m_nextLane = 0;
+}
+
+void HttpsServer::closeLanes()
+{
+    for (const std::shared_ptr<Lane> &lane : std::as_const(m_lanes)) {
+        {
+            const QMutexLocker locker(&lane->posting);
+            lane->open = false;
+        }
+        // What was posted before runs first; then its connections close, on their thread.
+        QObject *context = lane->context;
+        if (context->thread()->isRunning()) {
+            QMetaObject::invokeMethod(
+                context,
+                [context] {
+                    qDeleteAll(context->findChildren<QSslSocket *>(Qt::FindDirectChildrenOnly));
+                    context->deleteLater();
+                },
+                Qt::BlockingQueuedConnection);
+        }
+    }
+    m_lanes.clear();
+}
 
 quint16 HttpsServer::listen(const QSslConfiguration &tls, const QHostAddress &address, quint16 port,
                             QString *error)
@@ -451,11 +542,6 @@ quint16 HttpsServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port
     if (listening != 0)
         listen(tls, QHostAddress::LocalHostIPv6, listening);
     return listening;
-}
-
-bool HttpsServer::othersAsked(qint64 withinMs) const
-{
-    return m_otherAskedAt >= 0 && m_lastAskedAt - m_otherAskedAt < withinMs;
 }
 
 quint16 HttpsServer::port() const
@@ -491,60 +577,135 @@ bool HttpsServer::loadTls(const QString &folder, QSslConfiguration *configuratio
 
 void HttpsServer::accept(qintptr descriptor, const QSslConfiguration &tls)
 {
-    auto *socket = new QSslSocket(this);
+    // Counted here, in the order the connections come, whichever thread serves them.
+    sockaddr_storage address{};
+    socklen_t addressLength = sizeof address;
+    const QHostAddress peer =
+        ::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&address), &addressLength) == 0
+            ? QHostAddress(reinterpret_cast<const sockaddr *>(&address))
+            : QHostAddress();
+    const std::shared_ptr<Lane> lane = nextLane();
+    const quint64 id = ++m_lastConnectionId;
+    QList<Handshake> over;
+    bool admitted = false;
+    {
+        const QMutexLocker locker(&m_shared);
+        // One address cannot hold every descriptor of the process: past its bound a new connection
+        // of it is closed before its handshake, and the others are still served.
+        int &open = m_openByPeer[peer];
+        admitted = open < qMax(1, m_limits.maxConnectionsPerPeer);
+        if (admitted) {
+            ++open;
+            // A client that never completes its handshake costs a slot for a bounded time; past the
+            // cap the oldest such client makes room, so that the listener keeps serving the ones
+            // that do.
+            m_handshaking.append({id, lane});
+            while (m_handshaking.size() > qMax(1, m_limits.maxPendingHandshakes))
+                over.append(m_handshaking.takeFirst());
+        } else if (open == 0) {
+            m_openByPeer.remove(peer);
+        }
+    }
+    if (admitted) {
+        ++lane->connections;
+        admitted =
+            lane->run([this, lane, descriptor, tls, id, peer] { open(lane, descriptor, tls, id, peer); });
+        if (!admitted)
+            closed(*lane, id, peer);
+    }
+    // Each on its own connection's thread, after the socket was made there.
+    for (const Handshake &handshake : std::as_const(over))
+        handshake.lane->run(
+            [this, other = handshake.lane, oldest = handshake.id] { dropHandshake(*other, oldest); });
+    if (!admitted) {
+        QTcpSocket closing;
+        if (closing.setSocketDescriptor(descriptor))
+            closing.abort();
+    }
+}
+
+void HttpsServer::closed(Lane &lane, quint64 id, const QHostAddress &peer)
+{
+    lane.handshaking.remove(id);
+    --lane.connections;
+    const QMutexLocker locker(&m_shared);
+    handshakeOver(id);
+    if (--m_openByPeer[peer] <= 0)
+        m_openByPeer.remove(peer);
+}
+
+std::shared_ptr<HttpsServer::Lane> HttpsServer::nextLane()
+{
+    if (m_lanes.isEmpty())
+        return m_home;
+    // The fewest connections; among equals, the next in turn.
+    const int count = int(m_lanes.size());
+    int chosen = m_nextLane % count;
+    for (int step = 1; step < count; ++step) {
+        const int index = (m_nextLane + step) % count;
+        if (m_lanes.at(index)->connections.load() < m_lanes.at(chosen)->connections.load())
+            chosen = index;
+    }
+    m_nextLane = (chosen + 1) % count;
+    return m_lanes.at(chosen);
+}
+
+void HttpsServer::handshakeOver(quint64 id)
+{
+    const auto found = std::find_if(m_handshaking.cbegin(), m_handshaking.cend(),
+                                    [id](const Handshake &handshake) { return handshake.id == id; });
+    if (found != m_handshaking.cend())
+        m_handshaking.erase(found);
+}
+
+void HttpsServer::open(const std::shared_ptr<Lane> &lane, qintptr descriptor, const QSslConfiguration &tls,
+                       quint64 id, const QHostAddress &peer)
+{
+    auto *socket = new QSslSocket(lane->context);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
+        closed(*lane, id, peer);
         return;
     }
-    // One address cannot hold every descriptor of the process: past its bound a new connection of it
-    // is closed before its handshake, and the others are still served.
-    const QHostAddress peer = socket->peerAddress();
-    if (m_openByPeer.value(peer) >= qMax(1, m_limits.maxConnectionsPerPeer)) {
-        socket->abort();
-        delete socket;
-        return;
-    }
-    ++m_openByPeer[peer];
-    connect(socket, &QObject::destroyed, this, [this, peer] {
-        if (--m_openByPeer[peer] <= 0)
-            m_openByPeer.remove(peer);
-    });
+    connect(socket, &QObject::destroyed, lane->context, [this, lane, id, peer] { closed(*lane, id, peer); });
     socket->setReadBufferSize(socketBufferBytes);
     socket->setSslConfiguration(tls);
-    // A client that never completes its handshake costs a slot for a bounded time; past the cap the
-    // oldest such client makes room, so that the listener keeps serving the ones that do.
-    m_handshaking.append(socket);
-    while (m_handshaking.size() > qMax(1, m_limits.maxPendingHandshakes))
-        dropHandshake(m_handshaking.constFirst());
-    connect(socket, &QObject::destroyed, this, [this, socket] { m_handshaking.removeOne(socket); });
+    lane->handshaking.insert(id, socket);
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QSslSocket::encrypted, this, [this, socket] {
-        m_handshaking.removeOne(socket);
-        startConnection(socket);
+    connect(socket, &QSslSocket::encrypted, socket, [this, lane, socket, id] {
+        // Too late: it was closed to make room.
+        if (!lane->handshaking.remove(id))
+            return;
+        {
+            const QMutexLocker locker(&m_shared);
+            handshakeOver(id);
+        }
+        startConnection(lane, socket);
     });
-    connect(socket, &QSslSocket::errorOccurred, this, [this, socket] {
-        if (m_handshaking.contains(socket))
-            dropHandshake(socket);
-    });
-    QTimer::singleShot(m_limits.handshakeTimeoutMs, socket, [this, socket] {
-        if (m_handshaking.contains(socket))
-            dropHandshake(socket);
-    });
+    connect(socket, &QSslSocket::errorOccurred, socket, [this, lane, id] { dropHandshake(*lane, id); });
+    QTimer::singleShot(m_limits.handshakeTimeoutMs, socket, [this, lane, id] { dropHandshake(*lane, id); });
     socket->startServerEncryption();
 }
 
-void HttpsServer::dropHandshake(QSslSocket *socket)
+void HttpsServer::dropHandshake(Lane &lane, quint64 id)
 {
-    m_handshaking.removeOne(socket);
-    socket->disconnect(this);
+    QSslSocket *socket = lane.handshaking.take(id);
+    if (!socket)
+        return;
+    {
+        const QMutexLocker locker(&m_shared);
+        handshakeOver(id);
+    }
     socket->abort();
     socket->deleteLater();
 }
 
-void HttpsServer::startConnection(QSslSocket *socket)
+void HttpsServer::startConnection(const std::shared_ptr<Lane> &lane, QSslSocket *socket)
 {
     auto connection = std::make_shared<Connection>();
     connection->socket = socket;
+    connection->lane = lane;
+    connect(socket, &QObject::destroyed, lane->context, [connection] { connection->gone = true; });
     connection->idle = new QTimer(socket);
     connection->idle->setSingleShot(true);
     connection->idleTimeoutMs = m_limits.idleTimeoutMs;
@@ -595,7 +756,8 @@ void HttpsServer::startConnection(QSslSocket *socket)
         QTimer::singleShot(lingerMs + 1000, connection->socket.data(),
                            [socket = connection->socket] { socket->abort(); });
     });
-    connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
+    // On the socket's thread, the lane's.
+    connect(socket, &QSslSocket::readyRead, socket, [this, connection] { readFrom(connection); });
     connection->markActive();
     if (socket->bytesAvailable() > 0)
         readFrom(connection);
@@ -719,7 +881,10 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
         }
     }
     const qsizetype held = head.chunked || room > 0 ? buffer.size() : end;
-    m_peakBodyBytes = qMax<qint64>(m_peakBodyBytes, held - head.bodyStart);
+    for (qint64 peak = m_peakBodyBytes.load(); held - head.bodyStart > peak;) {
+        if (m_peakBodyBytes.compare_exchange_weak(peak, held - head.bodyStart))
+            break;
+    }
     if (room > 0) {
         // The body's time runs from the end of its head, not from its last byte.
         if (connection->bodyTimer && !connection->bodyTimer->isActive())
@@ -756,15 +921,6 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
                                                  : hasToken(connectionOptions, "close");
     HttpResponder responder;
     responder.m_exchange = std::move(exchange);
-    if (!m_clock.isValid())
-        m_clock.start();
-    const qint64 now = m_clock.elapsed();
-    if (m_lastAsker != connection.get()) {
-        if (m_lastAsker)
-            m_otherAskedAt = m_lastAskedAt;
-        m_lastAsker = connection.get();
-    }
-    m_lastAskedAt = now;
     connection->dispatching = true;
     if (m_handler)
         m_handler(request, responder);

@@ -3,25 +3,29 @@
 #include "common/HttpHead.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QSslConfiguration>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class QSslSocket;
 class QTcpServer;
+class QThread;
 
 // HTTP/1.1 over TLS on the loopback, on Qt alone: the front of the demo server (DemoHttpServer) and
 // the tests' local HTTPS server (testsupport/TestHttpsServer) both run on it. It hands over each
 // request as it arrived and writes each reply as given, whenever it is given: at once, later (a held
-// reply), or never, the connection closed instead (a dropped connection).
+// reply), or never, the connection closed instead (a dropped connection). A connection is served
+// wholly on one thread (its TLS, reading, the handler and the writing): the server's own, or one of
+// the threads it is given to serve connections on.
 
 // One request, bytes as sent.
 struct HttpRequest {
@@ -57,7 +61,7 @@ struct HttpResponse {
 
 // The answer to one request; copies answer the same request and only the first answer counts. The
 // connection reads its next request once this one is answered. A responder outliving its connection
-// does nothing.
+// does nothing. It may be answered from any thread: the answer is written on the connection's own.
 class HttpResponder {
 public:
     HttpResponder() = default;
@@ -112,9 +116,10 @@ public:
     void setLimits(const Limits &limits) { m_limits = limits; }
     const Limits &limits() const { return m_limits; }
     // The most body bytes ever held at once for one request, so that a test can check the limit.
-    qint64 peakBodyBytes() const { return m_peakBodyBytes; }
+    qint64 peakBodyBytes() const { return m_peakBodyBytes.load(); }
 
-    // Every request goes to the handler; without one, requests get an empty 404.
+    // Every request goes to the handler, called on its connection's thread; without one, requests get
+    // an empty 404.
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // Listens with TLS on this address; port 0 picks a free one. Returns the port, or 0 with a reason.
@@ -125,9 +130,11 @@ public:
     quint16 listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error = nullptr);
     // The port of the first address listened on; 0 before.
     quint16 port() const;
-    // Called from a handler: whether a connection other than the one of the request handed over
-    // sent a request less than `withinMs` before it (other clients are asking now).
-    bool othersAsked(qint64 withinMs) const;
+    // Each connection accepted from now on is served on one of these threads, the one serving the
+    // fewest (in turn among equals), rather than on this object's thread; none: on this object's
+    // thread again. The connections served on the threads given before are closed first, on their
+    // threads: this returns once they are. The threads must run until then.
+    void setConnectionThreads(const QList<QThread *> &threads);
 
     // The TLS configuration of a server from "server.crt" and "server.key" (PEM, RSA) in a folder.
     static bool loadTls(const QString &folder, QSslConfiguration *configuration, QString *error);
@@ -135,25 +142,43 @@ public:
 private:
     friend class HttpResponder;
     struct Connection;
+    struct Lane;
+    // A connection accepted and not yet through its handshake, by the order it came in.
+    struct Handshake {
+        quint64 id = 0;
+        std::shared_ptr<Lane> lane;
+    };
     void accept(qintptr descriptor, const QSslConfiguration &tls);
-    void startConnection(QSslSocket *socket);
+    std::shared_ptr<Lane> nextLane();
+    // On the lane's thread: makes the connection's socket and starts its handshake.
+    void open(const std::shared_ptr<Lane> &lane, qintptr descriptor, const QSslConfiguration &tls, quint64 id,
+              const QHostAddress &peer);
+    // On the lane's thread: the connection is gone, and counts out of its lane's and its peer's.
+    void closed(Lane &lane, quint64 id, const QHostAddress &peer);
+    void startConnection(const std::shared_ptr<Lane> &lane, QSslSocket *socket);
     void readFrom(const std::shared_ptr<Connection> &connection);
     // Reads what the buffer holds of the current request and dispatches it once complete; returns how
     // many more bytes of it may be buffered (0 once it is dispatched or refused).
     qsizetype takeRequest(const std::shared_ptr<Connection> &connection);
-    void dropHandshake(QSslSocket *socket);
+    // On the lane's thread: closes the connection if it is still in its handshake.
+    void dropHandshake(Lane &lane, quint64 id);
+    // Takes the connection out of those in their handshake (under m_shared).
+    void handshakeOver(quint64 id);
+    void closeLanes();
 
     QList<QTcpServer *> m_servers;
+    // This object's own thread, and the threads given to serve connections on.
+    std::shared_ptr<Lane> m_home;
+    QList<std::shared_ptr<Lane>> m_lanes;
+    int m_nextLane = 0;
+    quint64 m_lastConnectionId = 0;
+    // Guards what the connections' threads share: the handshakes and the counts by peer.
+    QMutex m_shared;
     // Oldest first.
-    QList<QSslSocket *> m_handshaking;
+    QList<Handshake> m_handshaking;
     // Open connections by peer address.
     QHash<QHostAddress, int> m_openByPeer;
-    // The connection of the last request handed over and when (ms of m_clock), and the last other one.
-    const void *m_lastAsker = nullptr;
-    qint64 m_lastAskedAt = 0;
-    qint64 m_otherAskedAt = -1;
-    QElapsedTimer m_clock;
     Handler m_handler;
     Limits m_limits;
-    qint64 m_peakBodyBytes = 0;
+    std::atomic<qint64> m_peakBodyBytes = 0;
 };

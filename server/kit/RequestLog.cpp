@@ -64,6 +64,7 @@ constexpr qsizetype waitingBytesFloor = 1024 * 1024;
 
 void RequestLog::setLimits(const Limits &limits)
 {
+    const QMutexLocker locker(&m_lock);
     settle();
     m_limits = limits;
     trim();
@@ -71,6 +72,7 @@ void RequestLog::setLimits(const Limits &limits)
 
 void RequestLog::clear()
 {
+    const QMutexLocker locker(&m_lock);
     m_waiting.clear();
     m_waitingBytes = 0;
     m_entries = QJsonArray();
@@ -80,12 +82,14 @@ void RequestLog::clear()
 
 QJsonArray RequestLog::entries() const
 {
+    const QMutexLocker locker(&m_lock);
     settle();
     return m_entries;
 }
 
 qsizetype RequestLog::totalBytes() const
 {
+    const QMutexLocker locker(&m_lock);
     settle();
     return m_totalBytes;
 }
@@ -114,6 +118,7 @@ void RequestLog::record(const ServerRequest &request)
     waiting.heldBytes = request.body.size() + request.encodedPath.size() + request.rawQuery.size();
     for (const auto &field : request.headers)
         waiting.heldBytes += field.first.size() + field.second.size();
+    const QMutexLocker locker(&m_lock);
     m_waitingBytes += waiting.heldBytes;
     m_waiting.append(std::move(waiting));
     // More than the log holds: the oldest would be pushed out by the newer ones whatever their size,

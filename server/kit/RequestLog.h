@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMutex>
 
 // What arrived, for tests to read: method, path, query, header fields and body, with credentials,
 // tokens, passwords and codes replaced before they are stored. Holds the latest entries only, within a
@@ -12,7 +13,7 @@
 // Recording keeps the request as it came; its entry is made (redacted, cut and measured) only when
 // the log is read, or when the requests waiting for that grow large. What the entries and their size
 // are does not depend on when they are made: a request that would already have been pushed out by
-// later ones is never made into an entry at all.
+// later ones is never made into an entry at all. Safe to use from any thread.
 class RequestLog {
 public:
     struct Limits {
@@ -56,6 +57,8 @@ private:
     void settle() const;
     void trim() const;
 
+    // Guards everything below.
+    mutable QMutex m_lock;
     Limits m_limits;
     mutable QList<Waiting> m_waiting;
     mutable qsizetype m_waitingBytes = 0;

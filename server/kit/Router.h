@@ -36,8 +36,8 @@ public:
         // connection of its own) and locks whatever else it shares: it may run on a worker thread.
         bool onWorkers = false;
         // The reply the route kept for this request, if it has one, found without reading the
-        // tables: it goes out from the calling thread instead of a worker. Asked once the request is
-        // admitted (it names its signed-in user).
+        // tables: it goes out without the handler. Asked once the request is admitted (it names its
+        // signed-in user), on the thread the handler would run on.
         std::function<std::optional<ServerReply>(const ServerRequest &request)> kept;
         // Work the handler needs that takes long and only reads the tables (a password checked
         // against its stored hash): it runs on a worker thread, so that the server's thread goes on

@@ -1,6 +1,5 @@
 #include "server/kit/ServerWorkers.h"
 
-#include <QAbstractEventDispatcher>
 #include <QThread>
 
 ServerWorkers::ServerWorkers(int threads)
@@ -15,21 +14,10 @@ ServerWorkers::ServerWorkers(int threads)
         m_threads.append(thread);
         m_workers.append(worker);
     }
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        m_waiting = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                     [this] { m_callerWaited = true; });
-}
-
-bool ServerWorkers::idleCaller()
-{
-    const bool idle = m_pending == 0 && m_callerWaited;
-    m_callerWaited = false;
-    return idle;
 }
 
 ServerWorkers::~ServerWorkers()
 {
-    QObject::disconnect(m_waiting);
     // Each thread ends its queued jobs' events unrun; what it holds goes with it (thread-local).
     for (QThread *thread : std::as_const(m_threads)) {
         thread->quit();

@@ -6,8 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QSslSocket>
+#include <QTcpSocket>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,11 +46,40 @@ QByteArray get(const QByteArray &target)
     return "GET " + target + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
 }
 
+// Threads to serve connections on, running until they go (after the server that uses them).
+class ConnectionThreads {
+public:
+    explicit ConnectionThreads(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_threads.push_back(std::make_unique<QThread>());
+            m_threads.back()->start();
+        }
+    }
+    ~ConnectionThreads()
+    {
+        for (const auto &thread : m_threads) {
+            thread->quit();
+            thread->wait();
+        }
+    }
+    QList<QThread *> threads() const
+    {
+        QList<QThread *> list;
+        for (const auto &thread : m_threads)
+            list.append(thread.get());
+        return list;
+    }
+
+private:
+    std::vector<std::unique_ptr<QThread>> m_threads;
+};
+
 } // namespace
 
 // How the kit's HTTPS server takes the requests of one keep-alive connection: one at a time and in
-// order, whether each is answered inside its handler or later, and how long a connection may stay
-// silent.
+// order, whether each is answered inside its handler or later (from another thread too, where the
+// connection is served on a thread of its own), and how long a connection may stay silent.
 class TestHttpsConnections : public QObject {
     Q_OBJECT
 
@@ -95,29 +128,46 @@ private slots:
         // Every n-th request is answered on a later turn of the event loop instead of inside its
         // handler; 0 for none.
         QTest::addColumn<int>("laterEvery");
-        QTest::newRow("three, answered at once") << 3 << 0;
-        QTest::newRow("more than one read takes, answered at once") << 50 << 0;
-        QTest::newRow("some answered later") << 50 << 7;
-        QTest::newRow("each answered later") << 12 << 1;
+        // Threads the server serves its connections on (a later answer comes from the test's
+        // thread, another one); 0 for none.
+        QTest::addColumn<int>("threads");
+        QTest::newRow("three, answered at once") << 3 << 0 << 0;
+        QTest::newRow("more than one read takes, answered at once") << 50 << 0 << 0;
+        QTest::newRow("some answered later") << 50 << 7 << 0;
+        QTest::newRow("each answered later") << 12 << 1 << 0;
+        QTest::newRow("on a thread, answered at once") << 50 << 0 << 3;
+        QTest::newRow("on a thread, some answered from another") << 50 << 7 << 3;
+        QTest::newRow("on a thread, each answered from another") << 12 << 1 << 3;
     }
 
     // Requests sent together on one connection each reach the handler only once the one before is
-    // answered, and the replies come back in the order the requests were sent.
+    // answered, and the replies come back in the order the requests were sent. Served on a thread,
+    // every request of the connection reaches the handler on that one thread.
     void pipelinedRequestsAreAnsweredInOrder()
     {
         QFETCH(int, count);
         QFETCH(int, laterEvery);
+        QFETCH(int, threads);
 
+        const ConnectionThreads connectionThreads(threads);
         HttpsServer server;
-        int handled = 0;
-        bool overlapped = false;
-        bool answering = false;
+        server.setConnectionThreads(connectionThreads.threads());
+        std::atomic<int> handled = 0;
+        std::atomic<bool> overlapped = false;
+        std::atomic<bool> answering = false;
+        std::atomic<QThread *> handlerThread = nullptr;
+        std::atomic<bool> threadChanged = false;
         server.setHandler([&](const HttpRequest &request, const HttpResponder &responder) {
+            QThread *expected = nullptr;
+            if (!handlerThread.compare_exchange_strong(expected, QThread::currentThread()) &&
+                expected != QThread::currentThread())
+                threadChanged = true;
             overlapped = overlapped || answering;
-            ++handled;
+            const int number = ++handled;
             const HttpResponse response{200, {{"Content-Type", "text/plain"}}, request.target};
-            if (laterEvery > 0 && handled % laterEvery == 0) {
+            if (laterEvery > 0 && number % laterEvery == 0) {
                 answering = true;
+                // On the server's thread, the test's.
                 QTimer::singleShot(0, &server, [&answering, responder, response] {
                     answering = false;
                     responder.respond(response);
@@ -145,6 +195,55 @@ private slots:
         // The connection takes the next request after all that.
         socket->write(get("/after"));
         QCOMPARE(readReplies(*socket, 1), QList<QByteArray>{"/after"});
+        QVERIFY(!threadChanged);
+        if (threads > 0)
+            QVERIFY(connectionThreads.threads().contains(handlerThread.load()));
+        else
+            QCOMPARE(handlerThread.load(), server.thread());
+    }
+
+    void aHandshakeClosedToMakeRoomLeavesItsPeersCount_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("on the server's thread") << 0;
+        QTest::newRow("on threads of their own") << 3;
+    }
+
+    // Connections that never start TLS, each closed to make room for the next, count out of their
+    // address's connections again: past the bound on connections from one address, it is still
+    // served.
+    void aHandshakeClosedToMakeRoomLeavesItsPeersCount()
+    {
+        QFETCH(int, threads);
+        const ConnectionThreads connectionThreads(threads);
+        HttpsServer server;
+        server.setConnectionThreads(connectionThreads.threads());
+        HttpsServer::Limits limits;
+        limits.maxPendingHandshakes = 1;
+        limits.maxConnectionsPerPeer = 3;
+        server.setLimits(limits);
+        server.setHandler([](const HttpRequest &request, const HttpResponder &responder) {
+            responder.respond({200, {}, request.target});
+        });
+        QString error;
+        QVERIFY2(server.listen(m_tls, QHostAddress::LocalHost, 0, &error) != 0, qPrintable(error));
+
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 8; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(silent.back()->waitForConnected(10000));
+            // The one before makes room for this one.
+            if (i > 0) {
+                QTcpSocket &before = *silent.at(silent.size() - 2);
+                QVERIFY(
+                    waitUntil([&] { return before.state() == QAbstractSocket::UnconnectedState; }, 10000));
+            }
+        }
+        auto socket = connectTo(server);
+        QVERIFY(socket);
+        socket->write(get("/served"));
+        QCOMPARE(readReplies(*socket, 1), QList<QByteArray>{"/served"});
     }
 
     // Silence is counted from the last request or answer: a connection that keeps talking outlives
