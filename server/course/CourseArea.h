@@ -30,7 +30,8 @@ class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
         : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
-          m_listOrders(database), m_departments(database), m_learnerCounts(database), m_listed(database, 1024)
+          m_listOrders(database), m_departments(database), m_learnerCounts(database),
+          m_listed(database, 1024), m_courses(database, 1024)
     {
     }
 
@@ -72,8 +73,15 @@ private:
     static QString coursePage(const QString &where, const QString &order,
                               const QString &columns = QStringLiteral("*"));
     static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
-    // The course as this learner may open it: nothing for an unknown course or another team's.
+    // The course as this learner may open it: nothing for an unknown course or another team's. The
+    // course's own columns come from its kept part (courseParts()); the learner's enrolment is read.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
+    // What a course's row and its prerequisites hold for every learner, read once per course until the
+    // tables change; nothing when the read failed (the next request reads again).
+    struct CourseParts;
+    using CoursePartsRef = std::shared_ptr<const CourseParts>;
+    CoursePartsRef courseParts(qint64 courseId) const;
+    CoursePartsRef makeCourseParts(qint64 courseId) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
     std::optional<CourseRow> requestedCourse(const ServerRequest &request, const Viewer &viewer) const;
     // What a course's units, items and sessions send that is the same for every learner (CourseRows.h),
@@ -82,10 +90,12 @@ private:
     using OutlineRef = std::shared_ptr<const Outline>;
     OutlineRef outline(qint64 courseId, const QString &origin) const;
     OutlineRef makeOutline(qint64 courseId, const QString &origin) const;
-    // The learner's part of a course's outline, read per request: completed items, watched times,
-    // test attempts and assignment submissions.
+    // The learner's part of a course's outline, read per request in one statement: completed items,
+    // watched times, test attempts and assignment submissions; with `parts` (the detail) also the
+    // learner's achievements in the course and their visits of its prerequisites.
     struct Progress;
-    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer) const;
+    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer,
+                      const CourseParts *parts = nullptr) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the
@@ -128,4 +138,5 @@ private:
     };
     std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
     KeyedFromRows<std::optional<ListedCourse>> m_listed;
+    KeyedFromRows<CoursePartsRef> m_courses;
 };

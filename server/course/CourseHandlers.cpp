@@ -399,58 +399,37 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     const OutlineRef outline = this->outline(course->id, viewer.origin);
     if (!outline)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    Progress learner = progress(*course, *outline, viewer);
+    // The course's prerequisites as every learner gets them, with the learner's state in each.
+    const CoursePartsRef parts = courseParts(course->id);
+    const LearnerCountsRef counts = learnerCounts(viewer.userId);
+    if (!parts || !counts)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    Progress learner = progress(*course, *outline, viewer, parts.get());
     learner.expandedUnit = expandedUnit;
-
-    QJsonArray achievements;
-    std::optional<Database::Rows> achievementRows = m_database.run(
-        text("SELECT payload FROM course_achievements WHERE user_id = ? AND course_id = ? ORDER BY rowid"),
-        {viewer.userId, course->id});
-    while (achievementRows && achievementRows->next())
-        achievements.append(
-            withOrigin(parseObject(achievementRows->value(QStringLiteral("payload"))), viewer.origin));
+    const QJsonArray &achievements = learner.achievements;
 
     QJsonArray prerequisites;
-    std::optional<Database::Rows> prerequisiteRows = m_database.run(
-        text("SELECT r.id AS id, r.prerequisite_id AS prerequisite_id, r.is_mandatory AS is_mandatory,"
-             " r.is_published AS is_published, r.status AS status, pc.name AS name, pc.has_cover AS "
-             "has_cover, pc.access_right AS access_right,"
-             " pc.item_count AS item_count,"
-             " (SELECT COUNT(*) FROM course_item_progress p WHERE p.user_id = ? AND p.course_id = pc.id)"
-             " AS done,"
-             " (SELECT last_visited_at FROM course_enrolments e WHERE e.user_id = ? AND e.course_id = pc.id)"
-             " AS last_visited_at"
-             " FROM course_prerequisites r JOIN courses pc ON pc.id = r.prerequisite_id"
-             " WHERE r.course_id = ? ORDER BY r.id"),
-        {viewer.userId, viewer.userId, course->id});
-    while (prerequisiteRows && prerequisiteRows->next()) {
-        const qint64 prerequisiteId = prerequisiteRows->value(QStringLiteral("prerequisite_id")).toLongLong();
-        const qint64 count = prerequisiteRows->value(QStringLiteral("item_count")).toLongLong();
-        const qint64 done = prerequisiteRows->value(QStringLiteral("done")).toLongLong();
-        const QVariant spelt = prerequisiteRows->value(QStringLiteral("status"));
-        const QString state =
-            !spelt.isNull()              ? spelt.toString()
-            : count > 0 && done >= count ? QStringLiteral("Completed")
-            : done > 0 || !prerequisiteRows->value(QStringLiteral("last_visited_at")).isNull()
-                ? QStringLiteral("In Progress")
-                : QStringLiteral("Yet to start");
-        prerequisites.append(QJsonObject{
-            {QStringLiteral("id"), prerequisiteRows->value(QStringLiteral("id")).toLongLong()},
-            {QStringLiteral("prerequisite_id"), prerequisiteId},
-            {QStringLiteral("is_mandatory"),
-             prerequisiteRows->value(QStringLiteral("is_mandatory")).toBool()},
-            {QStringLiteral("prerequisite_name"), prerequisiteRows->value(QStringLiteral("name")).toString()},
-            {QStringLiteral("prerequisite_image"),
-             prerequisiteRows->value(QStringLiteral("has_cover")).toBool()
-                 ? QStringLiteral("%1/storage/course-media/cover-%2.png")
-                       .arg(viewer.origin)
-                       .arg(prerequisiteId)
-                 : QString()},
-            {QStringLiteral("is_published"),
-             prerequisiteRows->value(QStringLiteral("is_published")).toBool()},
-            {QStringLiteral("status"), state},
-            {QStringLiteral("access_right"),
-             prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
+    for (const CourseParts::Prerequisite &prerequisite : parts->prerequisites) {
+        const qint64 count = prerequisite.itemCount;
+        const qint64 done = counts->done.value(prerequisite.courseId);
+        const QString state = !prerequisite.status.isNull() ? prerequisite.status.toString()
+                              : count > 0 && done >= count  ? QStringLiteral("Completed")
+                              : done > 0 || !learner.prerequisiteVisits.value(prerequisite.courseId).isNull()
+                                  ? QStringLiteral("In Progress")
+                                  : QStringLiteral("Yet to start");
+        prerequisites.append(
+            QJsonObject{{QStringLiteral("id"), prerequisite.id},
+                        {QStringLiteral("prerequisite_id"), prerequisite.courseId},
+                        {QStringLiteral("is_mandatory"), prerequisite.mandatory},
+                        {QStringLiteral("prerequisite_name"), prerequisite.name},
+                        {QStringLiteral("prerequisite_image"),
+                         prerequisite.hasCover ? QStringLiteral("%1/storage/course-media/cover-%2.png")
+                                                     .arg(viewer.origin)
+                                                     .arg(prerequisite.courseId)
+                                               : QString()},
+                        {QStringLiteral("is_published"), prerequisite.published},
+                        {QStringLiteral("status"), state},
+                        {QStringLiteral("access_right"), prerequisite.accessRight}});
     }
 
     // Written member by member, in the sorted order a QJsonObject of the same members keeps; a

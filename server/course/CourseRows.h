@@ -425,6 +425,11 @@ struct CourseArea::Outline {
     bool hasVideo = false;
     QList<qint64> testIds;
     QList<qint64> assignmentIds;
+    // The ids the learner's values are read by, as JSON arrays (bound to the learner's statement):
+    // the items, the tests and the assignments.
+    QString itemKeys;
+    QString testKeys;
+    QString assignmentKeys;
     QJsonArray instructors;
     QJsonArray tags;
     QJsonArray paths;
@@ -462,4 +467,40 @@ struct CourseArea::Progress {
     QHash<qint64, QByteArray> attempts;
     QHash<qint64, qint64> submitted;
     QHash<qint64, QByteArray> submissions;
+    // Read for the detail alone: the learner's achievements in the course, and when they last visited
+    // each prerequisite course they are enrolled in.
+    QJsonArray achievements;
+    QHash<qint64, QVariant> prerequisiteVisits;
+};
+
+// A course's own row (its columns, category, level and enrolment count, without the learner's) and
+// its prerequisites as every learner reads them.
+struct CourseArea::CourseParts {
+    // Whether the course is there at all (with its category and level).
+    bool found = false;
+    bool published = false;
+    QVariant departmentId;
+    CourseRow row;
+    struct Prerequisite {
+        qint64 id = 0;
+        qint64 courseId = 0;
+        bool mandatory = false;
+        bool published = false;
+        QVariant status;
+        QString name;
+        bool hasCover = false;
+        QString accessRight;
+        qint64 itemCount = 0;
+    };
+    std::vector<Prerequisite> prerequisites;
+    // The prerequisites' course ids as a JSON array.
+    QString prerequisiteKeys;
+
+    // Whether a learner of this team may open the course.
+    bool visibleTo(const QVariant &department) const
+    {
+        return found && published &&
+               (departmentId.isNull() ||
+                (!department.isNull() && department.toLongLong() == departmentId.toLongLong()));
+    }
 };
