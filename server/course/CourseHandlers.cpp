@@ -174,8 +174,9 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     // The page's courses as every learner gets them (kept) with the learner's counts (kept) and
     // enrolments (read for the page's courses alone).
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
-    const ListRows::KeptOrders::Keys keys =
-        m_listOrders.keys(ListRows::selectionKey(order, values), order, values);
+    // Kept by what selects and sorts (the rest of the statement is the same for every list).
+    const ListRows::KeptOrders::Keys keys = m_listOrders.keys(
+        ListRows::selectionKey(where + QLatin1Char('\n') + status->second, values), order, values);
     if (!counts || !keys)
         return Envelope::failed(500, QStringLiteral("Server error"));
     const QList<qint64> ids =
@@ -190,15 +191,19 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     QHash<qint64, Enrolment> enrolments;
     if (!ids.isEmpty()) {
         std::optional<Database::Rows> enrolled = m_database.run(
-            text("SELECT course_id, last_visited_at, overdue FROM course_enrolments WHERE user_id = ?"
-                 " AND course_id IN (SELECT value FROM json_each(?))"),
-            {viewer.userId, ListRows::keysValue(ids)});
+            // Each of the page's courses looked up by the learner's key (an IN over them would have
+            // SQLite fill a table of them first).
+            text("SELECT e.course_id AS course_id, e.last_visited_at AS last_visited_at, e.overdue AS overdue"
+                 " FROM json_each(?) j"
+                 " JOIN course_enrolments e ON e.user_id = ? AND e.course_id = j.value"),
+            {ListRows::keysValue(ids), viewer.userId});
         if (!enrolled)
             return Envelope::failed(500, QStringLiteral("Server error"));
+        static constexpr const char *names[] = {"course_id", "last_visited_at", "overdue"};
+        const auto at = enrolled->columns(names);
         while (enrolled->next())
-            enrolments.insert(enrolled->value(QStringLiteral("course_id")).toLongLong(),
-                              {enrolled->value(QStringLiteral("last_visited_at")),
-                               enrolled->value(QStringLiteral("overdue")).toBool()});
+            enrolments.insert(enrolled->value(at[0]).toLongLong(),
+                              {enrolled->value(at[1]), enrolled->value(at[2]).toBool()});
     }
     QList<QByteArray> rows;
     for (const qint64 id : ids) {
