@@ -75,7 +75,10 @@ private:
     static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
     // The course as this learner may open it: nothing for an unknown course or another team's. The
     // course's own columns come from its kept part (courseParts()); the learner's enrolment is read.
-    std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
+    // Without `withEnrolment` the row is as if the learner were not enrolled: the caller reads the
+    // enrolment itself (the detail, with the learner's other values).
+    std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer,
+                                           bool withEnrolment = true) const;
     // What a course's row and its prerequisites hold for every learner, read once per course until the
     // tables change; nothing when the read failed (the next request reads again).
     struct CourseParts;
@@ -94,8 +97,10 @@ private:
     // watched times, test attempts and assignment submissions; with `parts` (the detail) also the
     // learner's achievements in the course and their visits of its prerequisites.
     struct Progress;
+    // With `enrolment`, the learner's enrolment in the course goes into that row (left as it is when
+    // they are not enrolled).
     Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer,
-                      const CourseParts *parts = nullptr) const;
+                      const CourseParts *parts = nullptr, CourseRow *enrolment = nullptr) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the

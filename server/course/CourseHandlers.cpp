@@ -393,7 +393,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         expandedUnit = unit;
     }
     const Viewer viewer = viewerOf(request);
-    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    // The learner's enrolment is read below with their other values.
+    std::optional<CourseRow> course = visibleCourse(*id, viewer, false);
     if (!course)
         return Envelope::notFound();
     if (course->archived)
@@ -409,7 +410,9 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
     if (!parts || !counts)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    Progress learner = progress(*course, *outline, viewer, parts.get());
+    Progress learner = progress(*course, *outline, viewer, parts.get(), &*course);
+    if (learner.failed)
+        return Envelope::failed(500, QStringLiteral("Server error"));
     learner.expandedUnit = expandedUnit;
     const QJsonArray &achievements = learner.achievements;
 

@@ -103,7 +103,8 @@ QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &va
     return viewer.columnValues() + values;
 }
 
-std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
+std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer,
+                                                               bool withEnrolment) const
 {
     const CoursePartsRef parts = courseParts(courseId);
     if (!parts || !parts->visibleTo(viewer.departmentId))
@@ -112,26 +113,18 @@ std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, 
     if (!counts)
         return std::nullopt;
     CourseRow row = parts->row;
-    std::optional<Database::Rows> enrolment =
-        m_database.run(text("SELECT enrollment_type, last_visited_at, last_unit_id, last_item_id, "
-                            "feedback_submitted, overdue,"
-                            " has_many_todos FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
-                       {viewer.userId, courseId});
-    if (!enrolment)
-        return std::nullopt;
-    if (enrolment->next()) {
-        static constexpr const char *names[] = {"enrollment_type", "last_visited_at",    "last_unit_id",
-                                                "last_item_id",    "feedback_submitted", "overdue",
-                                                "has_many_todos"};
+    if (withEnrolment) {
+        std::optional<Database::Rows> enrolment = m_database.run(
+            text("SELECT enrollment_type AS a, last_visited_at AS b, last_unit_id AS c, last_item_id AS d,"
+                 " feedback_submitted AS e, overdue AS f, has_many_todos AS g"
+                 " FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
+            {viewer.userId, courseId});
+        if (!enrolment)
+            return std::nullopt;
+        static constexpr const char *names[] = {"a", "b", "c", "d", "e", "f", "g"};
         const auto at = enrolment->columns(names);
-        row.enrolled = true;
-        row.enrollmentType = enrolment->value(at[0]);
-        row.lastVisitedAt = enrolment->value(at[1]);
-        row.lastUnitId = enrolment->value(at[2]);
-        row.lastItemId = enrolment->value(at[3]);
-        row.feedbackSubmitted = enrolment->value(at[4]).toBool();
-        row.overdue = enrolment->value(at[5]).toBool();
-        row.hasManyTodos = enrolment->value(at[6]).toBool();
+        if (enrolment->next())
+            row.setEnrolment([&](std::size_t column) { return enrolment->value(at[column]); });
     }
     row.done = counts->done.value(row.id);
     row.prerequisitesOpen = counts->prerequisitesOpen.contains(row.id);
@@ -562,7 +555,8 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
 }
 
 CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline &outline,
-                                          const Viewer &viewer, const CourseParts *parts) const
+                                          const Viewer &viewer, const CourseParts *parts,
+                                          CourseRow *enrolment) const
 {
     Progress progress;
     progress.locked = course.isLocked();
@@ -570,32 +564,39 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     progress.done.assign(outline.items.size(), false);
     // Every value of the learner's in one statement, by kind: 0 an enrolment in a prerequisite
     // course (its last visit), 1 a completed item, 2 a video's watched times, 3 a test attempt, 4 an
-    // assignment submission, 5 an achievement in the course. The attempts, submissions and
+    // assignment submission, 5 an achievement in the course, 6 the learner's enrolment in the course
+    // itself (asked for with `enrolment`, which gets it). The attempts, submissions and
     // achievements go in the order they were made ("ord"), sorted here: an ORDER BY would have SQLite
     // build a sorter's table for every request.
     // Each kind walks its ids (distinct, kept with the outline) and looks each up by the learner's
     // index: an IN over the ids would have SQLite fill a table of them for every request. The watched
     // times are the learner's few, read whole when the course has a video (?4).
-    static const QString learnerValues =
-        QStringLiteral("SELECT 0 AS kind, e.course_id AS key, 0 AS ord, e.last_visited_at AS a, NULL AS b "
-                       "FROM json_each(?2) j"
-                       " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value"
-                       " UNION ALL SELECT 1, p.item_id, 0, NULL, NULL FROM json_each(?3) j"
-                       " JOIN course_item_progress p ON p.user_id = ?1 AND p.item_id = j.value"
-                       " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time FROM "
-                       "course_material_progress"
-                       " WHERE user_id = ?1 AND ?4"
-                       " UNION ALL SELECT 3, t.test_id, t.id, t.payload, t.is_submitted FROM json_each(?5) j"
-                       " JOIN course_test_attempts t ON t.user_id = ?1 AND t.test_id = j.value"
-                       " UNION ALL SELECT 4, s.assignment_id, s.id, s.payload, NULL FROM json_each(?6) j"
-                       " JOIN course_submissions s ON s.user_id = ?1 AND s.assignment_id = j.value"
-                       " UNION ALL SELECT 5, 0, rowid, payload, NULL FROM course_achievements WHERE user_id "
-                       "= ?1 AND course_id = ?7");
+    static const QString learnerValues = QStringLiteral(
+        "SELECT 0 AS kind, e.course_id AS key, 0 AS ord, e.last_visited_at AS a, NULL AS b, NULL AS c, NULL "
+        "AS d,"
+        " NULL AS e, NULL AS f, NULL AS g FROM json_each(?2) j"
+        " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value"
+        " UNION ALL SELECT 1, p.item_id, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM json_each(?3) j"
+        " JOIN course_item_progress p ON p.user_id = ?1 AND p.item_id = j.value"
+        " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL, "
+        "NULL"
+        " FROM course_material_progress WHERE user_id = ?1 AND ?4"
+        " UNION ALL SELECT 3, t.test_id, t.id, t.payload, t.is_submitted, NULL, NULL, NULL, NULL, NULL"
+        " FROM json_each(?5) j JOIN course_test_attempts t ON t.user_id = ?1 AND t.test_id = j.value"
+        " UNION ALL SELECT 4, s.assignment_id, s.id, s.payload, NULL, NULL, NULL, NULL, NULL, NULL"
+        " FROM json_each(?6) j JOIN course_submissions s ON s.user_id = ?1 AND s.assignment_id = j.value"
+        " UNION ALL SELECT 5, 0, rowid, payload, NULL, NULL, NULL, NULL, NULL, NULL FROM course_achievements"
+        " WHERE user_id = ?1 AND course_id = ?7"
+        " UNION ALL SELECT 6, course_id, 0, enrollment_type, last_visited_at, last_unit_id, last_item_id,"
+        " feedback_submitted, overdue, has_many_todos FROM course_enrolments WHERE user_id = ?1 AND "
+        "course_id = ?8");
     static const QString none = QStringLiteral("[]");
     std::optional<Database::Rows> rows =
         m_database.run(learnerValues, {viewer.userId, parts ? parts->prerequisiteKeys : none,
                                        outline.itemKeys, outline.hasVideo, outline.testKeys,
-                                       outline.assignmentKeys, parts ? QVariant(course.id) : QVariant()});
+                                       outline.assignmentKeys, parts ? QVariant(course.id) : QVariant(),
+                                       enrolment ? QVariant(course.id) : QVariant()});
+    progress.failed = !rows;
     QHash<qint64, int> places;
     if (!outline.items.empty()) {
         places.reserve(qsizetype(outline.items.size()));
@@ -612,8 +613,8 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     std::vector<Ordered> attempts;
     std::vector<Ordered> submissions;
     std::vector<Ordered> achievements;
-    static constexpr const char *names[] = {"kind", "key", "ord", "a", "b"};
-    const auto at = rows ? rows->columns(names) : std::array<int, 5>{};
+    static constexpr const char *names[] = {"kind", "key", "ord", "a", "b", "c", "d", "e", "f", "g"};
+    const auto at = rows ? rows->columns(names) : std::array<int, 10>{};
     while (rows && rows->next()) {
         const qint64 key = rows->value(at[1]).toLongLong();
         switch (rows->value(at[0]).toInt()) {
@@ -638,6 +639,9 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
             break;
         case 5:
             achievements.push_back({rows->value(at[2]).toLongLong(), key, rows->value(at[3])});
+            break;
+        case 6:
+            enrolment->setEnrolment([&](std::size_t column) { return rows->value(at[3 + column]); });
             break;
         }
     }

@@ -338,6 +338,20 @@ struct CourseArea::CourseRow {
     // One row of courseColumns.
     static CourseRow read(const Database::Rows &rows) { return Reader()(rows); }
 
+    // The learner's enrolment: `column(i)` gives, in turn, its enrollment_type, last_visited_at,
+    // last_unit_id, last_item_id, feedback_submitted, overdue and has_many_todos.
+    template <typename Column> void setEnrolment(Column &&column)
+    {
+        enrolled = true;
+        enrollmentType = column(0);
+        lastVisitedAt = column(1);
+        lastUnitId = column(2);
+        lastItemId = column(3);
+        feedbackSubmitted = column(4).toBool();
+        overdue = column(5).toBool();
+        hasManyTodos = column(6).toBool();
+    }
+
     bool isCompleted() const { return enrolled && itemCount > 0 && done >= itemCount; }
     bool isLocked() const { return lockedByAdmin || prerequisitesOpen; }
     int progress() const { return itemCount > 0 ? int(std::min(done, itemCount) * 100 / itemCount) : 0; }
@@ -463,6 +477,8 @@ struct CourseArea::Progress {
     bool dripping = false;
     std::optional<qint64> expandedUnit;
     QHash<qint64, QPair<QString, QString>> watched;
+    // The learner's values could not be read.
+    bool failed = false;
     // Encoded arrays by test and by assignment, and each test's submitted attempts.
     QHash<qint64, QByteArray> attempts;
     QHash<qint64, qint64> submitted;
