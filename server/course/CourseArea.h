@@ -31,7 +31,7 @@ public:
     CourseArea(Database &database, const PageRepeat &repeat)
         : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
           m_listOrders(database), m_departments(database), m_learnerCounts(database),
-          m_listed(database, 1024), m_courses(database, 1024)
+          m_listed(database, 1024), m_courses(database, 1024), m_payloads(database, 4096)
     {
     }
 
@@ -101,6 +101,10 @@ private:
     // they are not enrolled).
     Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer,
                       const CourseParts *parts = nullptr, CourseRow *enrolment = nullptr) const;
+    // A stored JSON object (an attempt's, a submission's or an achievement's payload) in its wire
+    // form, its addresses under `origin` unless that is empty; kept by text and origin until the
+    // tables change.
+    QByteArray storedPayload(const QVariant &payload, const QString &origin) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the
@@ -144,4 +148,5 @@ private:
     std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
     KeyedFromRows<std::optional<ListedCourse>> m_listed;
     KeyedFromRows<CoursePartsRef> m_courses;
+    KeyedFromRows<QByteArray> m_payloads;
 };

@@ -28,12 +28,25 @@ QByteArray CourseArea::replyKey(const ServerRequest &request) const
     // Everything a reply depends on besides the tables: who asks, the address they asked at (the
     // reply's links), the media host's port, the test switch for repeated rows, and the path and
     // query as sent.
-    QByteArray key = request.routeName.toUtf8();
-    key += '\n' + QByteArray::number(request.userId.value_or(0));
-    key += '\n' + request.origin().toUtf8();
-    key += '\n' + QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
-    key += '\n' + QByteArray::number(m_repeat.rowsFor(request.routeName));
-    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    // Written in place: the server's own thread makes this key for every request it answers from
+    // the kept replies. The origin is named by the Host it is made from.
+    const QByteArray host = request.header("Host");
+    QByteArray key;
+    key.reserve(request.routeName.size() + host.size() + request.encodedPath.size() +
+                request.rawQuery.size() + 64);
+    key += request.routeName.toLatin1();
+    key += '\n';
+    key += QByteArray::number(request.userId.value_or(0));
+    key += '\n';
+    key += host;
+    key += '\n';
+    key += QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
+    key += '\n';
+    key += QByteArray::number(m_repeat.rowsFor(request.routeName));
+    key += '\n';
+    key += request.encodedPath.toUtf8();
+    key += '?';
+    key += request.rawQuery.toUtf8();
     return key;
 }
 
@@ -414,7 +427,6 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     if (learner.failed)
         return Envelope::failed(500, QStringLiteral("Server error"));
     learner.expandedUnit = expandedUnit;
-    const QJsonArray &achievements = learner.achievements;
 
     QJsonArray prerequisites;
     for (const CourseParts::Prerequisite &prerequisite : parts->prerequisites) {
@@ -451,7 +463,7 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     return Envelope::ok([&](JsonWriter &out) {
         out.beginObject();
         out.key(QLatin1StringView("access_right")).string(course->accessRight);
-        out.key(QLatin1StringView("achievements")).value(achievements);
+        out.key(QLatin1StringView("achievements")).encoded(learner.achievements);
         out.key(QLatin1StringView("batch_session_summary")).encoded(outline->summary);
         out.key(QLatin1StringView("category_name")).string(course->categoryName);
         ifSet(out, "contributors", course->contributors);

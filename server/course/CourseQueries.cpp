@@ -554,6 +554,24 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     return made;
 }
 
+QByteArray CourseArea::storedPayload(const QVariant &payload, const QString &origin) const
+{
+    // Kept by its text and origin: the same stored object is the same bytes until the tables change.
+    const QByteArray text = payload.toByteArray();
+    QByteArray key;
+    key.reserve(origin.size() + text.size() + 1);
+    key += origin.toUtf8();
+    key += '\n';
+    key += text;
+    return m_payloads.get(
+        key,
+        [&] {
+            const QJsonObject object = parseObject(payload);
+            return JsonWriter::of(origin.isEmpty() ? object : withOrigin(object, origin));
+        },
+        [](const QByteArray &) { return true; });
+}
+
 CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline &outline,
                                           const Viewer &viewer, const CourseParts *parts,
                                           CourseRow *enrolment) const
@@ -651,21 +669,25 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     inOrder(attempts);
     inOrder(submissions);
     inOrder(achievements);
-    QHash<qint64, QJsonArray> attemptArrays;
-    for (const Ordered &attempt : attempts) {
-        attemptArrays[attempt.key].append(parseObject(attempt.payload));
+    // Arrays of the stored payloads in their wire form, by key: the learner's attempts (as stored) and
+    // submissions (their files served like the item's own) by test and by assignment.
+    const auto arrays = [&](const std::vector<Ordered> &kind, bool withOrigin,
+                            QHash<qint64, QByteArray> *into) {
+        for (const Ordered &row : kind) {
+            QByteArray &array = (*into)[row.key];
+            array += array.isEmpty() ? '[' : ',';
+            array += storedPayload(row.payload, withOrigin ? viewer.origin : QString());
+        }
+        for (QByteArray &array : *into)
+            array += ']';
+    };
+    arrays(attempts, false, &progress.attempts);
+    for (const Ordered &attempt : attempts)
         progress.submitted[attempt.key] += attempt.submitted ? 1 : 0;
-    }
-    for (auto it = attemptArrays.cbegin(); it != attemptArrays.cend(); ++it)
-        progress.attempts.insert(it.key(), JsonWriter::of(it.value()));
-    QHash<qint64, QJsonArray> submissionArrays;
-    // A submission's files are served like the item's own.
-    for (const Ordered &submission : submissions)
-        submissionArrays[submission.key].append(withOrigin(parseObject(submission.payload), viewer.origin));
-    for (auto it = submissionArrays.cbegin(); it != submissionArrays.cend(); ++it)
-        progress.submissions.insert(it.key(), JsonWriter::of(it.value()));
-    for (const Ordered &achievement : achievements)
-        progress.achievements.append(withOrigin(parseObject(achievement.payload), viewer.origin));
+    arrays(submissions, true, &progress.submissions);
+    QHash<qint64, QByteArray> earned;
+    arrays(achievements, true, &earned);
+    progress.achievements = earned.value(0, QByteArrayLiteral("[]"));
 
     // In a course whose items open one after another, the first item not yet completed is the one
     // open beside the completed ones; its units open once every earlier unit is done.

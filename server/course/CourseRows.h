@@ -483,9 +483,9 @@ struct CourseArea::Progress {
     QHash<qint64, QByteArray> attempts;
     QHash<qint64, qint64> submitted;
     QHash<qint64, QByteArray> submissions;
-    // Read for the detail alone: the learner's achievements in the course, and when they last visited
-    // each prerequisite course they are enrolled in.
-    QJsonArray achievements;
+    // Read for the detail alone: the learner's achievements in the course (encoded), and when they last
+    // visited each prerequisite course they are enrolled in.
+    QByteArray achievements;
     QHash<qint64, QVariant> prerequisiteVisits;
 };
 
