@@ -545,10 +545,6 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     }
     made->sessions = Outline::cutAtMarks(JsonWriter::of(sessions));
     made->summary = JsonWriter::of(summary);
-    QList<qint64> itemIds;
-    for (const Outline::Item &item : made->items)
-        itemIds.append(item.id);
-    made->itemKeys = distinctKeys(itemIds);
     made->testKeys = distinctKeys(made->testIds);
     made->assignmentKeys = distinctKeys(made->assignmentIds);
     return made;
@@ -587,15 +583,17 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     // achievements go in the order they were made ("ord"), sorted here: an ORDER BY would have SQLite
     // build a sorter's table for every request.
     // Each kind walks its ids (distinct, kept with the outline) and looks each up by the learner's
-    // index: an IN over the ids would have SQLite fill a table of them for every request. The watched
-    // times are the learner's few, read whole when the course has a video (?4).
+    // index: an IN over the ids would have SQLite fill a table of them for every request. The
+    // completed items are the learner's in the course, by its index (every completion is stored with
+    // its item's course, as the course counts read them); the watched times are the learner's few,
+    // read whole when the course has a video (?4).
     static const QString learnerValues = QStringLiteral(
         "SELECT 0 AS kind, e.course_id AS key, 0 AS ord, e.last_visited_at AS a, NULL AS b, NULL AS c, NULL "
         "AS d,"
         " NULL AS e, NULL AS f, NULL AS g FROM json_each(?2) j"
         " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value"
-        " UNION ALL SELECT 1, p.item_id, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM json_each(?3) j"
-        " JOIN course_item_progress p ON p.user_id = ?1 AND p.item_id = j.value"
+        " UNION ALL SELECT 1, item_id, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM course_item_progress"
+        " WHERE user_id = ?1 AND course_id = ?3"
         " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL, "
         "NULL"
         " FROM course_material_progress WHERE user_id = ?1 AND ?4"
@@ -609,11 +607,10 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
         " feedback_submitted, overdue, has_many_todos FROM course_enrolments WHERE user_id = ?1 AND "
         "course_id = ?8");
     static const QString none = QStringLiteral("[]");
-    std::optional<Database::Rows> rows =
-        m_database.run(learnerValues, {viewer.userId, parts ? parts->prerequisiteKeys : none,
-                                       outline.itemKeys, outline.hasVideo, outline.testKeys,
-                                       outline.assignmentKeys, parts ? QVariant(course.id) : QVariant(),
-                                       enrolment ? QVariant(course.id) : QVariant()});
+    std::optional<Database::Rows> rows = m_database.run(
+        learnerValues, {viewer.userId, parts ? parts->prerequisiteKeys : none, course.id, outline.hasVideo,
+                        outline.testKeys, outline.assignmentKeys, parts ? QVariant(course.id) : QVariant(),
+                        enrolment ? QVariant(course.id) : QVariant()});
     progress.failed = !rows;
     QHash<qint64, int> places;
     if (!outline.items.empty()) {

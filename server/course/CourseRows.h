@@ -440,8 +440,7 @@ struct CourseArea::Outline {
     QList<qint64> testIds;
     QList<qint64> assignmentIds;
     // The ids the learner's values are read by, as JSON arrays (bound to the learner's statement):
-    // the items, the tests and the assignments.
-    QString itemKeys;
+    // the tests and the assignments.
     QString testKeys;
     QString assignmentKeys;
     QJsonArray instructors;
