@@ -146,6 +146,11 @@ private:
         bool lockedByAdmin = false;
     };
     std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
+    // The statement of the course list's order for what selects (`where`) and sorts (`order`), made
+    // once per `selection` (the two together): each is some thousand characters.
+    QString listOrder(const QString &selection, const QString &where, const QString &order) const;
+    mutable QMutex m_orderLock;
+    mutable QHash<QString, QString> m_orderStatements;
     KeyedFromRows<std::optional<ListedCourse>> m_listed;
     KeyedFromRows<CoursePartsRef> m_courses;
     KeyedFromRows<QByteArray> m_payloads;

@@ -182,14 +182,14 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     }
     narrowByFilters(filter, &where, &values);
     // The learner's courses in the list's order, read once; a page reads its own courses alone.
-    const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
-                              .arg(courseColumns, where, status->second);
+    // Named by what selects and sorts (the rest of the statement is the same for every list).
+    const QString selection = where + QLatin1Char('\n') + status->second;
+    const QString order = listOrder(selection, where, status->second);
     // The page's courses as every learner gets them (kept) with the learner's counts (kept) and
     // enrolments (read for the page's courses alone).
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
-    // Kept by what selects and sorts (the rest of the statement is the same for every list).
-    const ListRows::KeptOrders::Keys keys = m_listOrders.keys(
-        ListRows::selectionKey(where + QLatin1Char('\n') + status->second, values), order, values);
+    const ListRows::KeptOrders::Keys keys =
+        m_listOrders.keys(ListRows::selectionKey(selection, values), order, values);
     if (!counts || !keys)
         return Envelope::failed(500, QStringLiteral("Server error"));
     const QList<qint64> ids =
@@ -218,7 +218,10 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
             enrolments.insert(enrolled->value(at[0]).toLongLong(),
                               {enrolled->value(at[1]), enrolled->value(at[2]).toBool()});
     }
-    QList<QByteArray> rows;
+    // The page's courses written one after another into one buffer, as the list's array holds them.
+    QByteArray courses;
+    courses.reserve(qsizetype(ids.size()) * 1024);
+    qint64 count = 0;
     for (const qint64 id : ids) {
         const std::optional<ListedCourse> listed = listedCourse(id, viewer.origin);
         if (!listed)
@@ -236,29 +239,52 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
             row.overdue = enrolment->overdue;
         }
         // Between the kept members, in their sorted order, the learner's.
-        QByteArray bytes = listed->head;
-        bytes += ",\"is_completed\":";
-        bytes += row.isCompleted() ? "true" : "false";
-        bytes += ",\"is_locked_course\":";
-        bytes += row.isLocked() ? "true" : "false";
-        bytes += ",\"is_overdue_course\":";
-        bytes += row.enrolled && row.overdue ? "true" : "false";
-        bytes += ',' + listed->middle;
+        if (count++ > 0)
+            courses += ',';
+        courses += listed->head;
+        courses += ",\"is_completed\":";
+        courses += row.isCompleted() ? "true" : "false";
+        courses += ",\"is_locked_course\":";
+        courses += row.isLocked() ? "true" : "false";
+        courses += ",\"is_overdue_course\":";
+        courses += row.enrolled && row.overdue ? "true" : "false";
+        courses += ',';
+        courses += listed->middle;
         if (row.enrolled) {
-            bytes += ",\"progress\":" + QByteArray::number(row.progress());
-            bytes += ",\"status\":" + QByteArray::number(int(row.state()));
+            courses += ",\"progress\":";
+            courses += QByteArray::number(row.progress());
+            courses += ",\"status\":";
+            courses += QByteArray::number(int(row.state()));
         }
-        bytes += ',' + listed->tail + '}';
-        rows.append(bytes);
+        courses += ',';
+        courses += listed->tail;
+        courses += '}';
     }
     const qint64 total = keys->size();
     const auto writeCourses = [&](JsonWriter &out) {
-        for (const QByteArray &row : std::as_const(rows))
-            out.encoded(row);
+        // The courses, separated as the array's elements, as one piece.
+        if (count > 0)
+            out.encoded(courses);
     };
     return Envelope::ok([&](JsonWriter &out) {
-        writePage(out, rows.size(), total, *paging, viewer.origin + request.path(), writeCourses);
+        writePage(out, count, total, *paging, viewer.origin + request.path(), writeCourses);
     });
+}
+
+QString CourseArea::listOrder(const QString &selection, const QString &where, const QString &order) const
+{
+    const QMutexLocker locker(&m_orderLock);
+    const auto kept = m_orderStatements.constFind(selection);
+    if (kept != m_orderStatements.cend())
+        return kept.value();
+    // The filters make the few shapes a statement takes; a request naming very many of them starts
+    // the collection again.
+    if (m_orderStatements.size() >= 256)
+        m_orderStatements.clear();
+    const QString statement =
+        QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3").arg(courseColumns, where, order);
+    m_orderStatements.insert(selection, statement);
+    return statement;
 }
 
 std::optional<CourseArea::ListedCourse> CourseArea::listedCourse(qint64 id, const QString &origin) const
