@@ -30,7 +30,8 @@ class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat)
         : m_database(database), m_repeat(repeat), m_outlines(database), m_replies(database),
-          m_listOrders(database), m_departments(database), m_learnerCounts(database), m_listed(database, 1024)
+          m_listOrders(database), m_departments(database), m_learnerCounts(database),
+          m_listed(database, 1024), m_courses(database, 1024), m_payloads(database, 4096)
     {
     }
 
@@ -72,8 +73,18 @@ private:
     static QString coursePage(const QString &where, const QString &order,
                               const QString &columns = QStringLiteral("*"));
     static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
-    // The course as this learner may open it: nothing for an unknown course or another team's.
-    std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
+    // The course as this learner may open it: nothing for an unknown course or another team's. The
+    // course's own columns come from its kept part (courseParts()); the learner's enrolment is read.
+    // Without `withEnrolment` the row is as if the learner were not enrolled: the caller reads the
+    // enrolment itself (the detail, with the learner's other values).
+    std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer,
+                                           bool withEnrolment = true) const;
+    // What a course's row and its prerequisites hold for every learner, read once per course until the
+    // tables change; nothing when the read failed (the next request reads again).
+    struct CourseParts;
+    using CoursePartsRef = std::shared_ptr<const CourseParts>;
+    CoursePartsRef courseParts(qint64 courseId) const;
+    CoursePartsRef makeCourseParts(qint64 courseId) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
     std::optional<CourseRow> requestedCourse(const ServerRequest &request, const Viewer &viewer) const;
     // What a course's units, items and sessions send that is the same for every learner (CourseRows.h),
@@ -82,10 +93,18 @@ private:
     using OutlineRef = std::shared_ptr<const Outline>;
     OutlineRef outline(qint64 courseId, const QString &origin) const;
     OutlineRef makeOutline(qint64 courseId, const QString &origin) const;
-    // The learner's part of a course's outline, read per request: completed items, watched times,
-    // test attempts and assignment submissions.
+    // The learner's part of a course's outline, read per request in one statement: completed items,
+    // watched times, test attempts and assignment submissions; with `parts` (the detail) also the
+    // learner's achievements in the course and their visits of its prerequisites.
     struct Progress;
-    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer) const;
+    // With `enrolment`, the learner's enrolment in the course goes into that row (left as it is when
+    // they are not enrolled).
+    Progress progress(const CourseRow &course, const Outline &outline, const Viewer &viewer,
+                      const CourseParts *parts = nullptr, CourseRow *enrolment = nullptr) const;
+    // A stored JSON object (an attempt's, a submission's or an achievement's payload) in its wire
+    // form, its addresses under `origin` unless that is empty; kept by text and origin until the
+    // tables change.
+    QByteArray storedPayload(const QVariant &payload, const QString &origin) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
     // The reply `make` gives for this request, or the same reply kept from an earlier request for the
@@ -127,5 +146,12 @@ private:
         bool lockedByAdmin = false;
     };
     std::optional<ListedCourse> listedCourse(qint64 id, const QString &origin) const;
+    // The statement of the course list's order for what selects (`where`) and sorts (`order`), made
+    // once per `selection` (the two together): each is some thousand characters.
+    QString listOrder(const QString &selection, const QString &where, const QString &order) const;
+    mutable QMutex m_orderLock;
+    mutable QHash<QString, QString> m_orderStatements;
     KeyedFromRows<std::optional<ListedCourse>> m_listed;
+    KeyedFromRows<CoursePartsRef> m_courses;
+    KeyedFromRows<QByteArray> m_payloads;
 };

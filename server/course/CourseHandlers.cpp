@@ -28,12 +28,25 @@ QByteArray CourseArea::replyKey(const ServerRequest &request) const
     // Everything a reply depends on besides the tables: who asks, the address they asked at (the
     // reply's links), the media host's port, the test switch for repeated rows, and the path and
     // query as sent.
-    QByteArray key = request.routeName.toUtf8();
-    key += '\n' + QByteArray::number(request.userId.value_or(0));
-    key += '\n' + request.origin().toUtf8();
-    key += '\n' + QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
-    key += '\n' + QByteArray::number(m_repeat.rowsFor(request.routeName));
-    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    // Written in place: the server's own thread makes this key for every request it answers from
+    // the kept replies. The origin is named by the Host it is made from.
+    const QByteArray host = request.header("Host");
+    QByteArray key;
+    key.reserve(request.routeName.size() + host.size() + request.encodedPath.size() +
+                request.rawQuery.size() + 64);
+    key += request.routeName.toLatin1();
+    key += '\n';
+    key += QByteArray::number(request.userId.value_or(0));
+    key += '\n';
+    key += host;
+    key += '\n';
+    key += QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
+    key += '\n';
+    key += QByteArray::number(m_repeat.rowsFor(request.routeName));
+    key += '\n';
+    key += request.encodedPath.toUtf8();
+    key += '?';
+    key += request.rawQuery.toUtf8();
     return key;
 }
 
@@ -169,13 +182,14 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     }
     narrowByFilters(filter, &where, &values);
     // The learner's courses in the list's order, read once; a page reads its own courses alone.
-    const QString order = QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3")
-                              .arg(courseColumns, where, status->second);
+    // Named by what selects and sorts (the rest of the statement is the same for every list).
+    const QString selection = where + QLatin1Char('\n') + status->second;
+    const QString order = listOrder(selection, where, status->second);
     // The page's courses as every learner gets them (kept) with the learner's counts (kept) and
     // enrolments (read for the page's courses alone).
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
     const ListRows::KeptOrders::Keys keys =
-        m_listOrders.keys(ListRows::selectionKey(order, values), order, values);
+        m_listOrders.keys(ListRows::selectionKey(selection, values), order, values);
     if (!counts || !keys)
         return Envelope::failed(500, QStringLiteral("Server error"));
     const QList<qint64> ids =
@@ -190,17 +204,24 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     QHash<qint64, Enrolment> enrolments;
     if (!ids.isEmpty()) {
         std::optional<Database::Rows> enrolled = m_database.run(
-            text("SELECT course_id, last_visited_at, overdue FROM course_enrolments WHERE user_id = ?"
-                 " AND course_id IN (SELECT value FROM json_each(?))"),
-            {viewer.userId, ListRows::keysValue(ids)});
+            // Each of the page's courses looked up by the learner's key (an IN over them would have
+            // SQLite fill a table of them first).
+            text("SELECT e.course_id AS course_id, e.last_visited_at AS last_visited_at, e.overdue AS overdue"
+                 " FROM json_each(?) j"
+                 " JOIN course_enrolments e ON e.user_id = ? AND e.course_id = j.value"),
+            {ListRows::keysValue(ids), viewer.userId});
         if (!enrolled)
             return Envelope::failed(500, QStringLiteral("Server error"));
+        static constexpr const char *names[] = {"course_id", "last_visited_at", "overdue"};
+        const auto at = enrolled->columns(names);
         while (enrolled->next())
-            enrolments.insert(enrolled->value(QStringLiteral("course_id")).toLongLong(),
-                              {enrolled->value(QStringLiteral("last_visited_at")),
-                               enrolled->value(QStringLiteral("overdue")).toBool()});
+            enrolments.insert(enrolled->value(at[0]).toLongLong(),
+                              {enrolled->value(at[1]), enrolled->value(at[2]).toBool()});
     }
-    QList<QByteArray> rows;
+    // The page's courses written one after another into one buffer, as the list's array holds them.
+    QByteArray courses;
+    courses.reserve(qsizetype(ids.size()) * 1024);
+    qint64 count = 0;
     for (const qint64 id : ids) {
         const std::optional<ListedCourse> listed = listedCourse(id, viewer.origin);
         if (!listed)
@@ -218,29 +239,52 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
             row.overdue = enrolment->overdue;
         }
         // Between the kept members, in their sorted order, the learner's.
-        QByteArray bytes = listed->head;
-        bytes += ",\"is_completed\":";
-        bytes += row.isCompleted() ? "true" : "false";
-        bytes += ",\"is_locked_course\":";
-        bytes += row.isLocked() ? "true" : "false";
-        bytes += ",\"is_overdue_course\":";
-        bytes += row.enrolled && row.overdue ? "true" : "false";
-        bytes += ',' + listed->middle;
+        if (count++ > 0)
+            courses += ',';
+        courses += listed->head;
+        courses += ",\"is_completed\":";
+        courses += row.isCompleted() ? "true" : "false";
+        courses += ",\"is_locked_course\":";
+        courses += row.isLocked() ? "true" : "false";
+        courses += ",\"is_overdue_course\":";
+        courses += row.enrolled && row.overdue ? "true" : "false";
+        courses += ',';
+        courses += listed->middle;
         if (row.enrolled) {
-            bytes += ",\"progress\":" + QByteArray::number(row.progress());
-            bytes += ",\"status\":" + QByteArray::number(int(row.state()));
+            courses += ",\"progress\":";
+            courses += QByteArray::number(row.progress());
+            courses += ",\"status\":";
+            courses += QByteArray::number(int(row.state()));
         }
-        bytes += ',' + listed->tail + '}';
-        rows.append(bytes);
+        courses += ',';
+        courses += listed->tail;
+        courses += '}';
     }
     const qint64 total = keys->size();
     const auto writeCourses = [&](JsonWriter &out) {
-        for (const QByteArray &row : std::as_const(rows))
-            out.encoded(row);
+        // The courses, separated as the array's elements, as one piece.
+        if (count > 0)
+            out.encoded(courses);
     };
     return Envelope::ok([&](JsonWriter &out) {
-        writePage(out, rows.size(), total, *paging, viewer.origin + request.path(), writeCourses);
+        writePage(out, count, total, *paging, viewer.origin + request.path(), writeCourses);
     });
+}
+
+QString CourseArea::listOrder(const QString &selection, const QString &where, const QString &order) const
+{
+    const QMutexLocker locker(&m_orderLock);
+    const auto kept = m_orderStatements.constFind(selection);
+    if (kept != m_orderStatements.cend())
+        return kept.value();
+    // The filters make the few shapes a statement takes; a request naming very many of them starts
+    // the collection again.
+    if (m_orderStatements.size() >= 256)
+        m_orderStatements.clear();
+    const QString statement =
+        QStringLiteral("SELECT v.id FROM (%1) AS v WHERE %2 ORDER BY %3").arg(courseColumns, where, order);
+    m_orderStatements.insert(selection, statement);
+    return statement;
 }
 
 std::optional<CourseArea::ListedCourse> CourseArea::listedCourse(qint64 id, const QString &origin) const
@@ -388,7 +432,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         expandedUnit = unit;
     }
     const Viewer viewer = viewerOf(request);
-    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    // The learner's enrolment is read below with their other values.
+    std::optional<CourseRow> course = visibleCourse(*id, viewer, false);
     if (!course)
         return Envelope::notFound();
     if (course->archived)
@@ -399,58 +444,38 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     const OutlineRef outline = this->outline(course->id, viewer.origin);
     if (!outline)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    Progress learner = progress(*course, *outline, viewer);
+    // The course's prerequisites as every learner gets them, with the learner's state in each.
+    const CoursePartsRef parts = courseParts(course->id);
+    const LearnerCountsRef counts = learnerCounts(viewer.userId);
+    if (!parts || !counts)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    Progress learner = progress(*course, *outline, viewer, parts.get(), &*course);
+    if (learner.failed)
+        return Envelope::failed(500, QStringLiteral("Server error"));
     learner.expandedUnit = expandedUnit;
 
-    QJsonArray achievements;
-    std::optional<Database::Rows> achievementRows = m_database.run(
-        text("SELECT payload FROM course_achievements WHERE user_id = ? AND course_id = ? ORDER BY rowid"),
-        {viewer.userId, course->id});
-    while (achievementRows && achievementRows->next())
-        achievements.append(
-            withOrigin(parseObject(achievementRows->value(QStringLiteral("payload"))), viewer.origin));
-
     QJsonArray prerequisites;
-    std::optional<Database::Rows> prerequisiteRows = m_database.run(
-        text("SELECT r.id AS id, r.prerequisite_id AS prerequisite_id, r.is_mandatory AS is_mandatory,"
-             " r.is_published AS is_published, r.status AS status, pc.name AS name, pc.has_cover AS "
-             "has_cover, pc.access_right AS access_right,"
-             " pc.item_count AS item_count,"
-             " (SELECT COUNT(*) FROM course_item_progress p WHERE p.user_id = ? AND p.course_id = pc.id)"
-             " AS done,"
-             " (SELECT last_visited_at FROM course_enrolments e WHERE e.user_id = ? AND e.course_id = pc.id)"
-             " AS last_visited_at"
-             " FROM course_prerequisites r JOIN courses pc ON pc.id = r.prerequisite_id"
-             " WHERE r.course_id = ? ORDER BY r.id"),
-        {viewer.userId, viewer.userId, course->id});
-    while (prerequisiteRows && prerequisiteRows->next()) {
-        const qint64 prerequisiteId = prerequisiteRows->value(QStringLiteral("prerequisite_id")).toLongLong();
-        const qint64 count = prerequisiteRows->value(QStringLiteral("item_count")).toLongLong();
-        const qint64 done = prerequisiteRows->value(QStringLiteral("done")).toLongLong();
-        const QVariant spelt = prerequisiteRows->value(QStringLiteral("status"));
-        const QString state =
-            !spelt.isNull()              ? spelt.toString()
-            : count > 0 && done >= count ? QStringLiteral("Completed")
-            : done > 0 || !prerequisiteRows->value(QStringLiteral("last_visited_at")).isNull()
-                ? QStringLiteral("In Progress")
-                : QStringLiteral("Yet to start");
-        prerequisites.append(QJsonObject{
-            {QStringLiteral("id"), prerequisiteRows->value(QStringLiteral("id")).toLongLong()},
-            {QStringLiteral("prerequisite_id"), prerequisiteId},
-            {QStringLiteral("is_mandatory"),
-             prerequisiteRows->value(QStringLiteral("is_mandatory")).toBool()},
-            {QStringLiteral("prerequisite_name"), prerequisiteRows->value(QStringLiteral("name")).toString()},
-            {QStringLiteral("prerequisite_image"),
-             prerequisiteRows->value(QStringLiteral("has_cover")).toBool()
-                 ? QStringLiteral("%1/storage/course-media/cover-%2.png")
-                       .arg(viewer.origin)
-                       .arg(prerequisiteId)
-                 : QString()},
-            {QStringLiteral("is_published"),
-             prerequisiteRows->value(QStringLiteral("is_published")).toBool()},
-            {QStringLiteral("status"), state},
-            {QStringLiteral("access_right"),
-             prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
+    for (const CourseParts::Prerequisite &prerequisite : parts->prerequisites) {
+        const qint64 count = prerequisite.itemCount;
+        const qint64 done = counts->done.value(prerequisite.courseId);
+        const QString state = !prerequisite.status.isNull() ? prerequisite.status.toString()
+                              : count > 0 && done >= count  ? QStringLiteral("Completed")
+                              : done > 0 || !learner.prerequisiteVisits.value(prerequisite.courseId).isNull()
+                                  ? QStringLiteral("In Progress")
+                                  : QStringLiteral("Yet to start");
+        prerequisites.append(
+            QJsonObject{{QStringLiteral("id"), prerequisite.id},
+                        {QStringLiteral("prerequisite_id"), prerequisite.courseId},
+                        {QStringLiteral("is_mandatory"), prerequisite.mandatory},
+                        {QStringLiteral("prerequisite_name"), prerequisite.name},
+                        {QStringLiteral("prerequisite_image"),
+                         prerequisite.hasCover ? QStringLiteral("%1/storage/course-media/cover-%2.png")
+                                                     .arg(viewer.origin)
+                                                     .arg(prerequisite.courseId)
+                                               : QString()},
+                        {QStringLiteral("is_published"), prerequisite.published},
+                        {QStringLiteral("status"), state},
+                        {QStringLiteral("access_right"), prerequisite.accessRight}});
     }
 
     // Written member by member, in the sorted order a QJsonObject of the same members keeps; a
@@ -464,7 +489,7 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     return Envelope::ok([&](JsonWriter &out) {
         out.beginObject();
         out.key(QLatin1StringView("access_right")).string(course->accessRight);
-        out.key(QLatin1StringView("achievements")).value(achievements);
+        out.key(QLatin1StringView("achievements")).encoded(learner.achievements);
         out.key(QLatin1StringView("batch_session_summary")).encoded(outline->summary);
         out.key(QLatin1StringView("category_name")).string(course->categoryName);
         ifSet(out, "contributors", course->contributors);

@@ -16,6 +16,18 @@
 
 using namespace CourseRows;
 
+namespace {
+
+// Ids as a JSON array, each once.
+QString distinctKeys(QList<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ListRows::keysValue(ids);
+}
+
+} // namespace
+
 CourseArea::Viewer CourseArea::viewerOf(const ServerRequest &request) const
 {
     Viewer viewer;
@@ -91,33 +103,101 @@ QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &va
     return viewer.columnValues() + values;
 }
 
-std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
+std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer,
+                                                               bool withEnrolment) const
 {
-    // Every column but the learner's counts, which are kept (no sub-query runs for a column the
-    // outer statement does not name).
-    static const QString select =
-        QStringLiteral(
-            "SELECT v.id, v.name, v.type, v.created_at, v.updated_at, v.published_on, v.category_id,"
-            " v.category_name, v.level_id, v.level_name, v.image, v.has_cover, v.access_right,"
-            " v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked, v.item_count,"
-            " v.dripping, v.available, v.description, v.start_date, v.end_date, v.contributors,"
-            " v.subcategory, v.prerequisite_description, v.feedback_id, v.has_feedback, v.location,"
-            " v.attendee_limit, v.registration_closed, v.listed_open, v.enrolled, v.enrollment_type,"
-            " v.last_visited_at, v.last_unit_id, v.last_item_id, v.feedback_submitted, v.overdue,"
-            " v.has_many_todos, v.enrolment_count FROM (%1 AND c.id = ?) AS v")
-            .arg(courseColumns);
+    const CoursePartsRef parts = courseParts(courseId);
+    if (!parts || !parts->visibleTo(viewer.departmentId))
+        return std::nullopt;
     const LearnerCountsRef counts = learnerCounts(viewer.userId);
     if (!counts)
         return std::nullopt;
-    QVariantList values = viewer.columnValues();
-    values.append(courseId);
-    std::optional<Database::Rows> rows = m_database.run(select, values);
-    if (!rows || !rows->next())
-        return std::nullopt;
-    CourseRow row = CourseRow::read(*rows);
+    CourseRow row = parts->row;
+    if (withEnrolment) {
+        std::optional<Database::Rows> enrolment = m_database.run(
+            text("SELECT enrollment_type AS a, last_visited_at AS b, last_unit_id AS c, last_item_id AS d,"
+                 " feedback_submitted AS e, overdue AS f, has_many_todos AS g"
+                 " FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
+            {viewer.userId, courseId});
+        if (!enrolment)
+            return std::nullopt;
+        static constexpr const char *names[] = {"a", "b", "c", "d", "e", "f", "g"};
+        const auto at = enrolment->columns(names);
+        if (enrolment->next())
+            row.setEnrolment([&](std::size_t column) { return enrolment->value(at[column]); });
+    }
     row.done = counts->done.value(row.id);
     row.prerequisitesOpen = counts->prerequisitesOpen.contains(row.id);
     return row;
+}
+
+CourseArea::CoursePartsRef CourseArea::courseParts(qint64 courseId) const
+{
+    return m_courses.get(
+        QByteArray::number(courseId), [&] { return makeCourseParts(courseId); },
+        [](const CoursePartsRef &parts) { return parts != nullptr; });
+}
+
+CourseArea::CoursePartsRef CourseArea::makeCourseParts(qint64 courseId) const
+{
+    // The course's own columns of courseColumns, under the same names; the learner's are left out.
+    std::optional<Database::Rows> rows = m_database.run(
+        text("SELECT c.id AS id, c.name AS name, c.type AS type, c.created_at AS created_at,"
+             " c.updated_at AS updated_at, c.published_on AS published_on, c.category_id AS category_id,"
+             " cat.name AS category_name, c.level_id AS level_id, lvl.name AS level_name, c.image AS image,"
+             " c.has_cover AS has_cover, c.access_right AS access_right, c.new_status AS new_status,"
+             " c.is_archived AS is_archived, c.sort_order AS sort_order, c.credit_score AS credit_score,"
+             " c.locked AS locked, c.item_count AS item_count, c.dripping AS dripping, c.available AS "
+             "available,"
+             " c.description AS description, c.start_date AS start_date, c.end_date AS end_date,"
+             " c.contributors AS contributors, c.subcategory AS subcategory,"
+             " c.prerequisite_description AS prerequisite_description, c.feedback_id AS feedback_id,"
+             " c.has_feedback AS has_feedback, c.location AS location, c.attendee_limit AS attendee_limit,"
+             " c.registration_closed AS registration_closed, c.listed_open AS listed_open,"
+             " (SELECT COUNT(*) FROM course_enrolments x WHERE x.course_id = c.id) AS enrolment_count,"
+             " c.is_published AS is_published, c.department_id AS department_id"
+             " FROM courses c JOIN course_categories cat ON cat.id = c.category_id"
+             " JOIN course_levels lvl ON lvl.id = c.level_id WHERE c.id = ?"),
+        {courseId});
+    if (!rows)
+        return nullptr;
+    auto parts = std::make_shared<CourseParts>();
+    if (!rows->next())
+        return parts;
+    parts->found = true;
+    parts->row = CourseRow::read(*rows);
+    parts->published = rows->value(QStringLiteral("is_published")).toLongLong() == 1;
+    parts->departmentId = rows->value(QStringLiteral("department_id"));
+
+    std::optional<Database::Rows> prerequisites = m_database.run(
+        text("SELECT r.id, r.prerequisite_id, r.is_mandatory, r.is_published, r.status, pc.name,"
+             " pc.has_cover, pc.access_right, pc.item_count"
+             " FROM course_prerequisites r JOIN courses pc ON pc.id = r.prerequisite_id"
+             " WHERE r.course_id = ? ORDER BY r.id"),
+        {courseId});
+    if (!prerequisites)
+        return nullptr;
+    QList<qint64> keys;
+    static constexpr const char *names[] = {"id",           "prerequisite_id", "is_mandatory",
+                                            "is_published", "status",          "name",
+                                            "has_cover",    "access_right",    "item_count"};
+    const auto at = prerequisites->columns(names);
+    while (prerequisites->next()) {
+        CourseParts::Prerequisite prerequisite;
+        prerequisite.id = prerequisites->value(at[0]).toLongLong();
+        prerequisite.courseId = prerequisites->value(at[1]).toLongLong();
+        prerequisite.mandatory = prerequisites->value(at[2]).toBool();
+        prerequisite.published = prerequisites->value(at[3]).toBool();
+        prerequisite.status = prerequisites->value(at[4]);
+        prerequisite.name = prerequisites->value(at[5]).toString();
+        prerequisite.hasCover = prerequisites->value(at[6]).toBool();
+        prerequisite.accessRight = prerequisites->value(at[7]).toString();
+        prerequisite.itemCount = prerequisites->value(at[8]).toLongLong();
+        keys.append(prerequisite.courseId);
+        parts->prerequisites.push_back(std::move(prerequisite));
+    }
+    parts->prerequisiteKeys = distinctKeys(keys);
+    return parts;
 }
 
 QJsonObject CourseArea::instructor(qint64 id, const QString &origin) const
@@ -465,34 +545,147 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     }
     made->sessions = Outline::cutAtMarks(JsonWriter::of(sessions));
     made->summary = JsonWriter::of(summary);
+    made->testKeys = distinctKeys(made->testIds);
+    made->assignmentKeys = distinctKeys(made->assignmentIds);
     return made;
 }
 
+QByteArray CourseArea::storedPayload(const QVariant &payload, const QString &origin) const
+{
+    // Kept by its text and origin: the same stored object is the same bytes until the tables change.
+    const QByteArray text = payload.toByteArray();
+    QByteArray key;
+    key.reserve(origin.size() + text.size() + 1);
+    key += origin.toUtf8();
+    key += '\n';
+    key += text;
+    return m_payloads.get(
+        key,
+        [&] {
+            const QJsonObject object = parseObject(payload);
+            return JsonWriter::of(origin.isEmpty() ? object : withOrigin(object, origin));
+        },
+        [](const QByteArray &) { return true; });
+}
+
 CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline &outline,
-                                          const Viewer &viewer) const
+                                          const Viewer &viewer, const CourseParts *parts,
+                                          CourseRow *enrolment) const
 {
     Progress progress;
     progress.locked = course.isLocked();
     progress.dripping = course.dripping;
     progress.done.assign(outline.items.size(), false);
+    // Every value of the learner's in one statement, by kind: 0 an enrolment in a prerequisite
+    // course (its last visit), 1 a completed item, 2 a video's watched times, 3 a test attempt, 4 an
+    // assignment submission, 5 an achievement in the course, 6 the learner's enrolment in the course
+    // itself (asked for with `enrolment`, which gets it). The attempts, submissions and
+    // achievements go in the order they were made ("ord"), sorted here: an ORDER BY would have SQLite
+    // build a sorter's table for every request.
+    // Each kind walks its ids (distinct, kept with the outline) and looks each up by the learner's
+    // index: an IN over the ids would have SQLite fill a table of them for every request. The
+    // completed items are the learner's in the course, by its index (every completion is stored with
+    // its item's course, as the course counts read them); the watched times are the learner's few,
+    // read whole when the course has a video (?4).
+    static const QString learnerValues = QStringLiteral(
+        "SELECT 0 AS kind, e.course_id AS key, 0 AS ord, e.last_visited_at AS a, NULL AS b, NULL AS c, NULL "
+        "AS d,"
+        " NULL AS e, NULL AS f, NULL AS g FROM json_each(?2) j"
+        " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value"
+        " UNION ALL SELECT 1, item_id, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM course_item_progress"
+        " WHERE user_id = ?1 AND course_id = ?3"
+        " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL, "
+        "NULL"
+        " FROM course_material_progress WHERE user_id = ?1 AND ?4"
+        " UNION ALL SELECT 3, t.test_id, t.id, t.payload, t.is_submitted, NULL, NULL, NULL, NULL, NULL"
+        " FROM json_each(?5) j JOIN course_test_attempts t ON t.user_id = ?1 AND t.test_id = j.value"
+        " UNION ALL SELECT 4, s.assignment_id, s.id, s.payload, NULL, NULL, NULL, NULL, NULL, NULL"
+        " FROM json_each(?6) j JOIN course_submissions s ON s.user_id = ?1 AND s.assignment_id = j.value"
+        " UNION ALL SELECT 5, 0, rowid, payload, NULL, NULL, NULL, NULL, NULL, NULL FROM course_achievements"
+        " WHERE user_id = ?1 AND course_id = ?7"
+        " UNION ALL SELECT 6, course_id, 0, enrollment_type, last_visited_at, last_unit_id, last_item_id,"
+        " feedback_submitted, overdue, has_many_todos FROM course_enrolments WHERE user_id = ?1 AND "
+        "course_id = ?8");
+    static const QString none = QStringLiteral("[]");
+    std::optional<Database::Rows> rows = m_database.run(
+        learnerValues, {viewer.userId, parts ? parts->prerequisiteKeys : none, course.id, outline.hasVideo,
+                        outline.testKeys, outline.assignmentKeys, parts ? QVariant(course.id) : QVariant(),
+                        enrolment ? QVariant(course.id) : QVariant()});
+    progress.failed = !rows;
+    QHash<qint64, int> places;
     if (!outline.items.empty()) {
-        QList<qint64> ids;
-        ids.reserve(qsizetype(outline.items.size()));
-        QHash<qint64, int> places;
-        for (std::size_t i = 0; i < outline.items.size(); ++i) {
-            ids.append(outline.items[i].id);
+        places.reserve(qsizetype(outline.items.size()));
+        for (std::size_t i = 0; i < outline.items.size(); ++i)
             places.insert(outline.items[i].id, int(i));
-        }
-        std::optional<Database::Rows> rows =
-            m_database.run(text("SELECT item_id FROM course_item_progress WHERE user_id = ?"
-                                " AND item_id IN (SELECT value FROM json_each(?))"),
-                           {viewer.userId, ListRows::keysValue(ids)});
-        while (rows && rows->next()) {
-            const auto place = places.constFind(rows->value(QStringLiteral("item_id")).toLongLong());
+    }
+    // The rows of one kind that go in order: by the order they were made, their key and payload.
+    struct Ordered {
+        qint64 ord = 0;
+        qint64 key = 0;
+        QVariant payload;
+        bool submitted = false;
+    };
+    std::vector<Ordered> attempts;
+    std::vector<Ordered> submissions;
+    std::vector<Ordered> achievements;
+    static constexpr const char *names[] = {"kind", "key", "ord", "a", "b", "c", "d", "e", "f", "g"};
+    const auto at = rows ? rows->columns(names) : std::array<int, 10>{};
+    while (rows && rows->next()) {
+        const qint64 key = rows->value(at[1]).toLongLong();
+        switch (rows->value(at[0]).toInt()) {
+        case 0:
+            progress.prerequisiteVisits.insert(key, rows->value(at[3]));
+            break;
+        case 1: {
+            const auto place = places.constFind(key);
             if (place != places.cend())
                 progress.done[std::size_t(*place)] = true;
+            break;
+        }
+        case 2:
+            progress.watched.insert(key, {rows->value(at[3]).toString(), rows->value(at[4]).toString()});
+            break;
+        case 3:
+            attempts.push_back(
+                {rows->value(at[2]).toLongLong(), key, rows->value(at[3]), rows->value(at[4]).toBool()});
+            break;
+        case 4:
+            submissions.push_back({rows->value(at[2]).toLongLong(), key, rows->value(at[3])});
+            break;
+        case 5:
+            achievements.push_back({rows->value(at[2]).toLongLong(), key, rows->value(at[3])});
+            break;
+        case 6:
+            enrolment->setEnrolment([&](std::size_t column) { return rows->value(at[3 + column]); });
+            break;
         }
     }
+    const auto inOrder = [](std::vector<Ordered> &kind) {
+        std::sort(kind.begin(), kind.end(), [](const Ordered &a, const Ordered &b) { return a.ord < b.ord; });
+    };
+    inOrder(attempts);
+    inOrder(submissions);
+    inOrder(achievements);
+    // Arrays of the stored payloads in their wire form, by key: the learner's attempts (as stored) and
+    // submissions (their files served like the item's own) by test and by assignment.
+    const auto arrays = [&](const std::vector<Ordered> &kind, bool withOrigin,
+                            QHash<qint64, QByteArray> *into) {
+        for (const Ordered &row : kind) {
+            QByteArray &array = (*into)[row.key];
+            array += array.isEmpty() ? '[' : ',';
+            array += storedPayload(row.payload, withOrigin ? viewer.origin : QString());
+        }
+        for (QByteArray &array : *into)
+            array += ']';
+    };
+    arrays(attempts, false, &progress.attempts);
+    for (const Ordered &attempt : attempts)
+        progress.submitted[attempt.key] += attempt.submitted ? 1 : 0;
+    arrays(submissions, true, &progress.submissions);
+    QHash<qint64, QByteArray> earned;
+    arrays(achievements, true, &earned);
+    progress.achievements = earned.value(0, QByteArrayLiteral("[]"));
+
     // In a course whose items open one after another, the first item not yet completed is the one
     // open beside the completed ones; its units open once every earlier unit is done.
     if (course.dripping) {
@@ -511,44 +704,6 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
         progress.unitAvailable.push_back(!course.isLocked() && (!course.dripping || earlierComplete));
         progress.unitComplete.push_back(complete);
         earlierComplete = earlierComplete && complete;
-    }
-
-    if (outline.hasVideo) {
-        std::optional<Database::Rows> times =
-            m_database.run(text("SELECT material_id, max_watched_time, recent_watched_time"
-                                " FROM course_material_progress WHERE user_id = ?"),
-                           {viewer.userId});
-        while (times && times->next())
-            progress.watched.insert(times->value(QStringLiteral("material_id")).toLongLong(),
-                                    {times->value(QStringLiteral("max_watched_time")).toString(),
-                                     times->value(QStringLiteral("recent_watched_time")).toString()});
-    }
-    if (!outline.testIds.isEmpty()) {
-        QHash<qint64, QJsonArray> attempts;
-        std::optional<Database::Rows> rows = m_database.run(
-            text("SELECT test_id, payload, is_submitted FROM course_test_attempts WHERE user_id = ?"
-                 " AND test_id IN (SELECT value FROM json_each(?)) ORDER BY id"),
-            {viewer.userId, ListRows::keysValue(outline.testIds)});
-        while (rows && rows->next()) {
-            const qint64 testId = rows->value(QStringLiteral("test_id")).toLongLong();
-            attempts[testId].append(parseObject(rows->value(QStringLiteral("payload"))));
-            progress.submitted[testId] += rows->value(QStringLiteral("is_submitted")).toBool() ? 1 : 0;
-        }
-        for (auto it = attempts.cbegin(); it != attempts.cend(); ++it)
-            progress.attempts.insert(it.key(), JsonWriter::of(it.value()));
-    }
-    if (!outline.assignmentIds.isEmpty()) {
-        QHash<qint64, QJsonArray> submissions;
-        std::optional<Database::Rows> rows =
-            m_database.run(text("SELECT assignment_id, payload FROM course_submissions WHERE user_id = ?"
-                                " AND assignment_id IN (SELECT value FROM json_each(?)) ORDER BY id"),
-                           {viewer.userId, ListRows::keysValue(outline.assignmentIds)});
-        while (rows && rows->next())
-            // A submission's files are served like the item's own.
-            submissions[rows->value(QStringLiteral("assignment_id")).toLongLong()].append(
-                withOrigin(parseObject(rows->value(QStringLiteral("payload"))), viewer.origin));
-        for (auto it = submissions.cbegin(); it != submissions.cend(); ++it)
-            progress.submissions.insert(it.key(), JsonWriter::of(it.value()));
     }
     return progress;
 }

@@ -338,6 +338,20 @@ struct CourseArea::CourseRow {
     // One row of courseColumns.
     static CourseRow read(const Database::Rows &rows) { return Reader()(rows); }
 
+    // The learner's enrolment: `column(i)` gives, in turn, its enrollment_type, last_visited_at,
+    // last_unit_id, last_item_id, feedback_submitted, overdue and has_many_todos.
+    template <typename Column> void setEnrolment(Column &&column)
+    {
+        enrolled = true;
+        enrollmentType = column(0);
+        lastVisitedAt = column(1);
+        lastUnitId = column(2);
+        lastItemId = column(3);
+        feedbackSubmitted = column(4).toBool();
+        overdue = column(5).toBool();
+        hasManyTodos = column(6).toBool();
+    }
+
     bool isCompleted() const { return enrolled && itemCount > 0 && done >= itemCount; }
     bool isLocked() const { return lockedByAdmin || prerequisitesOpen; }
     int progress() const { return itemCount > 0 ? int(std::min(done, itemCount) * 100 / itemCount) : 0; }
@@ -425,6 +439,10 @@ struct CourseArea::Outline {
     bool hasVideo = false;
     QList<qint64> testIds;
     QList<qint64> assignmentIds;
+    // The ids the learner's values are read by, as JSON arrays (bound to the learner's statement):
+    // the tests and the assignments.
+    QString testKeys;
+    QString assignmentKeys;
     QJsonArray instructors;
     QJsonArray tags;
     QJsonArray paths;
@@ -458,8 +476,46 @@ struct CourseArea::Progress {
     bool dripping = false;
     std::optional<qint64> expandedUnit;
     QHash<qint64, QPair<QString, QString>> watched;
+    // The learner's values could not be read.
+    bool failed = false;
     // Encoded arrays by test and by assignment, and each test's submitted attempts.
     QHash<qint64, QByteArray> attempts;
     QHash<qint64, qint64> submitted;
     QHash<qint64, QByteArray> submissions;
+    // Read for the detail alone: the learner's achievements in the course (encoded), and when they last
+    // visited each prerequisite course they are enrolled in.
+    QByteArray achievements;
+    QHash<qint64, QVariant> prerequisiteVisits;
+};
+
+// A course's own row (its columns, category, level and enrolment count, without the learner's) and
+// its prerequisites as every learner reads them.
+struct CourseArea::CourseParts {
+    // Whether the course is there at all (with its category and level).
+    bool found = false;
+    bool published = false;
+    QVariant departmentId;
+    CourseRow row;
+    struct Prerequisite {
+        qint64 id = 0;
+        qint64 courseId = 0;
+        bool mandatory = false;
+        bool published = false;
+        QVariant status;
+        QString name;
+        bool hasCover = false;
+        QString accessRight;
+        qint64 itemCount = 0;
+    };
+    std::vector<Prerequisite> prerequisites;
+    // The prerequisites' course ids as a JSON array.
+    QString prerequisiteKeys;
+
+    // Whether a learner of this team may open the course.
+    bool visibleTo(const QVariant &department) const
+    {
+        return found && published &&
+               (departmentId.isNull() ||
+                (!department.isNull() && department.toLongLong() == departmentId.toLongLong()));
+    }
 };

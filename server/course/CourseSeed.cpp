@@ -83,6 +83,8 @@ QStringList CourseArea::schema() const
         text("CREATE INDEX course_submissions_by_assignment ON course_submissions (user_id, assignment_id)"),
         text("CREATE TABLE course_achievements (user_id INTEGER NOT NULL, course_id INTEGER NOT NULL,"
              " payload TEXT NOT NULL)"),
+        // A course detail reads the learner's achievements in the course.
+        text("CREATE INDEX course_achievements_by_course ON course_achievements (user_id, course_id)"),
     };
 }
 

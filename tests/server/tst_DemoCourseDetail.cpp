@@ -550,6 +550,51 @@ private slots:
         }
         QCOMPARE(found, QStringLiteral("0:02:07"));
     }
+
+    // The course's own row (its enrolment count) and its prerequisites are kept per course: an
+    // enrolment and a visit made after they are kept show in the next detail, for every learner.
+    void theLearnersEnrolmentsAndVisitsShowInTheKeptCourseRow()
+    {
+        const auto send = [this](const QByteArray &method, const QString &path, const QByteArray &body = {}) {
+            return m_server
+                .send(method, path, body,
+                      {{"Authorization", "Bearer " + m_tokens.value(QStringLiteral("ravi")).toLatin1()},
+                       {"Content-Type", "application/json"}})
+                .status;
+        };
+        const auto prerequisite = [this](qint64 course) {
+            return find(detail(103, QStringLiteral("ravi")).value("prerequisites").toArray(),
+                        "prerequisite_id", course)
+                .value("status")
+                .toString();
+        };
+        const qint64 students = detail(101).value("enrolled_students").toInteger();
+        QCOMPARE(detail(101, QStringLiteral("ravi")).value("is_enrolled").toBool(true), false);
+        QCOMPARE(prerequisite(102), QStringLiteral("Yet to start"));
+
+        QCOMPARE(send("PATCH", QStringLiteral("/api/mobile/mentee-self-enrollment/course/101")), 200);
+        const QJsonObject enrolled = detail(101, QStringLiteral("ravi"));
+        QCOMPARE(enrolled.value("is_enrolled").toBool(), true);
+        QCOMPARE(enrolled.value("enrollment_type").toString(), QStringLiteral("self"));
+        QCOMPARE(enrolled.value("enrolled_students").toInteger(), students + 1);
+        QCOMPARE(detail(101).value("enrolled_students").toInteger(), students + 1);
+
+        // A visit of a prerequisite's item, then both its items done.
+        QCOMPARE(send("PATCH", QStringLiteral("/api/mobile/mentee-self-enrollment/course/102")), 200);
+        QCOMPARE(prerequisite(102), QStringLiteral("Yet to start"));
+        const QString visit = QStringLiteral("/api/mobile/visit/course-structure-secondary");
+        QCOMPARE(send("POST", visit, R"({"structure_secondary_id": 7007, "is_completed": false})"), 200);
+        QCOMPARE(prerequisite(102), QStringLiteral("In Progress"));
+        QCOMPARE(send("POST", visit, R"({"structure_secondary_id": 7007, "is_completed": true})"), 200);
+        QCOMPARE(send("POST", visit, R"({"structure_secondary_id": 7008, "is_completed": true})"), 200);
+        QCOMPARE(prerequisite(102), QStringLiteral("Completed"));
+        // The other mandatory one is still open; Ana's own prerequisites are as they were.
+        QCOMPARE(detail(103, QStringLiteral("ravi")).value("is_locked_course").toBool(), true);
+        QCOMPARE(find(detail(103).value("prerequisites").toArray(), "prerequisite_id", 104)
+                     .value("status")
+                     .toString(),
+                 QStringLiteral("In Progress"));
+    }
 };
 
 VELMORA_TEST_GUILESS_MAIN(TestDemoCourseDetail)
