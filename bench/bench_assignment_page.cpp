@@ -177,7 +177,8 @@ int runOnce(int submissions, int argc, char **argv)
     const double heightsMs = timer.nsecsElapsed() / 1e6;
     if (firstFrameMs < 0 || (submissions > 0 && notes(page) == 0) || measuring(page) > 0 ||
         unmadeInSight(page, sight) > 0) {
-        std::fprintf(stderr, "%d notes made, %d views without a height, %d card places in sight without their card\n",
+        std::fprintf(stderr,
+                     "%d notes made, %d views without a height, %d card places in sight without their card\n",
                      notes(page), measuring(page), unmadeInSight(page, sight));
         return 1;
     }

@@ -263,8 +263,9 @@ private slots:
     {
         QString note;
         for (int i = 0; i < 6; ++i)
-            note += QStringLiteral("<p>I listed every step of the call: the greeting, the question that found "
-                                   "the real problem, the promise I made and the follow-up.</p>");
+            note +=
+                QStringLiteral("<p>I listed every step of the call: the greeting, the question that found "
+                               "the real problem, the promise I made and the follow-up.</p>");
         QQuickItem *page = showPage(withSubmissions(30, note), {{QStringLiteral("openCards"), true}});
         QVERIFY(page);
         QQuickItem *scroll = m_scene->find(QStringLiteral("assignmentScroll"));
@@ -278,7 +279,8 @@ private slots:
         // and shown at its measured height.
         auto inSight = [&](int index) {
             QQuickItem *at = place(index);
-            return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).intersects(QRectF(0, 0, 390, 844));
+            return at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))
+                .intersects(QRectF(0, 0, 390, 844));
         };
         auto sightSettled = [&] {
             for (int i = 0; i < 30; ++i) {
@@ -364,12 +366,11 @@ private slots:
             QVERIFY2(at >= reached.last() && at <= reached.last() + 1,
                      qPrintable(QStringLiteral("%1 after %2").arg(at).arg(reached.last())));
             QVERIFY(focused->objectName() != QLatin1String("cardEntry"));
-            QTRY_VERIFY2(inSight(focused),
-                         qPrintable(QStringLiteral("card %1: %2 at %3, height %4")
-                                        .arg(at)
-                                        .arg(focused->metaObject()->className())
-                                        .arg(focused->mapToScene(QPointF()).y())
-                                        .arg(focused->height())));
+            QTRY_VERIFY2(inSight(focused), qPrintable(QStringLiteral("card %1: %2 at %3, height %4")
+                                                          .arg(at)
+                                                          .arg(focused->metaObject()->className())
+                                                          .arg(focused->mapToScene(QPointF()).y())
+                                                          .arg(focused->height())));
             if (at != reached.last())
                 reached.append(at);
         }
