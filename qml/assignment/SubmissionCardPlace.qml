@@ -32,7 +32,9 @@ Item {
                                    : status === "pending" ? "AssignmentPending.qml"
                                    : status === "saved" ? "AssignmentSavedView.qml" : ""
     readonly property bool made: card.status === Loader.Ready
-    readonly property Item cardItem: card.item
+    readonly property Item cardItem: card.item as Item
+    // The card of whichever kind, for its view model and its texts' model.
+    readonly property var cardOfKind: card.item
     // The card's height when last laid out; -1 until it has been.
     property real knownHeight: -1
     property real noteHeight: 0
@@ -51,7 +53,7 @@ Item {
     implicitWidth: 358
     // A card made again stands at its known height until it has been laid out.
     implicitHeight: source === "" ? 0
-                  : card.item && (laidOut || knownHeight < 0) ? card.item.implicitHeight
+                  : cardItem && (laidOut || knownHeight < 0) ? cardItem.implicitHeight
                   : knownHeight >= 0 ? knownHeight : estimatedHeight
     readonly property bool laidOut: card.item !== null && madeIn >= 0 && madeIn < frame
 
@@ -67,12 +69,7 @@ Item {
     readonly property bool settling: card.item !== null && madeIn >= frame
     function settle(frame: int) {
         if (card.item && madeIn >= 0 && madeIn < frame) {
-            knownHeight = card.item.implicitHeight
-            if (revealPending) {
-                const item = revealPending
-                revealPending = null
-                place.revealRequested(item)
-            }
+            knownHeight = cardItem.implicitHeight
         }
     }
     function decide(frame: int) {
@@ -83,10 +80,6 @@ Item {
             card.active = false
         }
     }
-    // The control the keys went to in a card made for them: shown once the card is laid out.
-    property Item revealPending: null
-    signal revealRequested(Item item)
-
     function enter(entry: Item, forward: bool) {
         if (!card.active) {
             // Laid out by the next frame's layout, which comes after that frame's steps.
@@ -97,7 +90,6 @@ Item {
         for (let at = next; at; at = at.parent) {
             if (at === card) {
                 next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-                revealPending = next
                 return
             }
         }
@@ -141,11 +133,11 @@ Item {
         onActiveFocusChanged: if (activeFocus) place.enter(this, false)
     }
     Connections {
-        target: card.item ? card.item.showViewModel : null
-        function onShowViewChanged() { place.open = card.item.showViewModel.showView }
+        target: place.cardOfKind ? place.cardOfKind.showViewModel : null
+        function onShowViewChanged() { place.open = place.cardOfKind.showViewModel.showView }
     }
     Connections {
-        target: card.item ? card.item.card : null
-        function onNoteHeightChanged() { place.noteHeight = card.item.card.noteHeight }
+        target: place.cardOfKind ? place.cardOfKind.card : null
+        function onNoteHeightChanged() { place.noteHeight = place.cardOfKind.card.noteHeight }
     }
 }

@@ -87,10 +87,26 @@ Rectangle {
                 settling = settling || place.settling
             }
         }
+        // The control the keys reached is shown again for a few frames, while the cards made for it
+        // are laid out.
+        if (keysShown && keysFrames > 0) {
+            --keysFrames
+            if (keysShown.activeFocus)
+                keysInView.reveal(keysShown)
+        }
         // A card made for the keys between frames is laid out by this frame: one more frame lets its
         // place take its height.
-        if (settling && Window.window)
+        if ((settling || keysFrames > 0) && Window.window)
             Window.window.update()
+    }
+    property Item keysShown: null
+    property int keysFrames: 0
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            root.keysShown = root.Window.activeFocusItem
+            root.keysFrames = 3
+        }
     }
     Connections {
         target: root.Window.window
@@ -189,10 +205,6 @@ Rectangle {
                         openCards: root.openCards
                         vm: root.vm
                         flickable: root.flickable
-                        onRevealRequested: item => {
-                            if (item.activeFocus)
-                                keysInView.reveal(item)
-                        }
                     }
                 }
             }
