@@ -258,7 +258,7 @@ private slots:
 
     // A long list of open cards: only the cards in and near sight are made (their notes' web pages
     // with them); scrolling down brings each card in at its full height, with its note whole, and
-    // scrolling back up makes each again whole without moving what is in sight.
+    // scrolling back up makes each again whole, at the height it had, without moving what is in sight.
     void cardsAreMadeAsThePageScrolls()
     {
         QString note;
@@ -299,6 +299,10 @@ private slots:
                     if (shown->property("measuring").toBool() || measured <= 0 ||
                         qAbs(shown->height() - measured) > 0.5)
                         return false;
+                    // The card holds its note whole.
+                    if (shown->mapRectToItem(card, QRectF(0, 0, shown->width(), shown->height())).bottom() >
+                        card->implicitHeight() + 0.5)
+                        return false;
                 }
             }
             return true;
@@ -332,12 +336,20 @@ private slots:
         for (int i = 0; i < 30; ++i)
             QVERIFY2(heights.at(i) > 0, qPrintable(QString::number(i)));
 
-        // Back up: every card is made again whole, and the view stays where it was put.
+        // Back up: every card is made again whole at the height it had, and the view stays where it
+        // was put.
         while (contentY() > 0.5) {
             const double wanted = qMax(0.0, contentY() - 600);
             flickable->setProperty("contentY", wanted);
             QTRY_VERIFY_WITH_TIMEOUT(sightSettled(), 20000);
             QCOMPARE(contentY(), wanted);
+            for (int i = 0; i < 30; ++i)
+                if (inSight(i))
+                    QVERIFY2(qAbs(place(i)->height() - heights.at(i)) < 0.5,
+                             qPrintable(QStringLiteral("card %1: %2, before %3")
+                                            .arg(i)
+                                            .arg(place(i)->height())
+                                            .arg(heights.at(i))));
         }
         QVERIFY(made(0));
         QVERIFY(!made(29));
