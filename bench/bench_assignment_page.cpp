@@ -44,20 +44,12 @@ constexpr int noteBytes = 5 * 1024;
 
 Secondary assignmentWith(int submissions)
 {
-    Secondary item = AssignmentSamples::item(AssignmentSamples::Kind::noSubmission);
     QString note;
     while (note.size() < noteBytes)
         note +=
             QStringLiteral("<p>I listed every step of the call: the greeting, the question that found the "
                            "real problem, the promise I made and the follow-up.</p>");
-    const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
-                                     MenteeStatus::saved};
-    for (int i = 0; i < submissions; ++i) {
-        MenteeAssignments submission = AssignmentSamples::submission(statuses[i % 4]);
-        submission.note = note;
-        item.assignment->menteeAssignments.append(submission);
-    }
-    return item;
+    return AssignmentSamples::withSubmissions(submissions, note);
 }
 
 // The fragment views still waiting for their height.

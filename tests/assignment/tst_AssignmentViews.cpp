@@ -38,20 +38,6 @@ QQuickItem *cardAt(ShellScene &scene, int index)
     return place ? qvariant_cast<QQuickItem *>(place->property("item")) : nullptr;
 }
 
-// An assignment of `count` submissions of every status in turn, each with the same note.
-Secondary withSubmissions(int count, const QString &note)
-{
-    Secondary item = AssignmentSamples::item(Kind::noSubmission);
-    const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
-                                     MenteeStatus::saved};
-    for (int i = 0; i < count; ++i) {
-        MenteeAssignments submission = AssignmentSamples::submission(statuses[i % 4]);
-        submission.note = note;
-        item.assignment->menteeAssignments.append(submission);
-    }
-    return item;
-}
-
 // The index of the card place `item` lies in; -1 outside every card.
 int placeOf(QQuickItem *item)
 {
@@ -266,7 +252,8 @@ private slots:
             note +=
                 QStringLiteral("<p>I listed every step of the call: the greeting, the question that found "
                                "the real problem, the promise I made and the follow-up.</p>");
-        QQuickItem *page = showPage(withSubmissions(30, note), {{QStringLiteral("openCards"), true}});
+        QQuickItem *page =
+            showPage(AssignmentSamples::withSubmissions(30, note), {{QStringLiteral("openCards"), true}});
         QVERIFY(page);
         QQuickItem *scroll = m_scene->find(QStringLiteral("assignmentScroll"));
         QVERIFY(scroll);
@@ -359,7 +346,7 @@ private slots:
     // sight; Shift+Tab goes back through them all.
     void tabReachesEveryCardInOrder()
     {
-        QVERIFY(showPage(withSubmissions(30, QStringLiteral("<p>A short note.</p>"))));
+        QVERIFY(showPage(AssignmentSamples::withSubmissions(30, QStringLiteral("<p>A short note.</p>"))));
         QVERIFY(descriptionMeasured());
         QQuickItem *first = nullptr;
         QTRY_VERIFY((first = cardAt(*m_scene, 0)) != nullptr);
