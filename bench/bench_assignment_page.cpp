@@ -1,8 +1,10 @@
 // The course player's assignment page for an assignment of 30 submissions with notes of 5 KB, every
-// card open: the time from the page becoming current to its first frame and until every description
-// and note has reported its height, beside the floor, the same assignment without submissions. Each
-// form runs in a fresh process (the web engine starts once per process), offscreen, in alternating
-// rounds.
+// card open: the time from the page becoming current to its first frame and until its heights are
+// known, beside the floor, the same assignment without submissions. The page makes its cards (and
+// their notes' web pages) only in and near sight, so its heights are known when every description and
+// note it has made has reported its height, every card place in sight holds its card, and the page's
+// content height is the same at two polls in a row; the floor waits the same way. Each form runs in a
+// fresh process (the web engine starts once per process), offscreen, in alternating rounds.
 //
 //   bench_assignment_page [--rounds N]        N rounds of both forms (default 3, at most 20)
 //   bench_assignment_page --submissions S     one run with S submissions (used by the rounds):
@@ -42,20 +44,12 @@ constexpr int noteBytes = 5 * 1024;
 
 Secondary assignmentWith(int submissions)
 {
-    Secondary item = AssignmentSamples::item(AssignmentSamples::Kind::noSubmission);
     QString note;
     while (note.size() < noteBytes)
         note +=
             QStringLiteral("<p>I listed every step of the call: the greeting, the question that found the "
                            "real problem, the promise I made and the follow-up.</p>");
-    const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
-                                     MenteeStatus::saved};
-    for (int i = 0; i < submissions; ++i) {
-        MenteeAssignments submission = AssignmentSamples::submission(statuses[i % 4]);
-        submission.note = note;
-        item.assignment->menteeAssignments.append(submission);
-    }
-    return item;
+    return AssignmentSamples::withSubmissions(submissions, note);
 }
 
 // The fragment views still waiting for their height.
@@ -81,6 +75,35 @@ int notes(QQuickItem *under)
     for (QQuickItem *child : under->childItems())
         count += notes(child);
     return count;
+}
+
+// The card places in the view's sight still without their card.
+int unmadeInSight(QQuickItem *under, const QRectF &sight)
+{
+    if (!under)
+        return 0;
+    int count = 0;
+    if (under->objectName().startsWith(QLatin1String("cardPlace")) && !under->property("made").toBool() &&
+        under->height() > 0) {
+        const QRectF place = under->mapRectToScene(QRectF(0, 0, under->width(), under->height()));
+        if (place.intersects(sight))
+            ++count;
+    }
+    for (QQuickItem *child : under->childItems())
+        count += unmadeInSight(child, sight);
+    return count;
+}
+
+QQuickItem *named(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == name)
+        return under;
+    for (QQuickItem *child : under->childItems())
+        if (QQuickItem *found = named(child, name))
+            return found;
+    return nullptr;
 }
 
 int runOnce(int submissions, int argc, char **argv)
@@ -117,21 +140,41 @@ int runOnce(int submissions, int argc, char **argv)
     });
     view.show();
 
+    // The page's scrolling content (the scroll view's flickable).
+    QQuickItem *scroll = named(page, QStringLiteral("assignmentScroll"));
+    QQuickItem *content = scroll ? qvariant_cast<QQuickItem *>(scroll->property("contentItem")) : nullptr;
+    const QRectF sight(0, 0, view.width(), view.height());
+    double lastContentHeight = -1;
+    auto known = [&] {
+        if (firstFrameMs < 0 || !content || (submissions > 0 && notes(page) == 0) || measuring(page) > 0 ||
+            unmadeInSight(page, sight) > 0)
+            return false;
+        // Settled: the same content height as at the poll before.
+        const double contentHeight = content->property("contentHeight").toDouble();
+        const bool settled = contentHeight == lastContentHeight;
+        lastContentHeight = contentHeight;
+        return settled;
+    };
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (firstFrameMs >= 0 && notes(page) == submissions && measuring(page) == 0)
+        if (known())
             loop.quit();
+        else if (measuring(page) > 0)
+            lastContentHeight = -1;
     });
     poll.start(5);
     QTimer::singleShot(150000, &loop, &QEventLoop::quit);
     loop.exec();
     const double heightsMs = timer.nsecsElapsed() / 1e6;
-    if (firstFrameMs < 0 || notes(page) != submissions || measuring(page) > 0) {
-        std::fprintf(stderr, "%d of %d notes shown, %d views without a height\n", notes(page), submissions,
-                     measuring(page));
+    if (firstFrameMs < 0 || (submissions > 0 && notes(page) == 0) || measuring(page) > 0 ||
+        unmadeInSight(page, sight) > 0) {
+        std::fprintf(stderr,
+                     "%d notes made, %d views without a height, %d card places in sight without their card\n",
+                     notes(page), measuring(page), unmadeInSight(page, sight));
         return 1;
     }
+    std::fprintf(stderr, "%d of %d notes made\n", notes(page), submissions);
     std::printf("%.1f %.1f\n", firstFrameMs, heightsMs);
     std::fflush(stdout);
     return 0;

@@ -2,15 +2,19 @@ import QtQuick
 import Velmora
 
 // The learner's note on a submission card: its label and the note as rendered HTML, as tall as the
-// note is (a long note is never cut; the card grows to show it).
+// note is (a long note is never cut; the card grows to show it). It starts at the height the card
+// model keeps (the note's height when the card was last made) and writes each measured height back.
 Column {
     id: root
 
-    property string note: ""
+    property SubmissionCardModel card: null
+    readonly property string note: card ? card.note : ""
     // The note's measured height; 0 until measured.
     property real descHeight: 0
 
     spacing: 5
+
+    onCardChanged: if (card) descHeight = card.noteHeight
 
     Text {
         objectName: "noteLabel"
@@ -26,6 +30,10 @@ Column {
         viewModel: WebViewViewModel {
             fragment: root.note
         }
-        onDynamicHeightChanged: root.descHeight = dynamicHeight
+        onDynamicHeightChanged: {
+            root.descHeight = dynamicHeight
+            if (root.card)
+                root.card.noteHeight = dynamicHeight
+        }
     }
 }

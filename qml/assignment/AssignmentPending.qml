@@ -100,7 +100,7 @@ SubmissionCardFrame {
         source: active ? "AssignmentNote.qml" : ""
         onLoaded: {
             item.topPadding = 5
-            item.note = root.card.note
+            item.card = root.card
         }
     }
     Column {

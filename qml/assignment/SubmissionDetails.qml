@@ -68,7 +68,7 @@ Column {
                 active: root.card !== null && root.card.hasNote
                 visible: active
                 source: active ? "AssignmentNote.qml" : ""
-                onLoaded: item.note = root.card.note
+                onLoaded: item.card = root.card
             }
             Rectangle {
                 x: 10

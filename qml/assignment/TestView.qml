@@ -50,6 +50,75 @@ Rectangle {
 
     Component.onCompleted: becameCurrent()
 
+    // The scrolling content and the part of it in sight. Once a frame, before its layout, each card
+    // place decides from where the last layout put it: a card within nearBy of the sight is made, one
+    // farther than farBy is let go (unless it holds the keys). A card made in one frame is laid out by
+    // the next, so the decisions never go by a card's height before its layout.
+    readonly property Flickable flickable: scroll.contentItem as Flickable
+    readonly property real sightTop: flickable ? flickable.contentY : 0
+    readonly property real sightBottom: sightTop + (flickable ? flickable.height : height)
+    readonly property real nearBy: height / 2
+    readonly property real farBy: 2 * height
+    // The height of a card never made: the mean of the cards made and laid out so far, a screen before
+    // any.
+    property real estimatedCardHeight: Math.max(height, implicitHeight)
+    property int frames: 0
+
+    function placeCards() {
+        ++frames
+        let sum = 0
+        let count = 0
+        for (let i = 0; i < cardPlaces.count; ++i) {
+            const place = cardPlaces.itemAt(i) as SubmissionCardPlace
+            if (!place)
+                continue
+            place.settle(frames)
+            if (place.knownHeight >= 0) {
+                sum += place.knownHeight
+                ++count
+            }
+        }
+        estimatedCardHeight = count > 0 ? sum / count : Math.max(height, implicitHeight)
+        let settling = false
+        for (let i = 0; i < cardPlaces.count; ++i) {
+            const place = cardPlaces.itemAt(i) as SubmissionCardPlace
+            if (place) {
+                place.decide(frames)
+                settling = settling || place.settling
+            }
+        }
+        // The control the keys reached is shown again for a few frames, while the cards made for it
+        // are laid out.
+        if (keysShown && keysFrames > 0) {
+            --keysFrames
+            if (keysShown.activeFocus)
+                keysInView.reveal(keysShown)
+        }
+        // A card made for the keys between frames is laid out by this frame: one more frame lets its
+        // place take its height.
+        if ((settling || keysFrames > 0) && Window.window)
+            Window.window.update()
+    }
+    property Item keysShown: null
+    property int keysFrames: 0
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            root.keysShown = root.Window.activeFocusItem
+            root.keysFrames = 3
+        }
+    }
+    Connections {
+        target: root.Window.window
+        function onAfterAnimating() { root.placeCards() }
+    }
+
+    // Tab scrolls the control it reaches into sight (a card it reaches is made first).
+    FocusInView {
+        id: keysInView
+        flickable: root.flickable
+    }
+
     ScrollView {
         id: scroll
         objectName: "assignmentScroll"
@@ -77,6 +146,15 @@ Rectangle {
             AssignmentDetailsHeader {
                 objectName: "detailsHeader"
                 Layout.fillWidth: true
+                // Scrolled past, a header whose description is measured (again) moves the content by
+                // as much, so that what is in sight stays where it is.
+                property real shownHeight: -1
+                onHeightChanged: {
+                    const before = shownHeight
+                    shownHeight = height
+                    if (root.flickable && before > 0 && root.sightTop > 0 && y + before <= root.sightTop)
+                        root.flickable.contentY += height - before
+                }
                 descHeight: typeof root.questionHeight === "number" ? root.questionHeight : 0
                 text: root.page.descriptionHtml
                 secondary: root.secondary
@@ -95,6 +173,7 @@ Rectangle {
             }
 
             ColumnLayout {
+                id: cardsColumn
                 Layout.fillWidth: true
                 Layout.bottomMargin: 24
                 spacing: 15
@@ -111,26 +190,21 @@ Rectangle {
                     resubmit: root.page.bannerResubmit
                 }
                 Repeater {
+                    id: cardPlaces
                     objectName: "cards"
                     model: root.page.cards
-                    delegate: Loader {
-                        id: card
-                        required property var modelData
-                        required property int index
-                        objectName: "card" + index
+                    delegate: SubmissionCardPlace {
                         Layout.fillWidth: true
-                        readonly property string status: modelData.status
-                        source: status === "completed" ? "AssignmentCompleted.qml"
-                              : status === "resubmit" ? "AssignmentRejected.qml"
-                              : status === "pending" ? "AssignmentPending.qml"
-                              : status === "saved" ? "AssignmentSavedView.qml" : ""
-                        onLoaded: {
-                            item.menteeAssignment = modelData.submission
-                            item.orderIndex = modelData.orderIndex
-                            item.vm = root.vm
-                            if (root.openCards)
-                                item.showViewModel.toggle()
-                        }
+                        placeTop: cardsColumn.y + y
+                        sightTop: root.sightTop
+                        sightBottom: root.sightBottom
+                        nearBy: root.nearBy
+                        farBy: root.farBy
+                        estimatedHeight: root.estimatedCardHeight
+                        frame: root.frames
+                        openCards: root.openCards
+                        vm: root.vm
+                        flickable: root.flickable
                     }
                 }
             }

@@ -84,3 +84,16 @@ Secondary AssignmentSamples::item(Kind kind)
     secondary.assignment = assignment;
     return secondary;
 }
+
+Secondary AssignmentSamples::withSubmissions(int count, const QString &note)
+{
+    Secondary item = AssignmentSamples::item(Kind::noSubmission);
+    const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
+                                     MenteeStatus::saved};
+    for (int i = 0; i < count; ++i) {
+        MenteeAssignments submission = AssignmentSamples::submission(statuses[i % 4]);
+        submission.note = note;
+        item.assignment->menteeAssignments.append(submission);
+    }
+    return item;
+}

@@ -22,5 +22,8 @@ Secondary item(Kind kind);
 MenteeAssignments submission(MenteeStatus status);
 MaterialsArray attachment(const QString &name, const QString &address,
                           const QString &description = QString());
+// The assignment without submissions given `count` submissions, completed, sent back, pending and
+// saved in turn, each with `note`.
+Secondary withSubmissions(int count, const QString &note);
 
 } // namespace AssignmentSamples

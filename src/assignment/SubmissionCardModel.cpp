@@ -77,3 +77,11 @@ QVariantList SubmissionCardModel::materials() const
             rows.append(QVariant::fromValue(material));
     return rows;
 }
+
+void SubmissionCardModel::setNoteHeight(double height)
+{
+    if (height == m_noteHeight)
+        return;
+    m_noteHeight = height;
+    emit noteHeightChanged();
+}

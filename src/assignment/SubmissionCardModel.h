@@ -32,6 +32,9 @@ class SubmissionCardModel : public QObject {
     Q_PROPERTY(QString note READ note NOTIFY changed)
     // The submission's files in the server's order, each a MaterialsArray.
     Q_PROPERTY(QVariantList materials READ materials NOTIFY changed)
+    // The note's measured height, 0 until measured: the page hands a card made again the height its
+    // note had, so that the card stands at its full height before the note is measured again.
+    Q_PROPERTY(double noteHeight READ noteHeight WRITE setNoteHeight NOTIFY noteHeightChanged)
 
 public:
     explicit SubmissionCardModel(QObject *parent = nullptr);
@@ -53,12 +56,16 @@ public:
     bool hasNote() const { return m_submission && m_submission->note; }
     QString note() const;
     QVariantList materials() const;
+    double noteHeight() const { return m_noteHeight; }
+    void setNoteHeight(double height);
 
 signals:
     void changed();
+    void noteHeightChanged();
 
 private:
     QVariant m_given;
     std::optional<MenteeAssignments> m_submission;
     std::optional<int> m_orderIndex;
+    double m_noteHeight = 0;
 };

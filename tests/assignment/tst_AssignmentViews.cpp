@@ -1,6 +1,7 @@
 // The assignment page and its parts rendered offscreen with the real screens: the title, banner and
 // numbered cards of each kind of item, the header's collapse and its due date, a card that opens
-// alone, a long note shown whole, and the attachment rows' names and keyboard access.
+// alone, a long note shown whole, cards made as they come into sight (by scrolling or by Tab), and the
+// attachment rows' names and keyboard access.
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
@@ -35,6 +36,29 @@ QQuickItem *cardAt(ShellScene &scene, int index)
 {
     QQuickItem *place = scene.find(QStringLiteral("card%1").arg(index));
     return place ? qvariant_cast<QQuickItem *>(place->property("item")) : nullptr;
+}
+
+// The index of the card place `item` lies in; -1 outside every card.
+int placeOf(QQuickItem *item)
+{
+    for (QQuickItem *at = item; at; at = at->parentItem()) {
+        const QString name = at->objectName();
+        if (name.startsWith(QLatin1String("cardPlace")))
+            return name.mid(9).toInt();
+    }
+    return -1;
+}
+
+QList<QQuickItem *> named(QQuickItem *under, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!under)
+        return found;
+    if (under->objectName() == name)
+        found.append(under);
+    for (QQuickItem *child : under->childItems())
+        found += named(child, name);
+    return found;
 }
 
 } // namespace
@@ -174,9 +198,10 @@ private slots:
         QVERIFY(showPage(AssignmentSamples::item(Kind::mixed)));
         QQuickItem *first = nullptr;
         QTRY_VERIFY((first = cardAt(*m_scene, 0)) != nullptr);
-        QQuickItem *second = cardAt(*m_scene, 1);
-        QQuickItem *third = cardAt(*m_scene, 2);
-        QVERIFY(second && third);
+        // The cards below the first are made once the page's first layout has placed them in sight.
+        QQuickItem *second = nullptr;
+        QQuickItem *third = nullptr;
+        QTRY_VERIFY((second = cardAt(*m_scene, 1)) && (third = cardAt(*m_scene, 2)));
         QQuickItem *button = ShellScene::find(second, QStringLiteral("viewButton"));
         QCOMPARE(textOf(ShellScene::find(button, QStringLiteral("label"))), qtTrId("viewMore"));
         button->forceActiveFocus(Qt::TabFocusReason);
@@ -215,6 +240,156 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shownNote->property("dynamicHeight").toDouble() > 1000, 20000);
         QCOMPARE(shownNote->height(), shownNote->property("dynamicHeight").toDouble());
         QTRY_VERIFY(card->height() > shownNote->height());
+    }
+
+    // A long list of open cards: only the cards in and near sight are made (their notes' web pages
+    // with them); scrolling down brings each card in at its full height, with its note whole, and
+    // scrolling back up makes each again whole, at the height it had, without moving what is in sight.
+    void cardsAreMadeAsThePageScrolls()
+    {
+        QString note;
+        for (int i = 0; i < 6; ++i)
+            note +=
+                QStringLiteral("<p>I listed every step of the call: the greeting, the question that found "
+                               "the real problem, the promise I made and the follow-up.</p>");
+        QQuickItem *page =
+            showPage(AssignmentSamples::withSubmissions(30, note), {{QStringLiteral("openCards"), true}});
+        QVERIFY(page);
+        QQuickItem *scroll = m_scene->find(QStringLiteral("assignmentScroll"));
+        QVERIFY(scroll);
+        auto *flickable = qvariant_cast<QQuickItem *>(scroll->property("contentItem"));
+        QVERIFY(flickable);
+        auto place = [&](int index) { return m_scene->find(QStringLiteral("cardPlace%1").arg(index)); };
+        auto made = [&](int index) { return place(index)->property("made").toBool(); };
+        auto contentY = [&] { return flickable->property("contentY").toDouble(); };
+        // Every place in sight holds its card, laid out at the card's height, its note measured and
+        // shown at its measured height.
+        auto inSight = [&](int index) {
+            QQuickItem *at = place(index);
+            return at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))
+                .intersects(QRectF(0, 0, 390, 844));
+        };
+        auto sightSettled = [&] {
+            for (int i = 0; i < 30; ++i) {
+                QQuickItem *at = place(i);
+                if (!inSight(i))
+                    continue;
+                QQuickItem *card = cardAt(*m_scene, i);
+                if (!card || qAbs(at->height() - card->implicitHeight()) > 0.5)
+                    return false;
+                // Every card is open, with its note.
+                const QList<QQuickItem *> notes = named(card, QStringLiteral("note"));
+                if (notes.isEmpty())
+                    return false;
+                for (QQuickItem *shown : notes) {
+                    const double measured = shown->property("dynamicHeight").toDouble();
+                    if (shown->property("measuring").toBool() || measured <= 0 ||
+                        qAbs(shown->height() - measured) > 0.5)
+                        return false;
+                    // The card holds its note whole.
+                    if (shown->mapRectToItem(card, QRectF(0, 0, shown->width(), shown->height())).bottom() >
+                        card->implicitHeight() + 0.5)
+                        return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sightSettled(), 20000);
+        QVERIFY(made(0));
+        QVERIFY(!made(29));
+        int madeCount = 0;
+        for (int i = 0; i < 30; ++i)
+            madeCount += made(i) ? 1 : 0;
+        QVERIFY2(madeCount < 10, qPrintable(QString::number(madeCount)));
+
+        // Down a screen at a time to the end: each card comes in whole and notes its height.
+        QList<double> heights(30, -1);
+        auto noteHeights = [&] {
+            for (int i = 0; i < 30; ++i)
+                if (inSight(i))
+                    heights[i] = place(i)->height();
+        };
+        noteHeights();
+        for (int step = 0; step < 200; ++step) {
+            const double last = flickable->property("contentHeight").toDouble() - flickable->height();
+            if (contentY() >= last - 0.5)
+                break;
+            flickable->setProperty("contentY", qMin(last, contentY() + 600));
+            QTRY_VERIFY_WITH_TIMEOUT(sightSettled(), 20000);
+            noteHeights();
+        }
+        QVERIFY(made(29));
+        QVERIFY(!made(0));
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(heights.at(i) > 0, qPrintable(QString::number(i)));
+
+        // Back up: every card is made again whole at the height it had, and the view stays where it
+        // was put.
+        while (contentY() > 0.5) {
+            const double wanted = qMax(0.0, contentY() - 600);
+            flickable->setProperty("contentY", wanted);
+            QTRY_VERIFY_WITH_TIMEOUT(sightSettled(), 20000);
+            QCOMPARE(contentY(), wanted);
+            for (int i = 0; i < 30; ++i)
+                if (inSight(i))
+                    QVERIFY2(qAbs(place(i)->height() - heights.at(i)) < 0.5,
+                             qPrintable(QStringLiteral("card %1: %2, before %3")
+                                            .arg(i)
+                                            .arg(place(i)->height())
+                                            .arg(heights.at(i))));
+        }
+        QVERIFY(made(0));
+        QVERIFY(!made(29));
+    }
+
+    // Tab goes through every card in order, each card made as the keys reach it and scrolled into
+    // sight; Shift+Tab goes back through them all.
+    void tabReachesEveryCardInOrder()
+    {
+        QVERIFY(showPage(AssignmentSamples::withSubmissions(30, QStringLiteral("<p>A short note.</p>"))));
+        QVERIFY(descriptionMeasured());
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = cardAt(*m_scene, 0)) != nullptr);
+        QVERIFY(!m_scene->find(QStringLiteral("cardPlace29"))->property("made").toBool());
+        QQuickItem *button = ShellScene::find(first, QStringLiteral("viewButton"));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QQuickWindow &window = m_scene->window();
+        auto inSight = [&](QQuickItem *item) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return box.top() >= -0.5 && box.bottom() <= 844.5;
+        };
+        QList<int> reached{0};
+        for (int presses = 0; presses < 200 && reached.last() != 29; ++presses) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused);
+            const int at = placeOf(focused);
+            QVERIFY2(at >= reached.last() && at <= reached.last() + 1,
+                     qPrintable(QStringLiteral("%1 after %2").arg(at).arg(reached.last())));
+            QVERIFY(focused->objectName() != QLatin1String("cardEntry"));
+            QTRY_VERIFY2(inSight(focused), qPrintable(QStringLiteral("card %1: %2 at %3, height %4")
+                                                          .arg(at)
+                                                          .arg(focused->metaObject()->className())
+                                                          .arg(focused->mapToScene(QPointF()).y())
+                                                          .arg(focused->height())));
+            if (at != reached.last())
+                reached.append(at);
+        }
+        QCOMPARE(reached.size(), 30);
+        for (int presses = 0; presses < 200 && reached.last() != 0; ++presses) {
+            QTest::keyClick(&window, Qt::Key_Backtab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused);
+            const int at = placeOf(focused);
+            QVERIFY2(at <= reached.last() && at >= reached.last() - 1,
+                     qPrintable(QStringLiteral("%1 after %2").arg(at).arg(reached.last())));
+            QVERIFY(focused->objectName() != QLatin1String("cardExit"));
+            QTRY_VERIFY2(inSight(focused), qPrintable(QStringLiteral("card %1").arg(at)));
+            if (at != reached.last())
+                reached.append(at);
+        }
+        QCOMPARE(reached.last(), 0);
+        QCOMPARE(reached.size(), 59);
     }
 
     void theAttachmentRowsNameTheirFiles()
