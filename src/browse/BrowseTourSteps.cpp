@@ -292,6 +292,13 @@ void addBrowseTourSteps(TourRegistry &registry)
          QStringLiteral("screens"),
          list({}, CoursesViewState::failure(ServiceError::knownRefusal(QString(), "somethingWentWrong")),
               MainTabBarItem::browse)});
+    registry.add(
+        {QStringLiteral("course-list-no-connection.png"), component,
+         QStringLiteral("The course list whose first page got no answer (no connection): the "
+                        "error page says so, with retry"),
+         QStringLiteral("screens"),
+         list({}, CoursesViewState::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+              MainTabBarItem::browse)});
     registry.add({QStringLiteral("course-search-recent.png"), QStringLiteral("AllCoursesSearchView"),
                   QStringLiteral("The course search screen before a search: Recent search"),
                   QStringLiteral("screens"), search(QString(), true)},
