@@ -78,8 +78,7 @@ QString SnippetViewModel::viewStateMessage() const
 
 QString SnippetViewModel::failureHeadingText() const
 {
-    const ServiceError *error = m_viewState.error();
-    return error ? failureHeading(*error) : qtTrId("somethingWentWrong");
+    return failureHeading(m_viewState.error());
 }
 
 void SnippetViewModel::setCurrentUserliked(bool liked)

@@ -443,6 +443,5 @@ void TodoListingViewModel::fetchComplete()
 
 QString TodoListingViewModel::failureHeading(bool completed) const
 {
-    const ServiceError *error = completed ? m_filterViewState.error() : m_viewState.error();
-    return error ? ::failureHeading(*error) : qtTrId("somethingWentWrong");
+    return ::failureHeading(completed ? m_filterViewState.error() : m_viewState.error());
 }

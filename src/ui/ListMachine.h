@@ -164,11 +164,7 @@ public:
             return error->localizedDescription();
         return QString();
     }
-    QString failureHeadingText() const override
-    {
-        const ServiceError *error = m_viewState.error();
-        return error ? failureHeading(*error) : qtTrId("somethingWentWrong");
-    }
+    QString failureHeadingText() const override { return failureHeading(m_viewState.error()); }
     const QList<Row> &rows() const { return m_pager.rows(); }
     PagedListModel *rowsModel() override { return &m_pager; }
     int page() const override { return m_pager.page(m_plain); }

@@ -22,3 +22,8 @@ QString failureHeading(const ServiceError &error)
     return error.kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
                                                                     : qtTrId("somethingWentWrong");
 }
+
+QString failureHeading(const ServiceError *error)
+{
+    return error ? failureHeading(*error) : qtTrId("somethingWentWrong");
+}

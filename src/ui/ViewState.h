@@ -125,6 +125,8 @@ FailureOutcome failureOutcome(const ServiceError &error, std::optional<int> stat
 // The heading a failure page shows: the no-connection text when no answer came at all (no connection
 // or a time-out), the general one otherwise.
 QString failureHeading(const ServiceError &error);
+// The same for a state that may hold no error: the general heading then.
+QString failureHeading(const ServiceError *error);
 
 // The state a failed reply puts a screen in, or none when the learner is signed out instead.
 template <class T>
