@@ -26,9 +26,11 @@ Popup {
     padding: 0
     visible: cover.list.navigate
 
+    // The player is the loader's focus item, so the keys the cover takes as it opens go on into it.
     Loader {
         id: playerLoader
         anchors.fill: parent
+        focus: true
     }
 
     Connections {
@@ -39,7 +41,8 @@ Popup {
                     objectName: "playerScreen",
                     kind: ScreenKinds.ScreenKind.container,
                     identifier: String(cover.list.selectedSecondaryIndex),
-                    arguments: PlayerScreens.container(cover.list.playerStart(), cover.feedBackViewModel)
+                    arguments: PlayerScreens.container(cover.list.playerStart(), cover.feedBackViewModel),
+                    focus: true
                 })
             } else {
                 playerLoader.source = ""

@@ -132,9 +132,13 @@ HideWithScreenshot {
         anchors.fill: parent
         // Under the feedback intro and the completion page the player keeps no Tab stops of its own.
         enabled: !root.showFeedBackScreen && !completionPage.shown
+        // The player's page is the screen's focus item: the keys that reach the player go on to it, so
+        // its Escape works as it opens, before any Tab.
+        focus: true
 
         initialItem: Rectangle {
             color: Theme.base0
+            focus: true
             // Escape is the player's back while its own page has the keys (the question screen, the
             // completion page and the alerts answer it themselves).
             Keys.onEscapePressed: root.goBack()

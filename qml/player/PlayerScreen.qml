@@ -3,8 +3,9 @@ import Velmora
 
 // The course player as the host opens it from arguments (the resume page, the to-do screens): the
 // player's view model is made once from the course, the unit's items and the position, then the
-// player shows. A course that cannot be read closes the screen again.
-Item {
+// player shows. A course that cannot be read closes the screen again. It is a focus scope that hands
+// the keys it is given on to the player.
+FocusScope {
     id: root
 
     property var primaryDetail: null
@@ -55,9 +56,12 @@ Item {
         onTriggered: root.dismissRequested()
     }
 
+    // The player is the screen's focus item (a loader is a focus scope), so the keys that reach the
+    // screen go on into the player's page.
     Loader {
         objectName: "playerLoader"
         anchors.fill: parent
+        focus: true
         active: launch.vm !== null
         sourceComponent: ContainerView {
             vm: launch.vm

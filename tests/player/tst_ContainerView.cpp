@@ -609,6 +609,41 @@ private slots:
         QVERIFY(closing.wait(replyTimeoutMs));
         QVERIFY(!m_scene->find(QStringLiteral("playerLoader"))->property("active").toBool());
     }
+
+    // The keys that reach the player's screen as it opens go on to the player's own page: Escape,
+    // with no Tab first, is the player's back.
+    void theKeysGoOnToThePlayersPage()
+    {
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
+        QVERIFY(detail);
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+        QVERIFY(unit);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen = m_scene->show(QStringLiteral("PlayerScreen"),
+                                           {{QStringLiteral("coursDetail"), QVariant::fromValue(*detail)},
+                                            {QStringLiteral("primaryDetail"), QVariant::fromValue(*unit)},
+                                            {QStringLiteral("primaryIndex"), 0},
+                                            {QStringLiteral("secondaryIndex"), 1}});
+        QVERIFY(screen);
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QQuickItem *player = m_scene->find(QStringLiteral("playerLoader"));
+        QVERIFY(player && player->property("active").toBool());
+        auto *vm = qvariant_cast<ContainerViewModel *>(
+            qvariant_cast<QObject *>(player->property("item"))->property("vm"));
+        QVERIFY(vm && settled(*vm));
+        screen->forceActiveFocus(Qt::OtherFocusReason);
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        QVERIFY(stack);
+        QTRY_VERIFY2(ShellScene::holds(stack, m_scene->window().activeFocusItem()),
+                     qPrintable(m_scene->window().activeFocusItem()
+                                    ? m_scene->window().activeFocusItem()->metaObject()->className()
+                                    : "nothing"));
+        QSignalSpy dismissing(screen, SIGNAL(dismissRequested()));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QCOMPARE(dismissing.count(), 1);
+    }
 };
 
 VELMORA_TEST_WEB_MAIN(TestContainerView)
