@@ -625,17 +625,17 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
         }
         for (const qint64 id : ids) {
             values.append(id);
-            learnerValues += QStringLiteral(" UNION ALL SELECT %1 FROM %2 x WHERE x.user_id = ?1 AND x.%3 = ?%4")
-                                 .arg(QLatin1StringView(columns), QLatin1StringView(table),
-                                      QLatin1StringView(keyColumn))
-                                 .arg(values.size());
+            learnerValues +=
+                QStringLiteral(" UNION ALL SELECT %1 FROM %2 x WHERE x.user_id = ?1 AND x.%3 = ?%4")
+                    .arg(QLatin1StringView(columns), QLatin1StringView(table), QLatin1StringView(keyColumn))
+                    .arg(values.size());
         }
     };
     if (parts)
         byIds("0, x.course_id, 0, x.last_visited_at, NULL, NULL, NULL, NULL, NULL, NULL", "course_enrolments",
               "course_id", parts->prerequisiteIds, parts->prerequisiteKeys);
-    byIds("3, x.test_id, x.id, x.payload, x.is_submitted, NULL, NULL, NULL, NULL, NULL", "course_test_attempts",
-          "test_id", outline.testIdsDistinct, outline.testKeys);
+    byIds("3, x.test_id, x.id, x.payload, x.is_submitted, NULL, NULL, NULL, NULL, NULL",
+          "course_test_attempts", "test_id", outline.testIdsDistinct, outline.testKeys);
     byIds("4, x.assignment_id, x.id, x.payload, NULL, NULL, NULL, NULL, NULL, NULL", "course_submissions",
           "assignment_id", outline.assignmentIdsDistinct, outline.assignmentKeys);
     std::optional<Database::Rows> rows = m_database.run(learnerValues, values);
