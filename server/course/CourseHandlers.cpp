@@ -205,25 +205,18 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     if (!ids.isEmpty()) {
         // Each of the page's courses looked up by the learner's key, a bound id in an arm of its own
         // (an IN over them would have SQLite fill a table of them first, and a JSON array of them
-        // would be parsed for every page); a page of very many courses walks them as a JSON array.
+        // would be parsed for every page). A page holds at most 100 courses, well within SQLite's
+        // limit of arms.
         QString statement;
+        statement.reserve(ids.size() * 120 + 64);
         QVariantList bound{viewer.userId};
-        if (ids.size() > 48) {
-            statement = text("SELECT e.course_id AS course_id, e.last_visited_at AS last_visited_at,"
-                             " e.overdue AS overdue FROM json_each(?2) j"
-                             " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value");
-            bound.append(ListRows::keysValue(ids));
-        } else {
-            statement.reserve(ids.size() * 120 + 64);
-            for (const qint64 id : ids) {
-                bound.append(id);
-                statement += bound.size() == 2
-                                 ? text("SELECT course_id AS course_id, last_visited_at AS"
-                                        " last_visited_at, overdue AS overdue")
-                                 : text(" UNION ALL SELECT course_id, last_visited_at, overdue");
-                statement += text(" FROM course_enrolments WHERE user_id = ?1 AND course_id = ?");
-                statement += QString::number(bound.size());
-            }
+        for (const qint64 id : ids) {
+            bound.append(id);
+            statement += bound.size() == 2 ? text("SELECT course_id AS course_id, last_visited_at AS"
+                                                  " last_visited_at, overdue AS overdue")
+                                           : text(" UNION ALL SELECT course_id, last_visited_at, overdue");
+            statement += text(" FROM course_enrolments WHERE user_id = ?1 AND course_id = ?");
+            statement += QString::number(bound.size());
         }
         std::optional<Database::Rows> enrolled = m_database.run(statement, bound);
         if (!enrolled)
