@@ -212,10 +212,11 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
         QVariantList bound{viewer.userId};
         for (const qint64 id : ids) {
             bound.append(id);
-            statement += bound.size() == 2 ? text("SELECT course_id AS course_id, last_visited_at AS"
-                                                  " last_visited_at, overdue AS overdue")
-                                           : text(" UNION ALL SELECT course_id, last_visited_at, overdue");
-            statement += text(" FROM course_enrolments WHERE user_id = ?1 AND course_id = ?");
+            statement += bound.size() == 2
+                             ? QLatin1StringView("SELECT course_id AS course_id, last_visited_at AS"
+                                                 " last_visited_at, overdue AS overdue")
+                             : QLatin1StringView(" UNION ALL SELECT course_id, last_visited_at, overdue");
+            statement += QLatin1StringView(" FROM course_enrolments WHERE user_id = ?1 AND course_id = ?");
             statement += QString::number(bound.size());
         }
         std::optional<Database::Rows> enrolled = m_database.run(statement, bound);

@@ -18,7 +18,7 @@ using namespace CourseRows;
 
 namespace {
 
-// Ids as a JSON array, each once.
+// Ids each once, in order.
 QList<qint64> distinct(QList<qint64> ids)
 {
     std::sort(ids.begin(), ids.end());
@@ -596,7 +596,9 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     // learner's in the course, by its index (every completion is stored with its item's course, as
     // the course counts read them); the watched times are the learner's few, read whole when the
     // course has a video (?3).
-    QString learnerValues = QStringLiteral(
+    QString learnerValues;
+    learnerValues.reserve(2048);
+    learnerValues += QLatin1StringView(
         "SELECT 1 AS kind, item_id AS key, 0 AS ord, NULL AS a, NULL AS b, NULL AS c, NULL AS d, NULL AS e,"
         " NULL AS f, NULL AS g FROM course_item_progress WHERE user_id = ?1 AND course_id = ?2"
         " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL,"
@@ -609,35 +611,42 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     QVariantList values{viewer.userId, course.id, outline.hasVideo, parts ? QVariant(course.id) : QVariant(),
                         enrolment ? QVariant(course.id) : QVariant()};
     // One kind's rows: `columns` selected from `table` (aliased "x") where the learner's `keyColumn`
-    // is each of `ids`.
-    const auto byIds = [&](const char *columns, const char *table, const char *keyColumn,
+    // is each of `ids`. Appended piece by piece: this runs for every request.
+    const auto byIds = [&](QLatin1StringView columns, QLatin1StringView table, QLatin1StringView keyColumn,
                            const QList<qint64> &ids, const QString &idsJson) {
         if (ids.isEmpty())
             return;
         if (ids.size() > maxBoundIdsPerKind) {
             values.append(idsJson);
-            learnerValues += QStringLiteral(" UNION ALL SELECT %1 FROM json_each(?%2) j JOIN %3 x ON"
-                                            " x.user_id = ?1 AND x.%4 = j.value")
-                                 .arg(QLatin1StringView(columns))
-                                 .arg(values.size())
-                                 .arg(QLatin1StringView(table), QLatin1StringView(keyColumn));
+            learnerValues += QLatin1StringView(" UNION ALL SELECT ") + columns +
+                             QLatin1StringView(" FROM json_each(?") + QString::number(values.size()) +
+                             QLatin1StringView(") j JOIN ") + table +
+                             QLatin1StringView(" x ON x.user_id = ?1 AND x.") + keyColumn +
+                             QLatin1StringView(" = j.value");
             return;
         }
         for (const qint64 id : ids) {
             values.append(id);
-            learnerValues +=
-                QStringLiteral(" UNION ALL SELECT %1 FROM %2 x WHERE x.user_id = ?1 AND x.%3 = ?%4")
-                    .arg(QLatin1StringView(columns), QLatin1StringView(table), QLatin1StringView(keyColumn))
-                    .arg(values.size());
+            learnerValues += QLatin1StringView(" UNION ALL SELECT ");
+            learnerValues += columns;
+            learnerValues += QLatin1StringView(" FROM ");
+            learnerValues += table;
+            learnerValues += QLatin1StringView(" x WHERE x.user_id = ?1 AND x.");
+            learnerValues += keyColumn;
+            learnerValues += QLatin1StringView(" = ?");
+            learnerValues += QString::number(values.size());
         }
     };
     if (parts)
-        byIds("0, x.course_id, 0, x.last_visited_at, NULL, NULL, NULL, NULL, NULL, NULL", "course_enrolments",
-              "course_id", parts->prerequisiteIds, parts->prerequisiteKeys);
-    byIds("3, x.test_id, x.id, x.payload, x.is_submitted, NULL, NULL, NULL, NULL, NULL",
-          "course_test_attempts", "test_id", outline.testIdsDistinct, outline.testKeys);
-    byIds("4, x.assignment_id, x.id, x.payload, NULL, NULL, NULL, NULL, NULL, NULL", "course_submissions",
-          "assignment_id", outline.assignmentIdsDistinct, outline.assignmentKeys);
+        byIds(QLatin1StringView("0, x.course_id, 0, x.last_visited_at, NULL, NULL, NULL, NULL, NULL, NULL"),
+              QLatin1StringView("course_enrolments"), QLatin1StringView("course_id"), parts->prerequisiteIds,
+              parts->prerequisiteKeys);
+    byIds(QLatin1StringView("3, x.test_id, x.id, x.payload, x.is_submitted, NULL, NULL, NULL, NULL, NULL"),
+          QLatin1StringView("course_test_attempts"), QLatin1StringView("test_id"), outline.testIdsDistinct,
+          outline.testKeys);
+    byIds(QLatin1StringView("4, x.assignment_id, x.id, x.payload, NULL, NULL, NULL, NULL, NULL, NULL"),
+          QLatin1StringView("course_submissions"), QLatin1StringView("assignment_id"),
+          outline.assignmentIdsDistinct, outline.assignmentKeys);
     std::optional<Database::Rows> rows = m_database.run(learnerValues, values);
     progress.failed = !rows;
     QHash<qint64, int> places;
