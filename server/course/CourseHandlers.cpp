@@ -203,13 +203,23 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     };
     QHash<qint64, Enrolment> enrolments;
     if (!ids.isEmpty()) {
-        std::optional<Database::Rows> enrolled = m_database.run(
-            // Each of the page's courses looked up by the learner's key (an IN over them would have
-            // SQLite fill a table of them first).
-            text("SELECT e.course_id AS course_id, e.last_visited_at AS last_visited_at, e.overdue AS overdue"
-                 " FROM json_each(?) j"
-                 " JOIN course_enrolments e ON e.user_id = ? AND e.course_id = j.value"),
-            {ListRows::keysValue(ids), viewer.userId});
+        // Each of the page's courses looked up by the learner's key, a bound id in an arm of its own
+        // (an IN over them would have SQLite fill a table of them first, and a JSON array of them
+        // would be parsed for every page). A page holds at most 100 courses, well within SQLite's
+        // limit of arms.
+        QString statement;
+        statement.reserve(ids.size() * 120 + 64);
+        QVariantList bound{viewer.userId};
+        for (const qint64 id : ids) {
+            bound.append(id);
+            statement += bound.size() == 2
+                             ? QLatin1StringView("SELECT course_id AS course_id, last_visited_at AS"
+                                                 " last_visited_at, overdue AS overdue")
+                             : QLatin1StringView(" UNION ALL SELECT course_id, last_visited_at, overdue");
+            statement += QLatin1StringView(" FROM course_enrolments WHERE user_id = ?1 AND course_id = ?");
+            statement += QString::number(bound.size());
+        }
+        std::optional<Database::Rows> enrolled = m_database.run(statement, bound);
         if (!enrolled)
             return Envelope::failed(500, QStringLiteral("Server error"));
         static constexpr const char *names[] = {"course_id", "last_visited_at", "overdue"};

@@ -18,13 +18,16 @@ using namespace CourseRows;
 
 namespace {
 
-// Ids as a JSON array, each once.
-QString distinctKeys(QList<qint64> ids)
+// Ids each once, in order.
+QList<qint64> distinct(QList<qint64> ids)
 {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ListRows::keysValue(ids);
+    return ids;
 }
+
+// Beyond this many ids of one kind, the learner's statement walks them as a JSON array.
+constexpr qsizetype maxBoundIdsPerKind = 48;
 
 } // namespace
 
@@ -196,7 +199,8 @@ CourseArea::CoursePartsRef CourseArea::makeCourseParts(qint64 courseId) const
         keys.append(prerequisite.courseId);
         parts->prerequisites.push_back(std::move(prerequisite));
     }
-    parts->prerequisiteKeys = distinctKeys(keys);
+    parts->prerequisiteIds = distinct(keys);
+    parts->prerequisiteKeys = ListRows::keysValue(parts->prerequisiteIds);
     return parts;
 }
 
@@ -545,8 +549,10 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     }
     made->sessions = Outline::cutAtMarks(JsonWriter::of(sessions));
     made->summary = JsonWriter::of(summary);
-    made->testKeys = distinctKeys(made->testIds);
-    made->assignmentKeys = distinctKeys(made->assignmentIds);
+    made->testIdsDistinct = distinct(made->testIds);
+    made->assignmentIdsDistinct = distinct(made->assignmentIds);
+    made->testKeys = ListRows::keysValue(made->testIdsDistinct);
+    made->assignmentKeys = ListRows::keysValue(made->assignmentIdsDistinct);
     return made;
 }
 
@@ -582,35 +588,66 @@ CourseArea::Progress CourseArea::progress(const CourseRow &course, const Outline
     // itself (asked for with `enrolment`, which gets it). The attempts, submissions and
     // achievements go in the order they were made ("ord"), sorted here: an ORDER BY would have SQLite
     // build a sorter's table for every request.
-    // Each kind walks its ids (distinct, kept with the outline) and looks each up by the learner's
-    // index: an IN over the ids would have SQLite fill a table of them for every request. The
-    // completed items are the learner's in the course, by its index (every completion is stored with
-    // its item's course, as the course counts read them); the watched times are the learner's few,
-    // read whole when the course has a video (?4).
-    static const QString learnerValues = QStringLiteral(
-        "SELECT 0 AS kind, e.course_id AS key, 0 AS ord, e.last_visited_at AS a, NULL AS b, NULL AS c, NULL "
-        "AS d,"
-        " NULL AS e, NULL AS f, NULL AS g FROM json_each(?2) j"
-        " JOIN course_enrolments e ON e.user_id = ?1 AND e.course_id = j.value"
-        " UNION ALL SELECT 1, item_id, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM course_item_progress"
-        " WHERE user_id = ?1 AND course_id = ?3"
-        " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL, "
-        "NULL"
-        " FROM course_material_progress WHERE user_id = ?1 AND ?4"
-        " UNION ALL SELECT 3, t.test_id, t.id, t.payload, t.is_submitted, NULL, NULL, NULL, NULL, NULL"
-        " FROM json_each(?5) j JOIN course_test_attempts t ON t.user_id = ?1 AND t.test_id = j.value"
-        " UNION ALL SELECT 4, s.assignment_id, s.id, s.payload, NULL, NULL, NULL, NULL, NULL, NULL"
-        " FROM json_each(?6) j JOIN course_submissions s ON s.user_id = ?1 AND s.assignment_id = j.value"
+    // Each id of the prerequisites, tests and assignments (distinct, kept with the outline) is a
+    // bound value of an arm of its own that looks it up by the learner's index: an IN over the ids
+    // would have SQLite fill a table of them for every request, and a JSON array of them would be
+    // parsed for every request. A kind with very many ids walks its kept JSON array instead, so
+    // that the statement stays within SQLite's limit of arms. The completed items are the
+    // learner's in the course, by its index (every completion is stored with its item's course, as
+    // the course counts read them); the watched times are the learner's few, read whole when the
+    // course has a video (?3).
+    QString learnerValues;
+    learnerValues.reserve(2048);
+    learnerValues += QLatin1StringView(
+        "SELECT 1 AS kind, item_id AS key, 0 AS ord, NULL AS a, NULL AS b, NULL AS c, NULL AS d, NULL AS e,"
+        " NULL AS f, NULL AS g FROM course_item_progress WHERE user_id = ?1 AND course_id = ?2"
+        " UNION ALL SELECT 2, material_id, 0, max_watched_time, recent_watched_time, NULL, NULL, NULL, NULL,"
+        " NULL FROM course_material_progress WHERE user_id = ?1 AND ?3"
         " UNION ALL SELECT 5, 0, rowid, payload, NULL, NULL, NULL, NULL, NULL, NULL FROM course_achievements"
-        " WHERE user_id = ?1 AND course_id = ?7"
+        " WHERE user_id = ?1 AND course_id = ?4"
         " UNION ALL SELECT 6, course_id, 0, enrollment_type, last_visited_at, last_unit_id, last_item_id,"
-        " feedback_submitted, overdue, has_many_todos FROM course_enrolments WHERE user_id = ?1 AND "
-        "course_id = ?8");
-    static const QString none = QStringLiteral("[]");
-    std::optional<Database::Rows> rows = m_database.run(
-        learnerValues, {viewer.userId, parts ? parts->prerequisiteKeys : none, course.id, outline.hasVideo,
-                        outline.testKeys, outline.assignmentKeys, parts ? QVariant(course.id) : QVariant(),
-                        enrolment ? QVariant(course.id) : QVariant()});
+        " feedback_submitted, overdue, has_many_todos FROM course_enrolments WHERE user_id = ?1 AND"
+        " course_id = ?5");
+    QVariantList values{viewer.userId, course.id, outline.hasVideo, parts ? QVariant(course.id) : QVariant(),
+                        enrolment ? QVariant(course.id) : QVariant()};
+    // One kind's rows: `columns` selected from `table` (aliased "x") where the learner's `keyColumn`
+    // is each of `ids`. Appended piece by piece: this runs for every request.
+    const auto byIds = [&](QLatin1StringView columns, QLatin1StringView table, QLatin1StringView keyColumn,
+                           const QList<qint64> &ids, const QString &idsJson) {
+        if (ids.isEmpty())
+            return;
+        if (ids.size() > maxBoundIdsPerKind) {
+            values.append(idsJson);
+            learnerValues += QLatin1StringView(" UNION ALL SELECT ") + columns +
+                             QLatin1StringView(" FROM json_each(?") + QString::number(values.size()) +
+                             QLatin1StringView(") j JOIN ") + table +
+                             QLatin1StringView(" x ON x.user_id = ?1 AND x.") + keyColumn +
+                             QLatin1StringView(" = j.value");
+            return;
+        }
+        for (const qint64 id : ids) {
+            values.append(id);
+            learnerValues += QLatin1StringView(" UNION ALL SELECT ");
+            learnerValues += columns;
+            learnerValues += QLatin1StringView(" FROM ");
+            learnerValues += table;
+            learnerValues += QLatin1StringView(" x WHERE x.user_id = ?1 AND x.");
+            learnerValues += keyColumn;
+            learnerValues += QLatin1StringView(" = ?");
+            learnerValues += QString::number(values.size());
+        }
+    };
+    if (parts)
+        byIds(QLatin1StringView("0, x.course_id, 0, x.last_visited_at, NULL, NULL, NULL, NULL, NULL, NULL"),
+              QLatin1StringView("course_enrolments"), QLatin1StringView("course_id"), parts->prerequisiteIds,
+              parts->prerequisiteKeys);
+    byIds(QLatin1StringView("3, x.test_id, x.id, x.payload, x.is_submitted, NULL, NULL, NULL, NULL, NULL"),
+          QLatin1StringView("course_test_attempts"), QLatin1StringView("test_id"), outline.testIdsDistinct,
+          outline.testKeys);
+    byIds(QLatin1StringView("4, x.assignment_id, x.id, x.payload, NULL, NULL, NULL, NULL, NULL, NULL"),
+          QLatin1StringView("course_submissions"), QLatin1StringView("assignment_id"),
+          outline.assignmentIdsDistinct, outline.assignmentKeys);
+    std::optional<Database::Rows> rows = m_database.run(learnerValues, values);
     progress.failed = !rows;
     QHash<qint64, int> places;
     if (!outline.items.empty()) {

@@ -439,8 +439,10 @@ struct CourseArea::Outline {
     bool hasVideo = false;
     QList<qint64> testIds;
     QList<qint64> assignmentIds;
-    // The ids the learner's values are read by, as JSON arrays (bound to the learner's statement):
-    // the tests and the assignments.
+    // The ids the learner's values are read by, distinct and sorted, and as JSON arrays: the tests
+    // and the assignments.
+    QList<qint64> testIdsDistinct;
+    QList<qint64> assignmentIdsDistinct;
     QString testKeys;
     QString assignmentKeys;
     QJsonArray instructors;
@@ -508,7 +510,8 @@ struct CourseArea::CourseParts {
         qint64 itemCount = 0;
     };
     std::vector<Prerequisite> prerequisites;
-    // The prerequisites' course ids as a JSON array.
+    // The prerequisites' course ids, distinct and sorted, and as a JSON array.
+    QList<qint64> prerequisiteIds;
     QString prerequisiteKeys;
 
     // Whether a learner of this team may open the course.
