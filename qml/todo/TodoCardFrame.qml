@@ -5,11 +5,11 @@ import Velmora
 // options mark, the info row (course badge, due day and times, mandatory pill) and the learning-path
 // chip, over a rule. What shows comes from the card model; the card only writes the host's option
 // flags (its options mark) and asks the list to open the item (`tapped`) or the path
-// (`learningPathNavToggled`). Tab reaches the card and its marks; Enter and Space press them. The parts
-// only some cards show (options mark, course badge, mandatory pill, learning-path chip) are made only on
-// those cards, so a list of cards opens quickly. (Not a bound file: Qt 6.4's Loader refuses bound
-// components.)
-Item {
+// (`learningPathNavToggled`). Tab reaches the card and its marks; Enter and Space press them. A list
+// makes many cards at once, so a card is few items placed by plain numbers: the options mark and the
+// learning-path chip, which only some cards show, are made only on those cards. (Not a bound file:
+// Qt 6.4's Loader refuses bound components.)
+MouseArea {
     id: root
 
     // A TodoData.
@@ -25,9 +25,21 @@ Item {
     signal tapped()
     signal learningPathNavToggled()
 
+    // The title row's height and the text column's (title row and info row) beside the marker; an info
+    // row with nothing in it takes no room, as in a column.
+    readonly property real titleHeight: Math.max(title.height, cardModel.showsOptions ? 30 : 0, 20)
+    readonly property real textsHeight: root.titleHeight + (cardModel.showsInfoRow && infoRow.width > 0 && infoRow.height > 0
+                                                       ? 5 + infoRow.height : 0)
+    // The padding above and below the marker and texts, and the height of that part of the card.
+    readonly property real topPadding: root.upcoming ? 16 : 10
+    readonly property real mainHeight: Math.max(30, root.textsHeight) + root.topPadding
+                                       + (!root.upcoming ? 10 : cardModel.hasLearningPath ? 0 : 16)
+
     implicitWidth: 358
-    implicitHeight: column.implicitHeight
+    implicitHeight: rule.y + 1
     activeFocusOnTab: true
+    // A tap anywhere the marks do not take.
+    onClicked: root.tapped()
     Accessible.role: Accessible.Button
     Accessible.name: cardModel.accessibleName
     Accessible.onPressAction: root.tapped()
@@ -56,190 +68,170 @@ Item {
         linkColor: Theme.link("linkColor")
     }
 
-    // A tap anywhere the marks do not take.
-    MouseArea {
-        objectName: "cardTapArea"
-        anchors.fill: parent
-        onClicked: root.tapped()
+    // The priority ring and, painted once per kind and shared by the cards of that kind, its icon.
+    Rectangle {
+        id: marker
+        objectName: "marker"
+        y: root.topPadding + (root.textsHeight - 30) / 2
+        width: 30
+        height: 30
+        radius: 15
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.named(cardModel.ringColor)
+
+        TodoKindIcon {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            name: cardModel.icon
+            tint: Theme.neutrals700
+        }
     }
 
-    Column {
-        id: column
-        width: root.width
-        spacing: 0
+    Item {
+        id: titleRow
+        x: 43
+        y: root.topPadding
+        width: root.width - 43
+        height: root.titleHeight
 
-        Item {
-            id: mainRow
-            objectName: "mainRow"
-            width: parent.width
-            readonly property real topPadding: root.upcoming ? 16 : 10
-            readonly property real bottomPadding: !root.upcoming ? 10 : cardModel.hasLearningPath ? 0 : 16
-            height: Math.max(marker.height, texts.implicitHeight) + topPadding + bottomPadding
-
-            Item {
-                id: marker
-                objectName: "marker"
-                y: mainRow.topPadding + (texts.implicitHeight - height) / 2
+        // The title as the card model draws it (plain text where it has no link or line break), in
+        // Lato regular 16 and the label colour, its links in the link colour, cut with "…". It takes no
+        // press: a tap reaches the card beneath.
+        Text {
+            id: title
+            objectName: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - (cardModel.showsOptions ? 30 + 8 : 0)
+            textFormat: cardModel.titleIsPlain ? Text.PlainText : Text.StyledText
+            text: cardModel.titleShown
+            font: TextStyle.contentRegular16
+            color: Theme.neutrals800
+            wrapMode: Text.Wrap
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        // The options mark, made only on a card that shows it.
+        Loader {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            active: cardModel.showsOptions
+            sourceComponent: MouseArea {
+                id: optionsMark
+                objectName: "optionsMark"
                 width: 30
                 height: 30
-                // The priority ring and the kind's icon.
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 15
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.named(cardModel.ringColor)
-                }
-                // Painted once per kind and shared by the cards of that kind.
-                TodoKindIcon {
+                activeFocusOnTab: true
+                onClicked: root.optionsTapped()
+                Accessible.role: Accessible.Button
+                //% "More options for %1"
+                Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
+                Accessible.onPressAction: root.optionsTapped()
+                Keys.onReturnPressed: root.optionsTapped()
+                Keys.onEnterPressed: root.optionsTapped()
+                Keys.onSpacePressed: root.optionsTapped()
+
+                AssetImage {
                     anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    name: cardModel.icon
+                    width: 30 * 0.65
+                    height: 30 * 0.65
+                    name: "morevert"
+                    template: true
                     tint: Theme.neutrals700
+                    fillMode: Image.PreserveAspectFit
                 }
-            }
-            Column {
-                id: texts
-                x: marker.width + 8 + 5
-                y: mainRow.topPadding
-                width: parent.width - x
-                spacing: 5
-
-                Item {
-                    id: titleRow
-                    width: parent.width
-                    height: Math.max(title.height, optionsHolder.active ? 30 : 0, 20)
-
-                    TodoTitleText {
-                        id: title
-                        objectName: "title"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - (optionsHolder.active ? 30 + 8 : 0)
-                        shownText: cardModel.titleShown
-                        plain: cardModel.titleIsPlain
-                    }
-                    // The options mark, made only on a card that shows it.
-                    Loader {
-                        id: optionsHolder
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: cardModel.showsOptions
-                        sourceComponent: Item {
-                            id: optionsMark
-                            objectName: "optionsMark"
-                            width: 30
-                            height: 30
-                            activeFocusOnTab: true
-                            Accessible.role: Accessible.Button
-                            //% "More options for %1"
-                            Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
-                            Accessible.onPressAction: root.optionsTapped()
-                            Keys.onReturnPressed: root.optionsTapped()
-                            Keys.onEnterPressed: root.optionsTapped()
-                            Keys.onSpacePressed: root.optionsTapped()
-
-                            AssetImage {
-                                anchors.centerIn: parent
-                                width: 30 * 0.65
-                                height: 30 * 0.65
-                                name: "morevert"
-                                template: true
-                                tint: Theme.neutrals700
-                                fillMode: Image.PreserveAspectFit
-                            }
-                            FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: root.optionsTapped()
-                            }
-                        }
-                    }
-                }
-
-                Row {
-                    id: infoRow
-                    objectName: "infoRow"
-                    visible: cardModel.showsInfoRow
-                    spacing: root.upcoming ? 10 : 15
-
-                    // A course's badge, made only on a card that shows one.
-                    Loader {
-                        objectName: "statusBadge"
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: cardModel.badge === "status"
-                        visible: active
-                        sourceComponent: TodoStatusView {
-                            statusText: cardModel.statusKey
-                            fgColor: cardModel.statusColor !== "" ? cardModel.statusColor : "priorityHigh"
-                        }
-                    }
-                    Loader {
-                        objectName: "progressBadge"
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: cardModel.badge === "progress"
-                        visible: active
-                        sourceComponent: TodoProgressView {
-                            completed: cardModel.progress
-                        }
-                    }
-                    Rectangle {
-                        objectName: "badgeDivider"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cardModel.showsDivider
-                        width: 1
-                        height: 18
-                        color: Theme.neutrals100
-                    }
-                    // The due day, and for events and sessions ", " and the time range, read as one line.
-                    Text {
-                        objectName: "datePart"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cardModel.showsDatePart
-                        readonly property color dateColor: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
-                        readonly property string separator: cardModel.showsTimes && cardModel.dueText !== ""
-                                                            ? "<font color=\"" + Theme.neutrals700 + "\">, </font>" : ""
-                        // Styled only where the separator takes its own colour.
-                        textFormat: separator === "" ? Text.PlainText : Text.StyledText
-                        text: cardModel.dueText + separator + (cardModel.showsTimes ? cardModel.timeRange : "")
-                        font: TextStyle.captionRegular12
-                        color: dateColor
-                    }
-                    Loader {
-                        objectName: "mandatoryPill"
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: cardModel.showsMandatory
-                        visible: active
-                        sourceComponent: TodoTypeView {
-                            typeText: "mandatory"
-                        }
-                    }
-                }
+                FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
             }
         }
+    }
 
-        Item {
-            width: parent.width
-            visible: cardModel.showsChip
-            height: visible ? chip.height + (root.upcoming ? 16 : 10) : 0
-            // Made only on a card that shows it.
-            Loader {
-                id: chip
-                x: 38
-                active: cardModel.showsChip
-                sourceComponent: LearningTodoButton {
-                    card: cardModel
-                    filterSearchViewModel: root.filterSearchViewModel
-                    onLearningPathNavToggled: root.learningPathNavToggled()
-                }
-            }
+    Row {
+        id: infoRow
+        objectName: "infoRow"
+        x: 43
+        y: root.topPadding + root.titleHeight + 5
+        visible: cardModel.showsInfoRow
+        spacing: root.upcoming ? 10 : 15
+
+        // A course's status ("Yet to start", "Completed") or progress ("40% progress").
+        Text {
+            objectName: "statusBadge"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cardModel.badge !== "none"
+            textFormat: Text.PlainText
+            text: cardModel.badge === "none" ? "" : cardModel.badge === "progress"
+                                                    ? cardModel.progress + qsTrId("progress")
+                                                    : qsTrId(cardModel.statusKey)
+            font: TextStyle.captionRegular12
+            color: Theme.named(cardModel.badgeColor)
         }
-
         Rectangle {
-            width: parent.width
-            height: 1
+            objectName: "badgeDivider"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cardModel.showsDivider
+            width: 1
+            height: 18
             color: Theme.neutrals100
         }
+        // The due day, and for events and sessions ", " and the time range, read as one line; styled
+        // only where the separator takes its own colour.
+        Text {
+            objectName: "datePart"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cardModel.showsDatePart
+            textFormat: cardModel.dateSeparated ? Text.StyledText : Text.PlainText
+            text: cardModel.dateSeparated ? cardModel.dueText + "<font color=\"" + Theme.neutrals700 + "\">, </font>"
+                                            + cardModel.timeRange
+                                          : cardModel.dateLine
+            font: TextStyle.captionRegular12
+            color: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
+        }
+        // The fixed pill of a mandatory to-do: 76 × 20 whatever its text.
+        Rectangle {
+            objectName: "mandatoryPill"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cardModel.showsMandatory
+            width: 76
+            height: 20
+            radius: 10
+            color: Theme.named("priorityHigh100")
+
+            Text {
+                objectName: "text"
+                textFormat: Text.PlainText
+                x: 5
+                width: 66
+                height: 20
+                text: cardModel.showsMandatory ? qsTrId("mandatory") : ""
+                font: TextStyle.captionRegular12
+                color: Theme.named("priorityHigh")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // Made only on a card that shows it.
+    Loader {
+        id: chip
+        x: 38
+        y: root.mainHeight
+        active: cardModel.showsChip
+        sourceComponent: LearningTodoButton {
+            card: cardModel
+            filterSearchViewModel: root.filterSearchViewModel
+            onLearningPathNavToggled: root.learningPathNavToggled()
+        }
+    }
+
+    Rectangle {
+        id: rule
+        y: root.mainHeight + (cardModel.showsChip ? chip.height + root.topPadding : 0)
+        width: root.width
+        height: 1
+        color: Theme.neutrals100
     }
 
     FocusRing { shown: root.activeFocus; cornerRadius: 6 }

@@ -356,3 +356,17 @@ const TodoCard &TodoCardModel::shown() const
     }
     return m_card;
 }
+
+QString TodoCardModel::badgeColor() const
+{
+    const TodoCard &card = shown();
+    if (card.badge == TodoCard::Badge::progress)
+        return QStringLiteral("priorityMedium");
+    return card.statusColor.isEmpty() ? QStringLiteral("priorityHigh") : card.statusColor;
+}
+
+QString TodoCardModel::dateLine() const
+{
+    const TodoCard &card = shown();
+    return card.showsTimes ? card.dueText + card.timeRange : card.dueText;
+}

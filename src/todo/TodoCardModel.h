@@ -90,9 +90,15 @@ class TodoCardModel : public QObject {
     Q_PROPERTY(QString badge READ badge NOTIFY shownChanged)
     Q_PROPERTY(QString statusKey READ statusKey NOTIFY shownChanged)
     Q_PROPERTY(QString statusColor READ statusColor NOTIFY shownChanged)
+    // The colour asset of the course's badge: the status's, or the progress's.
+    Q_PROPERTY(QString badgeColor READ badgeColor NOTIFY shownChanged)
     Q_PROPERTY(int progress READ progressInt NOTIFY shownChanged)
     Q_PROPERTY(bool showsDivider READ showsDivider NOTIFY shownChanged)
     Q_PROPERTY(bool showsDatePart READ showsDatePart NOTIFY shownChanged)
+    // The due day and time range take a separator in a colour of its own (styled text); else the
+    // line as plain text (`dateLine`).
+    Q_PROPERTY(bool dateSeparated READ dateSeparated NOTIFY shownChanged)
+    Q_PROPERTY(QString dateLine READ dateLine NOTIFY shownChanged)
     Q_PROPERTY(bool showsMandatory READ showsMandatory NOTIFY shownChanged)
     Q_PROPERTY(bool showsOptions READ showsOptions NOTIFY shownChanged)
     Q_PROPERTY(bool showsChip READ showsChip NOTIFY shownChanged)
@@ -136,6 +142,9 @@ public:
     QString badge() const;
     QString statusKey() const { return shown().statusKey; }
     QString statusColor() const { return shown().statusColor; }
+    QString badgeColor() const;
+    bool dateSeparated() const { return shown().showsTimes && !shown().dueText.isEmpty(); }
+    QString dateLine() const;
     qint64 progress() const { return shown().progress; }
     int progressInt() const { return int(shown().progress); }
     bool showsDivider() const { return shown().showsDivider; }

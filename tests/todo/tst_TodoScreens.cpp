@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(title->property("lineCount").toInt(), 1);
         QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
         QVERIFY(status->isVisible());
-        QCOMPARE(shownText(ShellScene::find(status, QStringLiteral("text"))), qtTrId("completed"));
+        QCOMPARE(shownText(status), qtTrId("completed"));
         // A course shows its due day without times.
         QCOMPARE(shownText(m_scene->find(QStringLiteral("datePart"))), QStringLiteral("01 May 2024"));
         QCOMPARE(card->property("Accessible.name"), QVariant());
