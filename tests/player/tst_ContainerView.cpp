@@ -99,6 +99,25 @@ class TestContainerView : public QObject {
         return QTest::qWaitFor([&] { return !vm.isBusy() && !vm.isLoading(); }, replyTimeoutMs);
     }
 
+    // The player screen as the host opens it, on course 101's first unit at its second item (the
+    // unit read into `unit`); null when the course or the unit could not be read.
+    QQuickItem *showPlayerScreen(std::optional<PrimaryDetail> *unit, bool overlay)
+    {
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
+        if (!detail)
+            return nullptr;
+        *unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+        if (!*unit)
+            return nullptr;
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("PlayerScreen"),
+                             {{QStringLiteral("coursDetail"), QVariant::fromValue(*detail)},
+                              {QStringLiteral("primaryDetail"), QVariant::fromValue(**unit)},
+                              {QStringLiteral("primaryIndex"), 0},
+                              {QStringLiteral("secondaryIndex"), 1},
+                              {QStringLiteral("showOverlay"), overlay}});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -577,18 +596,8 @@ private slots:
     // unit and the position; a screen given no course closes again; back closes the screen.
     void theHostOpensThePlayerFromArguments()
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
-        QVERIFY(detail);
-        const std::optional<PrimaryDetail> unit =
-            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
-        QVERIFY(unit);
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen = m_scene->show(QStringLiteral("PlayerScreen"),
-                                           {{QStringLiteral("coursDetail"), QVariant::fromValue(*detail)},
-                                            {QStringLiteral("primaryDetail"), QVariant::fromValue(*unit)},
-                                            {QStringLiteral("primaryIndex"), 0},
-                                            {QStringLiteral("secondaryIndex"), 1},
-                                            {QStringLiteral("showOverlay"), true}});
+        std::optional<PrimaryDetail> unit;
+        QQuickItem *screen = showPlayerScreen(&unit, true);
         QVERIFY(screen);
         QQuickItem *player = m_scene->find(QStringLiteral("playerLoader"));
         QVERIFY(player && player->property("active").toBool());
@@ -614,17 +623,8 @@ private slots:
     // with no Tab first, is the player's back.
     void theKeysGoOnToThePlayersPage()
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
-        QVERIFY(detail);
-        const std::optional<PrimaryDetail> unit =
-            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
-        QVERIFY(unit);
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen = m_scene->show(QStringLiteral("PlayerScreen"),
-                                           {{QStringLiteral("coursDetail"), QVariant::fromValue(*detail)},
-                                            {QStringLiteral("primaryDetail"), QVariant::fromValue(*unit)},
-                                            {QStringLiteral("primaryIndex"), 0},
-                                            {QStringLiteral("secondaryIndex"), 1}});
+        std::optional<PrimaryDetail> unit;
+        QQuickItem *screen = showPlayerScreen(&unit, false);
         QVERIFY(screen);
         m_scene->window().requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
