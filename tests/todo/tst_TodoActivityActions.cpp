@@ -195,12 +195,16 @@ private slots:
         };
         const int escaping = indexOf(9111), firstLogbook = indexOf(9112), secondLogbook = indexOf(9113);
         const int missing = indexOf(9114), odt = indexOf(9115), csv = indexOf(9110);
-        QVERIFY(escaping >= 0 && firstLogbook >= 0 && secondLogbook >= 0 && missing >= 0 && odt >= 0);
+        QVERIFY(escaping >= 0 && firstLogbook >= 0 && secondLogbook >= 0 && missing >= 0 && odt >= 0 &&
+                csv >= 0);
         attachments.prefetch();
         attachments.prefetch();
+        // The fetches end in any order: wait for every one read below.
         QTRY_VERIFY_WITH_TIMEOUT(!attachments.rows().at(missing).toMap().value("busy").toBool() &&
+                                     attachments.documentOf(firstLogbook).has_value() &&
                                      attachments.documentOf(secondLogbook).has_value() &&
-                                     attachments.documentOf(escaping).has_value(),
+                                     attachments.documentOf(escaping).has_value() &&
+                                     attachments.documentOf(csv).has_value(),
                                  replyTimeoutMs);
         const QString folder =
             QDir(DownloadService::folder(DownloadService::Target::documents)).canonicalPath();
