@@ -413,8 +413,8 @@ private slots:
         QVERIFY(showPage(AssignmentSamples::withSubmissions(30, QStringLiteral("<p>A short note.</p>")),
                          {{QStringLiteral("openCards"), true}}));
         QVERIFY(descriptionMeasured());
-        auto *flickable =
-            qvariant_cast<QQuickItem *>(m_scene->find(QStringLiteral("assignmentScroll"))->property("contentItem"));
+        auto *flickable = qvariant_cast<QQuickItem *>(
+            m_scene->find(QStringLiteral("assignmentScroll"))->property("contentItem"));
         QVERIFY(flickable);
         QQuickItem *web = nullptr;
         QTRY_VERIFY((web = m_scene->find(view)) != nullptr);
@@ -448,8 +448,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!note->property("resizing").toBool(), 20000);
         const QPoint at = note->mapToScene(QPointF(20, 20)).toPoint();
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, at);
-        QTRY_COMPARE_WITH_TIMEOUT(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/brief"))},
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened,
+                                  QList<QUrl>{QUrl(QStringLiteral("https://example.org/brief"))}, 10000);
     }
 
     void theAttachmentRowsNameTheirFiles()
