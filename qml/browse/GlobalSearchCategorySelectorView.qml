@@ -29,5 +29,6 @@ FocusScope {
         member: CategoryStripLook.GlobalSearch
         onTapped: index => root.selector.select(index)
     }
-    FocusRing { shown: root.activeFocus }
+    // Inside the strip: it spans the window, whose sides would cut a ring outside it.
+    FocusRing { shown: root.activeFocus; gap: -2 }
 }

@@ -5,7 +5,8 @@ import Velmora
 // A web view of one page built from server HTML, shared by the fragment views. The page's own scripts
 // never run; the app's scripts (the copy block, the height measure) run in a world of their own.
 // A tapped link never navigates it: it goes to the link policy. It loads only when its page changes,
-// and reports the page's height after each finished load that yields a number.
+// and reports the page's height after each finished load that yields a number. A wheel over it
+// scrolls what holds it; Escape in it goes to the screen.
 AppWebView {
     id: view
 
@@ -105,6 +106,12 @@ AppWebView {
         z: 1
         gap: view.focusRingGap
         shown: view.activeFocus
+    }
+
+    // The page never scrolls (it hides what overflows, and the view is sized from its height): a
+    // wheel over it scrolls the screen instead. Escape is the screen's, as from anywhere on it.
+    WebViewPassing {
+        view: view
     }
 
     onPageChanged: loadPage()

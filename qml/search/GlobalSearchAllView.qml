@@ -46,6 +46,11 @@ Item {
             color: Theme.backgroundNew
         }
 
+        // Tab reaches the sections' cards and buttons below the fold: the page scrolls to each.
+        FocusInView {
+            flickable: scroll
+        }
+
         Column {
             id: sections
             y: 16

@@ -6,7 +6,7 @@ import Velmora
 // The global search screen's top row: back, and the search field with its clear button or search
 // icon. What the field, Return, the clear button, back and the delayed focus do is
 // GlobalSearchBarRules'; back's second step clears the presenting flag on the main view model here,
-// at once, which pops the screen. Tab goes field, clear, back and on to what lies below the bar;
+// at once, which pops the screen. Tab goes back, field, clear and on to what lies below the bar;
 // Return submits; Escape goes back.
 Rectangle {
     id: root
@@ -100,13 +100,29 @@ Rectangle {
             Layout.bottomMargin: root.globalSearchViewModel.showResultView ? 0 : 16
             spacing: 12
 
-            // Back's place; the button itself comes after the field in the items' order, so that Tab
-            // goes field, clear, back and then on to the screen below the bar (and Shift+Tab the other
-            // way), with no stop of its own for the bar.
+            // Back, first on the row and first for the keys: Tab goes back, field, clear and then
+            // on to the screen below the bar (and Shift+Tab the other way), as they stand.
             Item {
-                id: backSlot
+                id: backButton
+                objectName: "globalSearchBackButton"
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                //% "Go back"
+                Accessible.name: qsTrId("goBack")
+                Keys.onReturnPressed: root.goBack()
+                Keys.onEnterPressed: root.goBack()
+                Keys.onSpacePressed: root.goBack()
+                Keys.onEscapePressed: root.goBack()
+                AssetImage {
+                    anchors.fill: parent
+                    name: "searchBack"
+                    template: true
+                    tint: Theme.neutralsBase1
+                }
+                FocusRing { shown: backButton.activeFocus; cornerRadius: 12 }
+                MouseArea { anchors.fill: parent; onClicked: root.goBack() }
             }
             Rectangle {
                 id: capsule
@@ -181,30 +197,5 @@ Rectangle {
                 }
             }
         }
-    }
-
-    Item {
-        id: backButton
-        objectName: "globalSearchBackButton"
-        x: column.x + row.x + backSlot.x
-        y: column.y + row.y + backSlot.y
-        width: backSlot.width
-        height: backSlot.height
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        //% "Go back"
-        Accessible.name: qsTrId("goBack")
-        Keys.onReturnPressed: root.goBack()
-        Keys.onEnterPressed: root.goBack()
-        Keys.onSpacePressed: root.goBack()
-        Keys.onEscapePressed: root.goBack()
-        AssetImage {
-            anchors.fill: parent
-            name: "searchBack"
-            template: true
-            tint: Theme.neutralsBase1
-        }
-        FocusRing { shown: backButton.activeFocus; cornerRadius: 12 }
-        MouseArea { anchors.fill: parent; onClicked: root.goBack() }
     }
 }

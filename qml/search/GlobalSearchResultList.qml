@@ -9,7 +9,7 @@ import Velmora
 // to start again from page 1, the spinner above until that page has come. In place of the rows, the
 // tab's loading, empty (its own text) and failure pages, as the list's state says; the failure page's
 // retry starts the search again. The arrow keys move between cards, Tab through each card and its
-// options button.
+// options button, the list keeping the card with the keys in sight.
 PagedListView {
     id: root
 
@@ -35,6 +35,17 @@ PagedListView {
         list.pullToRefresh()
     }
     onRowShown: (index) => (root.list as GlobalSearchKindList).cardAppeared(index)
+
+    // Tab follows the cards as they stand: the list scrolls to show the card the keys reach, with room
+    // for the next card (or the one before) to come into sight and be made, and its rows stay in
+    // their order on screen however they were made.
+    FocusInView {
+        flickable: root.view
+        margin: root.view.spacing + 30
+    }
+    TabOrder {
+        container: root.view.contentItem
+    }
     Connections {
         target: root.list
         ignoreUnknownSignals: true

@@ -25,12 +25,14 @@ Item {
         const place = item.mapToItem(content, part.x, part.y, part.width, part.height)
         const top = place.y - root.margin
         const bottom = place.y + place.height + root.margin
+        // A list's content starts at its origin, and its margins scroll with it.
         const view = root.flickable
-        const last = Math.max(0, view.contentHeight - view.height)
+        const first = view.originY - view.topMargin
+        const last = Math.max(first, view.originY + view.contentHeight + view.bottomMargin - view.height)
         if (top < view.contentY)
-            view.contentY = Math.max(0, top)
+            view.contentY = Math.max(first, top)
         else if (bottom > view.contentY + view.height)
-            view.contentY = Math.min(last, Math.max(0, Math.min(top, bottom - view.height)))
+            view.contentY = Math.min(last, Math.max(first, Math.min(top, bottom - view.height)))
     }
 
     Connections {

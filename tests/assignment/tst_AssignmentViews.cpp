@@ -1,7 +1,8 @@
 // The assignment page and its parts rendered offscreen with the real screens: the title, banner and
 // numbered cards of each kind of item, the header's collapse and its due date, a card that opens
-// alone, a long note shown whole, cards made as they come into sight (by scrolling or by Tab), and the
-// attachment rows' names and keyboard access.
+// alone, a long note shown whole, cards made as they come into sight (by scrolling or by Tab), the
+// wheel over a web view scrolling the page while a link in a note still opens, and the attachment
+// rows' names and keyboard access.
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
@@ -12,7 +13,11 @@
 #include "base/LocalizationManager.h"
 #include "media/WebEngineStart.h"
 
+#include "RecordingBrowser.h"
+#include "SharedOverride.h"
+
 #include <QQuickItem>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -390,6 +395,61 @@ private slots:
         }
         QCOMPARE(reached.last(), 0);
         QCOMPARE(reached.size(), 59);
+    }
+
+    // The web views are as tall as their pages and never scroll themselves: a mouse wheel turned
+    // over the description or a card's note scrolls the page, as it does anywhere else on it.
+    void theWheelOverAWebViewScrollsThePage_data()
+    {
+        QTest::addColumn<QString>("view");
+        // The same wheel over plain text, for comparison.
+        QTest::newRow("title") << QStringLiteral("assignmentTitle");
+        QTest::newRow("description") << QStringLiteral("description");
+        QTest::newRow("note") << QStringLiteral("note");
+    }
+    void theWheelOverAWebViewScrollsThePage()
+    {
+        QFETCH(QString, view);
+        QVERIFY(showPage(AssignmentSamples::withSubmissions(30, QStringLiteral("<p>A short note.</p>")),
+                         {{QStringLiteral("openCards"), true}}));
+        QVERIFY(descriptionMeasured());
+        auto *flickable = qvariant_cast<QQuickItem *>(
+            m_scene->find(QStringLiteral("assignmentScroll"))->property("contentItem"));
+        QVERIFY(flickable);
+        QQuickItem *web = nullptr;
+        QTRY_VERIFY((web = m_scene->find(view)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!web->property("measuring").toBool() && web->height() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!web->property("resizing").toBool(), 20000);
+        const QPointF at = web->mapToScene(QPointF(web->width() / 2, web->height() / 2));
+        QVERIFY2(at.y() > 0 && at.y() < 844, qPrintable(QString::number(at.y())));
+        const double before = flickable->property("contentY").toDouble();
+        QWheelEvent wheel(at, m_scene->window().mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_scene->window(), &wheel);
+        QTRY_VERIFY2(flickable->property("contentY").toDouble() > before + 10,
+                     qPrintable(QString::number(flickable->property("contentY").toDouble())));
+    }
+
+    // The wheel goes past the note, its links do not: a click on one opens it in the browser.
+    void aLinkInTheNoteOpensOnClick()
+    {
+        RecordingBrowser browser;
+        SharedOverride<BrowserOpener> browserOverride(browser);
+        Secondary item = AssignmentSamples::item(Kind::pending);
+        item.assignment->menteeAssignments.first().note =
+            QStringLiteral("<p><a href=\"https://example.org/brief\" style=\"display:block;height:60px\">"
+                           "The brief</a></p>");
+        QVERIFY(showPage(item, {{QStringLiteral("openCards"), true}}));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = cardAt(*m_scene, 0)) != nullptr);
+        QQuickItem *note = nullptr;
+        QTRY_VERIFY((note = ShellScene::find(card, QStringLiteral("note"))) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!note->property("measuring").toBool() && note->height() > 30, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!note->property("resizing").toBool(), 20000);
+        const QPoint at = note->mapToScene(QPointF(20, 20)).toPoint();
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened,
+                                  QList<QUrl>{QUrl(QStringLiteral("https://example.org/brief"))}, 10000);
     }
 
     void theAttachmentRowsNameTheirFiles()

@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -275,6 +276,23 @@ private slots:
         QVERIFY2(description->height() < 60, qPrintable(QString::number(description->height())));
         QCOMPARE(description->width(),
                  m_scene->find(QStringLiteral("iltCourseDetailsEnrollView"))->width() - 32);
+    }
+
+    // With the keys in the description (a click or Tab into its page), Escape is the screen's back
+    // as it is from anywhere else on the screen.
+    void escapeInTheDescriptionGoesBack()
+    {
+        QQuickItem *entry = showEntry(listItem(154));
+        QVERIFY(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltDescription")), replyTimeoutMs);
+        QQuickItem *description = m_scene->find(QStringLiteral("iltDescription"));
+        QTRY_VERIFY_WITH_TIMEOUT(!description->property("measuring").toBool() && description->height() > 0,
+                                 20000);
+        QSignalSpy back(entry, SIGNAL(dismissRequested()));
+        description->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(description->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_COMPARE(back.count(), 1);
     }
 
     // The cards of the prerequisite course: its name, the mandatory chip and the status chip.

@@ -20,6 +20,7 @@
 #include "base/User.h"
 #include "browse/CategoryStripLook.h"
 #include "browse/GlobalSearchCategorySelector.h"
+#include "search/GlobalSearchKindViewModels.h"
 #include "search/GlobalSearchMainModel.h"
 #include "search/TextUtility.h"
 #include "shell/CopyLinkAction.h"
@@ -28,11 +29,13 @@
 #include "topic/TopicOptionState.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using Ranges = QList<QPair<int, int>>;
@@ -598,6 +601,174 @@ private slots:
             scene.window(), strip, int(tabs.size()),
             [&] { return int(tabs.indexOf(search.globalSearchSelector())); },
             [&](int index) { search.setGlobalSearchSelector(tabs.at(index)); });
+    }
+
+    // With results shown, the keys follow the screen top to bottom: back, the search field, its clear
+    // button, the strip of result kinds, then the chosen tab's cards from the top (each card, then
+    // its options button; on the all tab section by section, its view-all button last), each stop in
+    // sight with its focus ring; Shift+Tab comes back the same way.
+    void tabFollowsTheScreenTopToBottom_data()
+    {
+        QTest::addColumn<bool>("allTab");
+        QTest::addColumn<QString>("cardPrefix");
+        QTest::newRow("course tab") << false << "globalSearchCourseCard";
+        QTest::newRow("all tab") << true << "globalSearchAll";
+    }
+    void tabFollowsTheScreenTopToBottom()
+    {
+        QFETCH(bool, allTab);
+        QFETCH(QString, cardPrefix);
+        MainViewModel main;
+        GlobalSearchViewModel search;
+        search.setSearchText(QStringLiteral("forklift"));
+        search.setGlobalSearchSelector(allTab ? GlobalSearchSelector::all : GlobalSearchSelector::course);
+        ShellScene scene;
+        QQuickItem *screen =
+            scene.show(QStringLiteral("GlobalSearchMainView"),
+                       {{QStringLiteral("globalSearchViewModel"), QVariant::fromValue(&search)},
+                        {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)},
+                        {QStringLiteral("loadsOnAppearing"), false}});
+        QVERIFY(screen);
+        screen->setHeight(scene.window().height());
+        const auto courses = [](int count) {
+            QList<CourseDatas> rows;
+            for (int i = 0; i < count; ++i) {
+                CourseDatas row;
+                row.id = 99700 + i;
+                row.name = QStringLiteral("Forklift drill %1").arg(i + 1);
+                row.description = QStringLiteral("A short forklift drill, step by step, in the yard.");
+                rows.append(row);
+            }
+            return rows;
+        };
+        auto *model = screen->property("model").value<GlobalSearchMainModel *>();
+        model->globalSearchCourseVM()->setPageSource(
+            [courses](bool, int page, GlobalSearchCourseViewModel::PageReply reply) {
+                if (page > 1)
+                    return;
+                GlobalSearchCourseKind::Page sent;
+                sent.data = courses(8);
+                sent.total = 8;
+                sent.perPage = 16;
+                sent.lastPage = 1;
+                reply(Result<GlobalSearchCourseKind::Page, ServiceError>::success(sent), 200);
+            });
+        // The results show; the course tab asks for its first page as it appears, the all tab shows
+        // the reply handed to it: three sections of three cards with their view-all buttons.
+        search.setShowResultView(true);
+        if (allTab) {
+            GlobalSearchResult reply;
+            reply.course = courses(4);
+            QList<EventDatas> events;
+            QList<LPDatas> paths;
+            QList<BookDatas> books;
+            for (int i = 0; i < 4; ++i) {
+                EventDatas event;
+                event.id = 99710 + i;
+                event.name = QStringLiteral("Forklift day %1").arg(i + 1);
+                events.append(event);
+                LPDatas path;
+                path.id = 99720 + i;
+                path.name = QStringLiteral("Forklift path %1").arg(i + 1);
+                paths.append(path);
+                BookDatas book;
+                book.id = 99730 + i;
+                book.name = QStringLiteral("Forklift book %1").arg(i + 1);
+                books.append(book);
+            }
+            reply.event = events;
+            reply.learningPath = paths;
+            reply.book = books;
+            reply.topics = QList<TopicData>();
+            search.handleResult(reply);
+        }
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        QQuickItem *firstCard = nullptr;
+        QTRY_VERIFY((firstCard = scene.find(allTab ? QStringLiteral("globalSearchAllEventCard0")
+                                                   : QStringLiteral("globalSearchCourseCard0"))) != nullptr);
+        QQuickItem *back = scene.find(QStringLiteral("globalSearchBackButton"));
+        QQuickItem *field = scene.find(QStringLiteral("globalSearchTextField"));
+        QQuickWindow &window = scene.window();
+        QQuickItem *header = scene.find(QStringLiteral("globalSearchHeader"));
+        const auto within = [&](QQuickItem *item, QQuickItem *ancestor) {
+            for (QQuickItem *at = item; at; at = at->parentItem())
+                if (at == ancestor)
+                    return true;
+            return false;
+        };
+        // The stop's name (a card's part by its card's name).
+        const auto stop = [&] {
+            QQuickItem *at = window.activeFocusItem();
+            QString name = at ? at->objectName() : QStringLiteral("<none>");
+            for (QQuickItem *up = at ? at->parentItem() : nullptr; up; up = up->parentItem())
+                if (up->objectName().startsWith(cardPrefix) &&
+                    up->objectName().contains(QLatin1String("Card")))
+                    return up->objectName() + QLatin1Char('/') + name;
+            return name;
+        };
+        // In the window, and a stop below the header not under it.
+        const auto inSight = [&](QQuickItem *item) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const double top =
+                within(item, header) ? 0 : header->mapToScene(QPointF(0, header->height())).y();
+            return box.top() >= top - 0.5 && box.bottom() <= window.height() + 0.5 && box.left() >= -0.5 &&
+                   box.right() <= 390.5;
+        };
+        back->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached{stop()};
+        QPointer<QQuickItem> lastStop;
+        for (int press = 0; press < 80; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused);
+            // Past the last card the keys go round to the screen's first stop.
+            if (focused == back || !within(focused, screen))
+                break;
+            reached.append(stop());
+            lastStop = focused;
+            if (focused != field)
+                QVERIFY2(ShellScene::ringShown(focused), qPrintable(reached.join(QLatin1Char(','))));
+            QTRY_VERIFY2(inSight(focused), qPrintable(reached.join(QLatin1Char(','))));
+        }
+        QCOMPARE(reached.mid(0, 4), (QStringList{QStringLiteral("globalSearchBackButton"),
+                                                 QStringLiteral("globalSearchTextField"),
+                                                 QStringLiteral("globalSearchClearButton"),
+                                                 QStringLiteral("globalSearchCategorySelector")}));
+        // Then the cards top to bottom, every one of them.
+        QStringList expected;
+        if (allTab) {
+            for (const char *kind : {"Event", "Course", "LearningPath", "Book"}) {
+                for (int i = 0; i < 3; ++i) {
+                    const QString card =
+                        QStringLiteral("globalSearchAll%1Card%2").arg(QLatin1String(kind)).arg(i);
+                    expected << card << card + QStringLiteral("/optionsButton");
+                }
+                const QString section = QString::fromLatin1(kind) == QLatin1String("LearningPath")
+                                            ? QStringLiteral("learningPath")
+                                        : QString::fromLatin1(kind) == QLatin1String("Book")
+                                            ? QStringLiteral("books")
+                                            : QString::fromLatin1(kind).toLower();
+                expected << QStringLiteral("viewAll:") + section;
+            }
+        } else {
+            for (int i = 0; i < 8; ++i) {
+                const QString card = QStringLiteral("globalSearchCourseCard%1").arg(i);
+                expected << card << card + QStringLiteral("/optionsButton");
+            }
+        }
+        QCOMPARE(reached.mid(4, expected.size()), expected);
+        // Shift+Tab from the last card comes back the same way.
+        QVERIFY(lastStop);
+        lastStop->forceActiveFocus(Qt::TabFocusReason);
+        QStringList backwards{stop()};
+        for (int press = 0; press < 80 && window.activeFocusItem() != back; ++press) {
+            QTest::keyClick(&window, Qt::Key_Backtab);
+            backwards.append(stop());
+            QTRY_VERIFY2(inSight(window.activeFocusItem()), qPrintable(backwards.join(QLatin1Char(','))));
+        }
+        std::reverse(backwards.begin(), backwards.end());
+        QCOMPARE(backwards, reached);
     }
 
     // A screen made while the snippet tab is already chosen shows it at once.

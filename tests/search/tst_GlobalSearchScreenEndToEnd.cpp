@@ -270,9 +270,10 @@ private slots:
         SettingsStore::standard().remove(StoredKeys::baseUrl());
     }
 
-    // The keys alone, on the screen opened as its kind: Tab goes from the field through the bar, the
-    // suggestion and the recent searches and back to the field; Enter on a recent search shows the
-    // topics tab's chips; Tab then goes through the strip and the chips; Enter on a chip opens its topic.
+    // The keys alone, on the screen opened as its kind: Tab goes from the field through its clear
+    // button, the suggestion and the recent searches, round to back and to the field; Enter on a
+    // recent search shows the topics tab's chips; Tab then goes through the strip and the chips;
+    // Enter on a chip opens its topic.
     void theKeysGoThroughTheScreenInOrder()
     {
         m_search->setGlobalSearchSelector(GlobalSearchSelector::topics);
@@ -281,9 +282,11 @@ private slots:
         QTRY_COMPARE(focusedName(), QStringLiteral("globalSearchTextField"));
         type("dock");
         QTRY_VERIFY(find(QStringLiteral("globalSearchSuggestion"))->isVisible());
-        QCOMPARE(tabOrder(), (QStringList{"globalSearchClearButton", "globalSearchBackButton",
-                                          "globalSearchSuggestion", "recentSearch0", "recentSearch1"}));
+        QCOMPARE(tabOrder(), (QStringList{"globalSearchClearButton", "globalSearchSuggestion",
+                                          "recentSearch0", "recentSearch1", "globalSearchBackButton"}));
         // Enter on the first recent search ("Dock & yard"): no request until the topics page asks.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("globalSearchBackButton"));
         QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
         QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
         QCOMPARE(focusedName(), QStringLiteral("recentSearch0"));
@@ -294,14 +297,14 @@ private slots:
         QVERIFY(waitUntilRequestsEnd());
         QCOMPARE(requestedRoutes(), QStringList{QStringLiteral("getGlobalSearchTopics")});
 
-        // With results: the field, its clear and back buttons, the strip, then every chip.
+        // With results: the field, its clear button, the strip, then every chip, and round to back.
         find(QStringLiteral("globalSearchTextField"))->forceActiveFocus(Qt::TabFocusReason);
         const QStringList reached = tabOrder();
-        QCOMPARE(reached.mid(0, 3), (QStringList{"globalSearchClearButton", "globalSearchBackButton",
-                                                 "globalSearchCategorySelector"}));
-        QVERIFY2(reached.mid(3).contains(QStringLiteral("topicChip:Dock & yard")),
+        QCOMPARE(reached.mid(0, 2), (QStringList{"globalSearchClearButton", "globalSearchCategorySelector"}));
+        QCOMPARE(reached.last(), QStringLiteral("globalSearchBackButton"));
+        QVERIFY2(reached.mid(2).contains(QStringLiteral("topicChip:Dock & yard")),
                  qPrintable(reached.join(',')));
-        for (const QString &name : reached.mid(3))
+        for (const QString &name : reached.mid(2, reached.size() - 3))
             QVERIFY2(name.startsWith(QLatin1String("topicChip:")), qPrintable(reached.join(',')));
         // Right on the strip moves the tab; Left comes back and the chips stay.
         find(QStringLiteral("globalSearchCategorySelector"))->forceActiveFocus(Qt::TabFocusReason);
