@@ -91,8 +91,14 @@ bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
     const std::optional<QString> contentType = response.headers.value(QStringLiteral("Content-Type"));
     const QStringView actual = contentType ? mediaTypeOf(*contentType) : QStringView();
     const bool plainActual = isAsciiText(actual);
-    for (const QStringView item : QStringView(*accept).split(QLatin1Char(','))) {
-        const QStringView type = mediaTypeOf(item);
+    // Item by item between the commas (empty ones too), without making the list of items.
+    const QStringView items(*accept);
+    for (qsizetype from = 0; from <= items.size();) {
+        qsizetype comma = items.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            comma = items.size();
+        const QStringView type = mediaTypeOf(items.sliced(from, comma - from));
+        from = comma + 1;
         if (type == QLatin1String("*/*"))
             return true;
         if (actual.isEmpty())
