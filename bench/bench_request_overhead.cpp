@@ -4,6 +4,9 @@
 // Both run interleaved in one process: one after the other in alternating pairs, and fifty at once in
 // alternating rounds. Each figure is the median of its side; the ratio is service over bare, and beside
 // it the median of each round's own ratio.
+// The service's side is a whole call as a screen makes it: the route formed, the token added, the reply
+// checked and decoded into its typed record. The bare side sends the same bytes with a request made
+// once, reads the whole body and decodes nothing.
 
 #include "BenchFigures.h"
 #include "DemoAppFixture.h"

@@ -1,4 +1,5 @@
 #include "api/API.h"
+#include "kit/RecentValues.h"
 
 #include "announcement/AnnouncementQuery.h"
 #include "announcement/UnreadAnnouncementQuery.h"
@@ -349,9 +350,12 @@ AnyEncoder API::encoder() const
 
 std::shared_ptr<const HTTPEncoding> API::encoding() const
 {
-    if (ruleOf(m_case).encoding == Encoding::json)
-        return std::make_shared<JSONEncoding>(JSONEncoding::default_());
-    return std::make_shared<URLEncoding>(URLEncoding::default_());
+    // An encoding holds no state of its own: every call shares one of each.
+    static const std::shared_ptr<const HTTPEncoding> jsonEncoding =
+        std::make_shared<JSONEncoding>(JSONEncoding::default_());
+    static const std::shared_ptr<const HTTPEncoding> urlEncoding =
+        std::make_shared<URLEncoding>(URLEncoding::default_());
+    return ruleOf(m_case).encoding == Encoding::json ? jsonEncoding : urlEncoding;
 }
 
 bool API::applyValidation() const
@@ -755,10 +759,52 @@ API API::getRecentAchievements()
     return API(Case::getRecentAchievements);
 }
 
+namespace {
+
+// Everything a request of a call without a record is made from: the case (its method, path form,
+// encoding and validation), the path's values, the server's address and edition, and the header
+// fields the case carries (its token).
+struct PlainCallParts {
+    API::Case apiCase;
+    std::array<qint64, 2> ids;
+    QString tag;
+    QString host;
+    std::optional<int> port;
+    bool standalone = true;
+    HTTPHeaders headers;
+
+    bool operator==(const PlainCallParts &) const = default;
+};
+
+} // namespace
+
 Result<URLRequest, AnyError> API::asURLRequest() const
 {
-    Result<URLRequest, AnyError> request = Route::asURLRequest();
-    if (request.isSuccess() && case_() == Case::quorvexLogin)
-        request.value().keepsAuthorization = true;
+    const auto formed = [this] {
+        Result<URLRequest, AnyError> request = Route::asURLRequest();
+        if (request.isSuccess() && case_() == Case::quorvexLogin)
+            request.value().keepsAuthorization = true;
+        return request;
+    };
+    if (!m_record.isNull())
+        return formed();
+    // A call without a record is the same request whenever its parts are the same, and the same few
+    // calls are made over and over: each thread keeps the last requests it formed, so that a call
+    // reads its token and its server, and compares, instead of forming its URL and fields again.
+    const ApiEndpoint &endpoint = ApiEndpoint::shared();
+    PlainCallParts parts{m_case,
+                         m_ids,
+                         m_tag,
+                         endpoint.host(),
+                         endpoint.port(),
+                         endpoint.isStandalone(),
+                         headers().value_or(HTTPHeaders())};
+    thread_local RecentValues<PlainCallParts, URLRequest, 16> recent;
+    if (const URLRequest *kept = recent.find(parts))
+        return Result<URLRequest, AnyError>::success(*kept);
+    Result<URLRequest, AnyError> request = formed();
+    // Kept only when it was formed from the parts read above.
+    if (request.isSuccess() && request.value().headers == parts.headers)
+        recent.keep(std::move(parts), request.value());
     return request;
 }

@@ -2,6 +2,7 @@
 
 #include "api/HostAndPort.h"
 #include "base/Auth.h"
+#include "kit/RecentValues.h"
 
 namespace {
 
@@ -120,8 +121,16 @@ bool ApiEndpoint::isSessionServer() const
     const std::optional<QString> session = Auth::sessionServer();
     if (!session)
         return true;
-    const std::optional<HostAndPort> server = HostAndPort::parse(*session);
-    return server && server == HostAndPort::parse(authority());
+    // Every request asks this, with the same two texts: each thread keeps its last few answers, so
+    // that a request does not parse both addresses again.
+    std::pair<QString, QString> texts{*session, authority()};
+    thread_local RecentValues<std::pair<QString, QString>, bool, 4> answered;
+    if (const bool *known = answered.find(texts))
+        return *known;
+    const std::optional<HostAndPort> server = HostAndPort::parse(texts.first);
+    const bool same = server && server == HostAndPort::parse(texts.second);
+    answered.keep(std::move(texts), same);
+    return same;
 }
 
 void ApiEndpoint::adoptAsSessionServer() const

@@ -47,6 +47,8 @@ void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion
     }
     Console::print(lcApi, QStringLiteral("interceptor All"));
     URLRequest adapted = request;
+    // Room for the two fields at once (the route's own are copied when the first is set).
+    adapted.headers.reserve(request.headers.count() + 2);
     adapted.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
     adapted.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
     completion(Result<URLRequest, AnyError>::success(std::move(adapted)));

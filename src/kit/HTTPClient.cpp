@@ -2,6 +2,7 @@
 
 #include "kit/HTTPError.h"
 #include "kit/NetworkError.h"
+#include "kit/RecentValues.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -90,8 +91,14 @@ bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
     const std::optional<QString> contentType = response.headers.value(QStringLiteral("Content-Type"));
     const QStringView actual = contentType ? mediaTypeOf(*contentType) : QStringView();
     const bool plainActual = isAsciiText(actual);
-    for (const QStringView item : QStringView(*accept).split(QLatin1Char(','))) {
-        const QStringView type = mediaTypeOf(item);
+    // Item by item between the commas (empty ones too), without making the list of items.
+    const QStringView items(*accept);
+    for (qsizetype from = 0; from <= items.size();) {
+        qsizetype comma = items.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            comma = items.size();
+        const QStringView type = mediaTypeOf(items.sliced(from, comma - from));
+        from = comma + 1;
         if (type == QLatin1String("*/*"))
             return true;
         if (actual.isEmpty())
@@ -109,9 +116,70 @@ HTTPURLResponse responseOf(QNetworkReply *reply, int status)
     HTTPURLResponse response;
     response.url = reply->url();
     response.statusCode = status;
-    for (const auto &pair : reply->rawHeaderPairs())
+    const QList<QNetworkReply::RawHeaderPair> &pairs = reply->rawHeaderPairs();
+    response.headers.reserve(pairs.size());
+    for (const auto &pair : pairs)
         response.headers.add(QString::fromLatin1(pair.first), QString::fromLatin1(pair.second));
     return response;
+}
+
+// What the network request of an attempt is made from, beside its method and body.
+struct NetworkRequestParts {
+    QUrl url;
+    HTTPHeaders headers;
+    int timeoutMs = defaultTransferTimeoutMs;
+    URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::useProtocolCachePolicy;
+
+    bool operator==(const NetworkRequestParts &) const = default;
+};
+
+QNetworkRequest networkRequestOf(const NetworkRequestParts &parts, const HTTPHeaders &configured)
+{
+    QNetworkRequest networkRequest(parts.url);
+    for (const HTTPHeader &header : configured) {
+        if (!parts.headers.value(header.name))
+            networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+    }
+    for (const HTTPHeader &header : parts.headers)
+        networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+    // The manager carries the usual time-out and the redirect policy; only a request with a time-out
+    // of its own says so.
+    if (parts.timeoutMs != defaultTransferTimeoutMs)
+        networkRequest.setTransferTimeout(parts.timeoutMs);
+    switch (parts.cachePolicy) {
+    case URLRequestCachePolicy::useProtocolCachePolicy:
+        break;
+    case URLRequestCachePolicy::reloadIgnoringLocalCacheData:
+        networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                    QNetworkRequest::AlwaysNetwork);
+        break;
+    case URLRequestCachePolicy::returnCacheDataElseLoad:
+        networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+        break;
+    case URLRequestCachePolicy::returnCacheDataDontLoad:
+        networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+        break;
+    }
+    return networkRequest;
+}
+
+// The network request of an attempt. The same few requests go out over and over with the same URL
+// and header fields, and making the network request (its header fields converted one by one) is a
+// good part of the client's own work per request: each thread keeps the last ones it made without
+// configured fields. The manager takes a copy of what it is given, so a kept one never changes.
+QNetworkRequest networkRequestFor(const URLRequest &request, const URLSessionConfiguration &configuration)
+{
+    NetworkRequestParts parts{*request.url, request.headers, int(request.timeoutInterval * 1000),
+                              request.cachePolicy};
+    // The configuration is read only when it has fields (it has none unless a caller gave some).
+    if (!configuration.httpAdditionalHeaders.isEmpty())
+        return networkRequestOf(parts, configuration.headers());
+    thread_local RecentValues<NetworkRequestParts, QNetworkRequest, 8> made;
+    if (const QNetworkRequest *kept = made.find(parts))
+        return *kept;
+    QNetworkRequest networkRequest = networkRequestOf(parts, HTTPHeaders());
+    made.keep(std::move(parts), networkRequest);
+    return networkRequest;
 }
 
 } // namespace
@@ -165,37 +233,7 @@ private:
                              std::nullopt});
             return;
         }
-        QNetworkRequest networkRequest(*request.url);
-        // The configuration is read only when it has fields (it has none unless a caller gave some).
-        if (!m_client->configuration.httpAdditionalHeaders.isEmpty()) {
-            for (const HTTPHeader &header : m_client->configuration.headers()) {
-                if (!request.headers.value(header.name))
-                    networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
-            }
-        }
-        for (const HTTPHeader &header : request.headers)
-            networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
-        // The manager carries the usual time-out and the redirect policy; only a request with a time-out
-        // of its own says so.
-        const int timeoutMs = int(request.timeoutInterval * 1000);
-        if (timeoutMs != defaultTransferTimeoutMs)
-            networkRequest.setTransferTimeout(timeoutMs);
-        switch (request.cachePolicy) {
-        case URLRequestCachePolicy::useProtocolCachePolicy:
-            break;
-        case URLRequestCachePolicy::reloadIgnoringLocalCacheData:
-            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                                        QNetworkRequest::AlwaysNetwork);
-            break;
-        case URLRequestCachePolicy::returnCacheDataElseLoad:
-            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                                        QNetworkRequest::PreferCache);
-            break;
-        case URLRequestCachePolicy::returnCacheDataDontLoad:
-            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                                        QNetworkRequest::AlwaysCache);
-            break;
-        }
+        QNetworkRequest networkRequest = networkRequestFor(request, m_client->configuration);
         QNetworkAccessManager &manager = m_client->networkAccessManager();
         QNetworkReply *reply = nullptr;
         const QByteArray method = request.method().toLatin1();
@@ -356,11 +394,11 @@ QNetworkAccessManager &HTTPClient::networkAccessManager()
     return *m_manager;
 }
 
-void HTTPClient::send(const URLRequest &request, const Options &options,
+void HTTPClient::send(URLRequest request, const Options &options,
                       std::function<void(const Delivery &)> completion)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    auto *task = new Task(this, request, options, std::move(completion));
+    auto *task = new Task(this, std::move(request), options, std::move(completion));
     task->start();
     // The task is deleted only later on the event loop, even when it already delivered.
     task->m_inCallersStack = false;

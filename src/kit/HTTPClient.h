@@ -52,8 +52,7 @@ public:
     static HTTPClient &shared();
     explicit HTTPClient(QObject *parent = nullptr);
 
-    void send(const URLRequest &request, const Options &options,
-              std::function<void(const Delivery &)> completion);
+    void send(URLRequest request, const Options &options, std::function<void(const Delivery &)> completion);
 
     // Made on first use: a start that sends nothing (the sign-in screen waits for the learner) does
     // not load the network stack for it.

@@ -74,6 +74,8 @@ public:
 
     const HTTPHeader &at(qsizetype position) const { return m_headers.at(position); }
     qsizetype count() const { return m_headers.size(); }
+    // Room for this many fields, for a caller that knows how many it adds.
+    void reserve(qsizetype count) { m_headers.reserve(count); }
     bool isEmpty() const { return m_headers.isEmpty(); }
     QList<HTTPHeader>::const_iterator begin() const { return m_headers.cbegin(); }
     QList<HTTPHeader>::const_iterator end() const { return m_headers.cend(); }

@@ -68,7 +68,7 @@ std::shared_ptr<RequestInterceptor> RequestRunner::makeInterceptor() const
     return m_interceptorFactory ? m_interceptorFactory() : nullptr;
 }
 
-void RequestRunner::send(const URLRequest &request, bool validated, RawCompletion completion, Reading reading)
+void RequestRunner::send(URLRequest request, bool validated, RawCompletion completion, Reading reading)
 {
     HTTPClient::Options options;
     options.readsJSON = reading == Reading::json;
@@ -77,7 +77,7 @@ void RequestRunner::send(const URLRequest &request, bool validated, RawCompletio
         options.validate = true;
     }
     // Counted until the answer has been handed over (or the call is dropped unanswered).
-    m_client.send(request, options,
+    m_client.send(std::move(request), options,
                   [activity = NetworkActivity::begin(),
                    completion = std::move(completion)](const Delivery &delivery) mutable {
                       if (completion)
@@ -97,7 +97,7 @@ void RequestRunner::dataTask(const URLRequestConvertible &request, bool log, boo
             completion(Delivery{std::nullopt, std::nullopt, urlRequest.error(), std::nullopt});
         return;
     }
-    send(urlRequest.value(), applyValidation, std::move(completion), reading);
+    send(std::move(urlRequest).value(), applyValidation, std::move(completion), reading);
 }
 
 void RequestRunner::dataTaskQueriesAsArray(const URLRequest &request, bool log, bool applyValidation,

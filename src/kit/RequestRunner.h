@@ -90,7 +90,7 @@ public:
     static void printDecodingFailure(const AnyError &error);
 
 private:
-    void send(const URLRequest &request, bool validated, RawCompletion completion, Reading reading);
+    void send(URLRequest request, bool validated, RawCompletion completion, Reading reading);
     std::shared_ptr<RequestInterceptor> makeInterceptor() const;
 
     HTTPClient &m_client;

@@ -80,7 +80,10 @@ Result<QUrl, AnyError> URLComponent::asURL() const
 
 std::shared_ptr<const HTTPEncoding> RequestComponent::encoding() const
 {
-    return std::make_shared<URLEncoding>(URLEncoding::default_());
+    // An encoding holds no state of its own: every route shares one.
+    static const std::shared_ptr<const HTTPEncoding> urlEncoding =
+        std::make_shared<URLEncoding>(URLEncoding::default_());
+    return urlEncoding;
 }
 
 Result<URLRequest, AnyError> Route::asURLRequest() const

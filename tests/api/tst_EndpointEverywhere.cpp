@@ -301,6 +301,82 @@ private slots:
         QCOMPARE(m_server.requests().first().header("Authorization"), "Bearer " + partnerToken.toUtf8());
     }
 
+    // One call made again and again while what it is made from changes between calls: each goes out
+    // to the endpoint as it is then, with the token in force then, and the same call under the same
+    // parts is the same request, byte for byte.
+    void aRepeatedCallFollowsEveryChange()
+    {
+        m_endpoint.setStandalone(true);
+        m_endpoint.moveTo(QStringLiteral("127.0.0.1"), m_server.port());
+        m_endpoint.adoptAsSessionServer();
+        const auto call = [] {
+            bool answered = false;
+            Service::urlResult<Acknowledgement>(
+                API::permissions(), false,
+                [&answered](Result<Acknowledgement, ServiceError>, std::optional<int>) { answered = true; },
+                ReplyKind::acknowledgement);
+            return waitUntil([&] { return answered; }, 15000);
+        };
+        const auto signInWith = [](const QString &token) {
+            User user;
+            user.email = QStringLiteral("ada@example.com");
+            user.token = token;
+            Auth::setUser(user);
+        };
+        const QByteArray standalonePath = "/api/mobile/user-profile/permissions";
+        const QByteArray editionPath = "/brantholm/brantholmapi/api/mobile/user-profile/permissions";
+        struct Expected {
+            QByteArray path;
+            QByteArray authorization;
+        };
+        QList<Expected> expected;
+
+        QVERIFY(call());
+        QVERIFY(call());
+        expected << Expected{standalonePath, "Bearer " + bearer.toUtf8()}
+                 << Expected{standalonePath, "Bearer " + bearer.toUtf8()};
+        signInWith(QStringLiteral("renewed-token"));
+        QVERIFY(call());
+        expected << Expected{standalonePath, "Bearer renewed-token"};
+        m_endpoint.setStandalone(false);
+        QVERIFY(call());
+        expected << Expected{editionPath, "Bearer renewed-token"};
+        m_endpoint.setStandalone(true);
+        QVERIFY(call());
+        expected << Expected{standalonePath, "Bearer renewed-token"};
+        // Another account's server: no token goes.
+        Auth::setSessionServer(QStringLiteral("127.0.0.1:1"));
+        QVERIFY(call());
+        expected << Expected{standalonePath, QByteArray()};
+        m_endpoint.adoptAsSessionServer();
+        QVERIFY(call());
+        expected << Expected{standalonePath, "Bearer renewed-token"};
+        Auth::setUser(std::nullopt);
+        QVERIFY(call());
+        expected << Expected{standalonePath, QByteArray()};
+        signInWith(bearer);
+        m_endpoint.adoptAsSessionServer();
+        QVERIFY(call());
+        expected << Expected{standalonePath, "Bearer " + bearer.toUtf8()};
+
+        const QList<RecordedRequest> arrived = m_server.requests();
+        QCOMPARE(arrived.size(), expected.size());
+        for (qsizetype i = 0; i < arrived.size(); ++i) {
+            QCOMPARE(arrived.at(i).path(), expected.at(i).path);
+            QCOMPARE(authorizationCount(arrived.at(i)), expected.at(i).authorization.isEmpty() ? 0 : 1);
+            QCOMPARE(arrived.at(i).header("Authorization"), expected.at(i).authorization);
+        }
+        QCOMPARE(arrived.at(1).headers, arrived.at(0).headers);
+        QCOMPARE(arrived.last().headers, arrived.at(0).headers);
+
+        // Moved to another host, the call is formed for it.
+        m_endpoint.moveTo(QStringLiteral("localhost"), m_server.port());
+        m_endpoint.adoptAsSessionServer();
+        QCOMPARE(API::permissions().asURLRequest().value().url->host(), QStringLiteral("localhost"));
+        m_endpoint.moveTo(QStringLiteral("127.0.0.1"), m_server.port());
+        QCOMPARE(API::permissions().asURLRequest().value().url->host(), QStringLiteral("127.0.0.1"));
+    }
+
     // An endpoint moved away from the session's server (another account's, or --host/--port naming
     // another) gets no token from any builder, and the refresh is not sent at all.
     void noBuilderGivesTheTokenToAnotherServer_data()

@@ -358,6 +358,50 @@ private slots:
         QCOMPARE(hasFraming, framed);
     }
 
+    // The same address asked again and again with other fields, and the same request again: each goes
+    // out with exactly its own fields, in its own order, whatever went out before it.
+    void aRepeatedRequestGoesOutWithItsOwnFields()
+    {
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        RequestRunner service;
+        const auto withFields = [this](const QList<std::pair<QString, QString>> &fields) {
+            URLRequest r = request(QStringLiteral("/repeated"));
+            for (const auto &[name, value] : fields)
+                r.headers.add(name, value);
+            return r;
+        };
+        const QList<QList<std::pair<QString, QString>>> sequence{
+            {{"Authorization", "Bearer first"}, {"Accept", "application/json"}},
+            {{"Authorization", "Bearer second"}, {"Accept", "application/json"}},
+            {{"Authorization", "Bearer first"}, {"Accept", "application/json"}},
+            {{"Accept", "application/json"}, {"Authorization", "Bearer first"}},
+            {{"Accept", "application/json"}},
+            {},
+            {{"Authorization", "Bearer first"}, {"Accept", "application/json"}},
+            {{"Authorization", "Bearer first"}, {"Accept", "application/json"}, {"X-Probe", "1"}},
+        };
+        for (const auto &fields : sequence) {
+            const Delivery delivery = run(service, withFields(fields), false);
+            QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+        }
+        QCOMPARE(m_server.requests().size(), sequence.size());
+        for (qsizetype i = 0; i < sequence.size(); ++i) {
+            // The fields the request carries, in its order, among those the network stack adds.
+            QList<std::pair<QString, QString>> carried;
+            for (const auto &field : m_server.requests().at(i).headers) {
+                const QString name = QString::fromLatin1(field.first);
+                for (const auto &sent : sequence.at(i)) {
+                    if (sent.first.compare(name, Qt::CaseInsensitive) == 0)
+                        carried.append({sent.first, QString::fromLatin1(field.second)});
+                }
+            }
+            QCOMPARE(carried, sequence.at(i));
+        }
+        // The same request twice is the same bytes twice.
+        QCOMPARE(m_server.requests().at(2).headers, m_server.requests().at(0).headers);
+        QCOMPARE(m_server.requests().at(6).headers, m_server.requests().at(0).headers);
+    }
+
     // What ends before it is sent is answered one turn later; a reply in the turn that finished it, so
     // that nothing else queued on the event loop runs between the two.
     void anAnswerComesInTheTurnOfItsReply()
