@@ -19,6 +19,12 @@ if(VELMORA_COMPILER_CACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
             CCACHE_NOHASHDIR=true
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
             ${VELMORA_CCACHE_PROGRAM})
+        # What a compile reads must not name the clone either: __FILE__ (QtTest's failure lines, the
+        # tests' registration) is written relative to the clone, and the generators run with Qt's hash
+        # seed fixed, so that qmlcachegen writes a screen's compiled code in the same order every run
+        # (with a random seed its locals come out in another order each time and nothing hits).
+        add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=>")
+        set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env QT_HASH_SEED=0")
         message(STATUS "Compiling through ${VELMORA_CCACHE_PROGRAM}")
     else()
         message(STATUS "ccache is not installed: compiling without a cache")
