@@ -20,9 +20,12 @@
 // server to show). Given --session-bus, the programs reach that bus instead, as on a desktop, where a
 // secret service answers on it.
 //
-//   bench_first_frame [--rounds N] [--session-bus ADDRESS]
+//   bench_first_frame [--rounds N] [--session-bus ADDRESS] [--beside PROGRAM] [--no-sign-in]
 //       N rounds after one warm-up round (default 15, at most 200); ADDRESS in the form of
-//       DBUS_SESSION_BUS_ADDRESS (default: a socket that does not exist)
+//       DBUS_SESSION_BUS_ADDRESS (default: a socket that does not exist); PROGRAM another build of the
+//       app (an older one, say), whose --screenshot row runs in the same rounds, for comparison only:
+//       the verdict stays this build's; --no-sign-in leaves the start-to-sign-in row out (quicker
+//       rounds when only the first frame is looked at)
 
 #include "BenchFigures.h"
 
@@ -257,13 +260,21 @@ template <typename Pick> std::vector<double> column(const std::vector<Run> &runs
 int main(int argc, char **argv)
 {
     int rounds = 15;
+    const char *beside = nullptr;
+    bool withSignIn = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--session-bus") == 0 && i + 1 < argc) {
             sessionBus = argv[++i];
+        } else if (std::strcmp(argv[i], "--beside") == 0 && i + 1 < argc) {
+            beside = argv[++i];
+        } else if (std::strcmp(argv[i], "--no-sign-in") == 0) {
+            withSignIn = false;
         } else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--session-bus ADDRESS]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--session-bus ADDRESS] [--beside PROGRAM] [--no-sign-in]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -281,7 +292,17 @@ int main(int argc, char **argv)
     Program floor{"empty window", {FIRST_FRAME_FLOOR_BINARY}, false, {}};
     Program screenshot{"velmora --screenshot", {VELMORA_APP_BINARY, "--screenshot"}, false, {}};
     Program signIn{"velmora to sign-in", {VELMORA_APP_BINARY}, true, {}};
-    std::vector<Program *> programs{&floor, &screenshot, &signIn};
+    Program besideScreenshot{"beside --screenshot", {beside ? beside : "", "--screenshot"}, false, {}};
+    std::vector<Program *> programs{&floor, &screenshot};
+    std::vector<const Program *> apps{&screenshot};
+    if (withSignIn) {
+        programs.push_back(&signIn);
+        apps.push_back(&signIn);
+    }
+    if (beside) {
+        programs.push_back(&besideScreenshot);
+        apps.push_back(&besideScreenshot);
+    }
     // One warm-up round (file caches, font caches), then the rounds, each starting with the next program.
     for (int round = -1; round < rounds; ++round) {
         const size_t first = size_t(round + 1) % programs.size();
@@ -319,11 +340,11 @@ int main(int argc, char **argv)
     };
     std::printf("\nratio to the empty window, round by round, min/median/max\n");
     std::printf("%-22s %16s %16s %16s\n", "", "first frame", "whole run", "peak RSS");
-    for (const Program *program : {&screenshot, &signIn})
+    for (const Program *program : apps)
         std::printf("%-22s %16s %16s %16s\n", program->name, spread(*program, firstFrame).c_str(),
                     spread(*program, whole).c_str(), spread(*program, memory).c_str());
     std::printf("\nratio of the medians\n");
-    for (const Program *program : {&screenshot, &signIn})
+    for (const Program *program : apps)
         std::printf("%-22s %16.2f %16.2f %16.2f\n", program->name,
                     bench::median(column(program->runs, firstFrame)) /
                         bench::median(column(floor.runs, firstFrame)),
