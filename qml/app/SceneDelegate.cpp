@@ -11,6 +11,7 @@
 #include <QQmlProperty>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -60,7 +61,8 @@ bool SceneDelegate::showSplash(QString *error)
         createBeforeTheModule(m_engine, QStringLiteral("Splash.qml"),
                               {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()},
                                {QStringLiteral("startColor"), theme.loginStart()},
-                               {QStringLiteral("endColor"), theme.loginEnd()}},
+                               {QStringLiteral("endColor"), theme.loginEnd()},
+                               {QStringLiteral("described"), false}},
                               error);
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
@@ -71,6 +73,15 @@ bool SceneDelegate::showSplash(QString *error)
     item->setParentItem(m_window->contentItem());
     QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(m_window->contentItem()));
     m_splashItem = item;
+    // Described to assistive technology once it is on screen (the splash says why).
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        m_window, &QQuickWindow::frameSwapped, item,
+        [connection, item] {
+            QObject::disconnect(*connection);
+            item->setProperty("described", true);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/SplashPictures.h"
 #include "ui/Theme.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
@@ -61,6 +62,21 @@ void verifyLabelPicture(QQuickItem *splash, const char *name, const QSize &pictu
     QCOMPARE(label->property("status").toInt(), 1); // Image.Ready
     QCOMPARE(label->property("sourceSize").toSize(), pictureSize);
     QCOMPARE(label->size(), QSizeF(pictureSize));
+}
+
+// What assistive technology reads of the splash's label under the name: the item over its picture
+// that describes it, its role and its name; empty when nothing describes it.
+QPair<QAccessible::Role, QString> describedLabel(QQuickItem *splash, const char *name)
+{
+    auto *label = splash->findChild<QQuickItem *>(QLatin1String(name));
+    if (!label || label->childItems().size() != 1)
+        return {QAccessible::NoRole, QString()};
+    QQuickItem *description = label->childItems().constFirst();
+    if (description->size() != label->size())
+        return {QAccessible::NoRole, QString()};
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(description);
+    return accessible ? qMakePair(accessible->role(), accessible->text(QAccessible::Name))
+                      : qMakePair(QAccessible::NoRole, QString());
 }
 
 qint64 monotonicNanoseconds()
@@ -131,6 +147,7 @@ private slots:
         SceneDelegate scene(engine);
         QString error;
         QVERIFY2(scene.showSplash(&error), qPrintable(error));
+        QCOMPARE(describedLabel(scene.splashItem(), "brandLabel").first, QAccessible::NoRole);
         QSignalSpy swapped(scene.window(), &QQuickWindow::frameSwapped);
         QVERIFY(swapped.wait(10000));
 
@@ -160,6 +177,13 @@ private slots:
             scene.splashItem(), "versionLabel",
             SplashPictureProvider::picture(SplashPictureProvider::Label::version, versionText, 1).size());
         QVERIFY(!fontsRead());
+        // Described to assistive technology once on screen (not in the first frame, which describing
+        // would delay): each label as the text it shows.
+        QTRY_VERIFY(scene.splashItem()->property("described").toBool());
+        QCOMPARE(describedLabel(scene.splashItem(), "brandLabel"),
+                 qMakePair(QAccessible::StaticText, QStringLiteral("Velmora")));
+        QCOMPARE(describedLabel(scene.splashItem(), "versionLabel"),
+                 qMakePair(QAccessible::StaticText, versionText));
 
         // The root takes the splash's place; the sign-in screens it leads to load while its own splash
         // shows, and none of them shows before the splash ends.
@@ -205,6 +229,13 @@ private slots:
         QVERIFY(scene.sceneWillConnect());
         QCOMPARE(scene.root()->content(), ContentViewModel::Content::Splash);
         QCOMPARE(window->grabWindow(), windowsSplash);
+        // The root's splash is described from the start.
+        auto *rootsSplash = scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("BrantholmSplash"));
+        QVERIFY(rootsSplash);
+        QCOMPARE(describedLabel(rootsSplash, "brandLabel"),
+                 qMakePair(QAccessible::StaticText, QStringLiteral("Velmora")));
+        QCOMPARE(describedLabel(rootsSplash, "versionLabel"),
+                 qMakePair(QAccessible::StaticText, ContentViewModel::splashVersionText()));
         auto *theme = engine.singletonInstance<Theme *>(qmlTypeId("Velmora", 1, 0, "Theme"));
         QVERIFY(theme);
         QCOMPARE(window->color(), theme->neutralsBase0());

@@ -12,6 +12,11 @@ Item {
     property string versionText
     property color startColor
     property color endColor
+    // Whether assistive technology is told what the labels say. Each item described costs the first
+    // frame about a fifth of a millisecond, so the window's own splash, which is that frame, is built
+    // without and described by the scene delegate once it is on screen; the root's splash is described
+    // from the start.
+    property bool described: true
 
     // The pictures drawn for the screen's ratio of device pixels to logical ones, rounded up to a whole
     // one, show at their size in logical pixels.
@@ -25,17 +30,18 @@ Item {
         }
 
         Image {
+            id: brandLabel
             objectName: "brandLabel"
             anchors.centerIn: parent
             source: "image://velmoraSplash/brand/" + root.pictureScale
             width: sourceSize.width / root.pictureScale
             height: sourceSize.height / root.pictureScale
-            Accessible.role: Accessible.StaticText
-            Accessible.name: "Velmora"
         }
     }
 
     Image {
+        id: versionLabel
+
         readonly property string text: root.versionText
 
         objectName: "versionLabel"
@@ -46,7 +52,24 @@ Item {
         width: sourceSize.width / root.pictureScale
         height: sourceSize.height / root.pictureScale
         opacity: 0.5
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+    }
+
+    // What the labels say, each on an item over its picture.
+    Loader {
+        active: root.described
+        sourceComponent: Item {
+            Item {
+                parent: brandLabel
+                anchors.fill: parent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Velmora"
+            }
+            Item {
+                parent: versionLabel
+                anchors.fill: parent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: versionLabel.text
+            }
+        }
     }
 }
