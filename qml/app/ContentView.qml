@@ -31,11 +31,16 @@ Item {
     }
 
     Splash {
+        id: splash
         objectName: "BrantholmSplash"
         anchors.fill: parent
         versionText: root.model ? root.model.versionText : ""
         startColor: Theme.loginStart
         endColor: Theme.loginEnd
+    }
+
+    SplashDescription {
+        splash: splash
     }
 
     Loader {

@@ -61,8 +61,7 @@ bool SceneDelegate::showSplash(QString *error)
         createBeforeTheModule(m_engine, QStringLiteral("Splash.qml"),
                               {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()},
                                {QStringLiteral("startColor"), theme.loginStart()},
-                               {QStringLiteral("endColor"), theme.loginEnd()},
-                               {QStringLiteral("described"), false}},
+                               {QStringLiteral("endColor"), theme.loginEnd()}},
                               error);
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
@@ -73,13 +72,17 @@ bool SceneDelegate::showSplash(QString *error)
     item->setParentItem(m_window->contentItem());
     QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(m_window->contentItem()));
     m_splashItem = item;
-    // Described to assistive technology once it is on screen (the splash says why).
+    // Described to assistive technology once it is on screen (SplashDescription.qml says why).
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(
         m_window, &QQuickWindow::frameSwapped, item,
-        [connection, item] {
+        [this, connection, item] {
             QObject::disconnect(*connection);
-            item->setProperty("described", true);
+            QObject *description = createBeforeTheModule(
+                m_engine, QStringLiteral("SplashDescription.qml"),
+                {{QStringLiteral("splash"), QVariant::fromValue(static_cast<QQuickItem *>(item))}}, nullptr);
+            if (description)
+                description->setParent(item);
         },
         Qt::QueuedConnection);
     return true;

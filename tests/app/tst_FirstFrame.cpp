@@ -179,9 +179,8 @@ private slots:
         QVERIFY(!fontsRead());
         // Described to assistive technology once on screen (not in the first frame, which describing
         // would delay): each label as the text it shows.
-        QTRY_VERIFY(scene.splashItem()->property("described").toBool());
-        QCOMPARE(describedLabel(scene.splashItem(), "brandLabel"),
-                 qMakePair(QAccessible::StaticText, QStringLiteral("Velmora")));
+        QTRY_COMPARE(describedLabel(scene.splashItem(), "brandLabel"),
+                     qMakePair(QAccessible::StaticText, QStringLiteral("Velmora")));
         QCOMPARE(describedLabel(scene.splashItem(), "versionLabel"),
                  qMakePair(QAccessible::StaticText, versionText));
 

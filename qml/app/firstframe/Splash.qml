@@ -12,11 +12,9 @@ Item {
     property string versionText
     property color startColor
     property color endColor
-    // Whether assistive technology is told what the labels say. Each item described costs the first
-    // frame about a fifth of a millisecond, so the window's own splash, which is that frame, is built
-    // without and described by the scene delegate once it is on screen; the root's splash is described
-    // from the start.
-    property bool described: true
+    // The labels, which SplashDescription describes to assistive technology.
+    readonly property alias brand: brandLabel
+    readonly property alias version: versionLabel
 
     // The pictures drawn for the screen's ratio of device pixels to logical ones, rounded up to a whole
     // one, show at their size in logical pixels.
@@ -52,24 +50,5 @@ Item {
         width: sourceSize.width / root.pictureScale
         height: sourceSize.height / root.pictureScale
         opacity: 0.5
-    }
-
-    // What the labels say, each on an item over its picture.
-    Loader {
-        active: root.described
-        sourceComponent: Item {
-            Item {
-                parent: brandLabel
-                anchors.fill: parent
-                Accessible.role: Accessible.StaticText
-                Accessible.name: "Velmora"
-            }
-            Item {
-                parent: versionLabel
-                anchors.fill: parent
-                Accessible.role: Accessible.StaticText
-                Accessible.name: versionLabel.text
-            }
-        }
     }
 }
