@@ -372,6 +372,9 @@ void HttpResponder::Exchange::write(const HttpResponse &response)
         return;
     if (!response.bodySource) {
         socket->write(serialise(response, head, closeAfter));
+        // Encrypted and handed to the network now, not on a later turn of the event loop: the client
+        // has its reply while this thread finishes the request.
+        socket->flush();
         finish(shared_from_this());
         return;
     }
