@@ -44,8 +44,17 @@ public:
     static QString redactedBody(const ServerRequest &request);
 
 private:
+    // What an entry is made from: the request's own bytes as they came (shared with the request,
+    // not copied), without what the routes worked out from them, so that keeping it and letting it
+    // go cost little.
     struct Waiting {
-        ServerRequest request;
+        qint64 sequence = 0;
+        QByteArray method;
+        QString encodedPath;
+        QString rawQuery;
+        HeaderList headers;
+        QByteArray body;
+        QString routeName;
         qint64 receivedAtMs = 0;
         // What the kept request holds, to bound what waits.
         qsizetype heldBytes = 0;

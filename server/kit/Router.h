@@ -102,6 +102,8 @@ private:
 
     QList<Route> m_routes;
     QList<Pattern> m_patterns;
+    // The routes' indexes by how many segments their patterns have, in the order they were added.
+    QHash<qsizetype, QList<qsizetype>> m_bySegmentCount;
     Authenticator m_authenticator;
     QHash<QString, Gate> m_gates;
     PermissionCheck m_permissionCheck;
