@@ -112,7 +112,7 @@ void RequestLog::trim() const
     }
 }
 
-void RequestLog::record(const ServerRequest &request)
+RequestLog::PushedOut RequestLog::record(const ServerRequest &request)
 {
     Waiting waiting{request.sequence,
                     request.method,
@@ -126,8 +126,7 @@ void RequestLog::record(const ServerRequest &request)
     waiting.heldBytes = request.body.size() + request.encodedPath.size() + request.rawQuery.size();
     for (const auto &field : request.headers)
         waiting.heldBytes += field.first.size() + field.second.size();
-    // The one pushed out goes once the lock is let go.
-    Waiting pushedOut;
+    PushedOut pushedOut;
     const QMutexLocker locker(&m_lock);
     m_waitingBytes += waiting.heldBytes;
     m_waiting.append(std::move(waiting));
@@ -135,7 +134,7 @@ void RequestLog::record(const ServerRequest &request)
     // and so would every entry already made.
     if (m_waiting.size() > m_limits.maxEntries) {
         m_waitingBytes -= m_waiting.constFirst().heldBytes;
-        pushedOut = m_waiting.takeFirst();
+        pushedOut.m_waiting = m_waiting.takeFirst();
         if (!m_entries.isEmpty()) {
             m_entries = QJsonArray();
             m_sizes.clear();
@@ -144,6 +143,7 @@ void RequestLog::record(const ServerRequest &request)
     }
     if (m_waitingBytes > std::max(m_limits.maxTotalBytes, waitingBytesFloor))
         settle();
+    return pushedOut;
 }
 
 QJsonObject RequestLog::entryOf(const Waiting &waiting) const

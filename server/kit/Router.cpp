@@ -1,5 +1,6 @@
 #include "server/kit/Router.h"
 
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -15,8 +16,14 @@ void Router::add(Route route)
 {
     Pattern pattern;
     pattern.segments = route.pattern.split(QLatin1Char('/')).mid(1);
-    for (const QString &segment : std::as_const(pattern.segments))
+    QSet<QString> named;
+    for (const QString &segment : std::as_const(pattern.segments)) {
         pattern.names.append(isPlaceholder(segment) ? segment.mid(1, segment.size() - 2) : QString());
+        if (!pattern.names.constLast().isNull())
+            named.insert(pattern.names.constLast());
+    }
+    // As many as the parameters it fills (a name used twice fills one).
+    pattern.placeholders = int(named.size());
     m_bySegmentCount[pattern.segments.size()].append(m_routes.size());
     m_patterns.append(std::move(pattern));
     m_routes.append(std::move(route));
@@ -52,6 +59,7 @@ Router::Match Router::match(const QByteArray &method, const QStringList &segment
     // A literal segment beats a placeholder: "/learning-snippets/tags" is not snippet "tags".
     Match found;
     int fewestPlaceholders = -1;
+    const Pattern *chosen = nullptr;
     const auto sameLength = m_bySegmentCount.constFind(segments.size());
     if (sameLength == m_bySegmentCount.cend())
         return found;
@@ -67,18 +75,20 @@ Router::Match Router::match(const QByteArray &method, const QStringList &segment
             found.wrongMethod = !found.route;
             continue;
         }
-        QHash<QString, QString> parameters;
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            if (!pattern.names.at(i).isNull())
-                parameters.insert(pattern.names.at(i), segments.at(i));
-        }
-        const int placeholders = int(parameters.size());
+        const int placeholders = pattern.placeholders;
         if (found.route && placeholders >= fewestPlaceholders)
             continue;
         found.route = &route;
-        found.parameters = std::move(parameters);
         found.wrongMethod = false;
         fewestPlaceholders = placeholders;
+        chosen = &pattern;
+    }
+    // The parameters of the route taken only.
+    if (chosen) {
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            if (!chosen->names.at(i).isNull())
+                found.parameters.insert(chosen->names.at(i), segments.at(i));
+        }
     }
     return found;
 }

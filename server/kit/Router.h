@@ -98,6 +98,7 @@ private:
         QStringList segments;
         // The placeholder's name for a placeholder segment; a null string for a literal one.
         QStringList names;
+        int placeholders = 0;
     };
 
     QList<Route> m_routes;
