@@ -43,7 +43,11 @@ QStringList Sessions::schema()
 
 QByteArray Sessions::digest(const QByteArray &token)
 {
-    return QCryptographicHash::hash(token, QCryptographicHash::Sha256);
+    // Every signed-in request is checked by its token's digest: one hasher per thread, used again.
+    thread_local QCryptographicHash hasher(QCryptographicHash::Sha256);
+    hasher.reset();
+    hasher.addData(token);
+    return hasher.result();
 }
 
 QByteArray Sessions::newToken()

@@ -464,29 +464,35 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         return Envelope::failed(500, QStringLiteral("Server error"));
     learner.expandedUnit = expandedUnit;
 
-    QJsonArray prerequisites;
-    for (const CourseParts::Prerequisite &prerequisite : parts->prerequisites) {
-        const qint64 count = prerequisite.itemCount;
-        const qint64 done = counts->done.value(prerequisite.courseId);
-        const QString state = !prerequisite.status.isNull() ? prerequisite.status.toString()
-                              : count > 0 && done >= count  ? QStringLiteral("Completed")
-                              : done > 0 || !learner.prerequisiteVisits.value(prerequisite.courseId).isNull()
-                                  ? QStringLiteral("In Progress")
-                                  : QStringLiteral("Yet to start");
-        prerequisites.append(
-            QJsonObject{{QStringLiteral("id"), prerequisite.id},
-                        {QStringLiteral("prerequisite_id"), prerequisite.courseId},
-                        {QStringLiteral("is_mandatory"), prerequisite.mandatory},
-                        {QStringLiteral("prerequisite_name"), prerequisite.name},
-                        {QStringLiteral("prerequisite_image"),
-                         prerequisite.hasCover ? QStringLiteral("%1/storage/course-media/cover-%2.png")
-                                                     .arg(viewer.origin)
-                                                     .arg(prerequisite.courseId)
-                                               : QString()},
-                        {QStringLiteral("is_published"), prerequisite.published},
-                        {QStringLiteral("status"), state},
-                        {QStringLiteral("access_right"), prerequisite.accessRight}});
-    }
+    // Written member by member in the sorted order of their keys.
+    const auto writePrerequisites = [&](JsonWriter &out) {
+        out.beginArray();
+        for (const CourseParts::Prerequisite &prerequisite : parts->prerequisites) {
+            const qint64 count = prerequisite.itemCount;
+            const qint64 done = counts->done.value(prerequisite.courseId);
+            const QString state =
+                !prerequisite.status.isNull() ? prerequisite.status.toString()
+                : count > 0 && done >= count  ? QStringLiteral("Completed")
+                : done > 0 || !learner.prerequisiteVisits.value(prerequisite.courseId).isNull()
+                    ? QStringLiteral("In Progress")
+                    : QStringLiteral("Yet to start");
+            out.beginObject();
+            out.key(QLatin1StringView("access_right")).string(prerequisite.accessRight);
+            out.key(QLatin1StringView("id")).integer(prerequisite.id);
+            out.key(QLatin1StringView("is_mandatory")).boolean(prerequisite.mandatory);
+            out.key(QLatin1StringView("is_published")).boolean(prerequisite.published);
+            out.key(QLatin1StringView("prerequisite_id")).integer(prerequisite.courseId);
+            out.key(QLatin1StringView("prerequisite_image"))
+                .string(prerequisite.hasCover ? QStringLiteral("%1/storage/course-media/cover-%2.png")
+                                                    .arg(viewer.origin)
+                                                    .arg(prerequisite.courseId)
+                                              : QString());
+            out.key(QLatin1StringView("prerequisite_name")).string(prerequisite.name);
+            out.key(QLatin1StringView("status")).string(state);
+            out.endObject();
+        }
+        out.endArray();
+    };
 
     // Written member by member, in the sorted order a QJsonObject of the same members keeps; a
     // member the tables hold no value for is left out, not null.
@@ -517,11 +523,11 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         out.key(QLatin1StringView("has_learning_path_prerequisite"))
             .boolean(!outline->pathPrerequisites.isEmpty());
         out.key(QLatin1StringView("has_many_todos")).boolean(course->enrolled && course->hasManyTodos);
-        out.key(QLatin1StringView("has_prerequisites")).boolean(!prerequisites.isEmpty());
+        out.key(QLatin1StringView("has_prerequisites")).boolean(!parts->prerequisites.empty());
         out.key(QLatin1StringView("id")).integer(course->id);
         ifSet(out, "image", course->image);
         out.key(QLatin1StringView("image_url")).value(course->imageUrl(viewer.origin, false));
-        out.key(QLatin1StringView("instructors")).value(outline->instructors);
+        out.key(QLatin1StringView("instructors")).encoded(outline->encodedInstructors);
         out.key(QLatin1StringView("is_archived")).boolean(course->archived);
         out.key(QLatin1StringView("is_available"))
             .boolean(course->available && (!course->registrationClosed || course->listedOpen) &&
@@ -542,21 +548,24 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
             out.endObject();
         }
         if (!outline->paths.isEmpty())
-            out.key(QLatin1StringView("learning_path")).value(outline->paths);
+            out.key(QLatin1StringView("learning_path")).encoded(outline->encodedPaths);
         if (!outline->pathPrerequisites.isEmpty())
-            out.key(QLatin1StringView("learning_path_prerequisite")).value(outline->pathPrerequisites);
+            out.key(QLatin1StringView("learning_path_prerequisite"))
+                .encoded(outline->encodedPathPrerequisites);
         out.key(QLatin1StringView("level_name")).string(course->levelName);
         out.key(QLatin1StringView("name")).string(course->name);
         ifSet(out, "prerequisite_description", course->prerequisiteDescription);
-        if (!prerequisites.isEmpty())
-            out.key(QLatin1StringView("prerequisites")).value(prerequisites);
+        if (!parts->prerequisites.empty()) {
+            out.key(QLatin1StringView("prerequisites"));
+            writePrerequisites(out);
+        }
         out.key(QLatin1StringView("session")).encoded(sessions);
         ifSet(out, "start_date", course->startDate);
         if (course->enrolled)
             out.key(QLatin1StringView("status")).integer(int(course->state()));
         out.key(QLatin1StringView("structure_primary_list")).encoded(unitList);
         ifSet(out, "subcategory", course->subcategory);
-        out.key(QLatin1StringView("tags")).value(outline->tags);
+        out.key(QLatin1StringView("tags")).encoded(outline->encodedTags);
         out.key(QLatin1StringView("type")).string(course->type);
         out.endObject();
     });

@@ -549,6 +549,10 @@ CourseArea::OutlineRef CourseArea::makeOutline(qint64 courseId, const QString &o
     }
     made->sessions = Outline::cutAtMarks(JsonWriter::of(sessions));
     made->summary = JsonWriter::of(summary);
+    made->encodedInstructors = JsonWriter::of(made->instructors);
+    made->encodedTags = JsonWriter::of(made->tags);
+    made->encodedPaths = JsonWriter::of(made->paths);
+    made->encodedPathPrerequisites = JsonWriter::of(made->pathPrerequisites);
     made->testIdsDistinct = distinct(made->testIds);
     made->assignmentIdsDistinct = distinct(made->assignmentIds);
     made->testKeys = ListRows::keysValue(made->testIdsDistinct);

@@ -449,6 +449,11 @@ struct CourseArea::Outline {
     QJsonArray tags;
     QJsonArray paths;
     QJsonArray pathPrerequisites;
+    // The four as every reply writes them.
+    QByteArray encodedInstructors;
+    QByteArray encodedTags;
+    QByteArray encodedPaths;
+    QByteArray encodedPathPrerequisites;
 
     // The unit list, one unit's item list and the session list with the learner's values.
     QByteArray unitList(const Progress &progress) const;

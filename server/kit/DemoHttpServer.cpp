@@ -123,10 +123,12 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     }
 
     const Router::Match match = m_router.resolve(request);
+    // Let go when this returns, after the reply when it is answered here.
+    RequestLog::PushedOut pushedOut;
     {
         const QMutexLocker locker(&m_arrival);
         request.sequence = ++m_sequence;
-        m_requestLog.record(request);
+        pushedOut = m_requestLog.record(request);
     }
     const std::optional<Fault> fault =
         match.route ? m_faults.take(request.routeName, request.query) : std::nullopt;

@@ -102,11 +102,19 @@ ServerReply ok(const QJsonValue &result, const QString &message)
 
 ServerReply ok(const std::function<void(JsonWriter &)> &writeResult)
 {
-    JsonWriter out;
+    // A thread's replies are mostly of a size: each starts with room for a little more than the
+    // last one, so that writing it takes one buffer rather than a doubling series of them.
+    thread_local qsizetype lastBytes = 0;
+    JsonWriter out(std::clamp<qsizetype>(lastBytes + lastBytes / 4, 4096, 256 * 1024));
     out.beginObject().key(QLatin1StringView("result"));
     writeResult(out);
     out.key(QLatin1StringView("success")).boolean(true).endObject();
-    return ServerReply::bytes(200, out.take(), "application/json");
+    QByteArray body = out.take();
+    lastBytes = body.size();
+    // A small reply after a large one does not keep the large one's room.
+    if (body.capacity() > 2 * body.size() + 4096)
+        body.squeeze();
+    return ServerReply::bytes(200, std::move(body), "application/json");
 }
 
 ServerReply failed(int status, const QString &message)

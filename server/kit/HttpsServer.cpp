@@ -63,22 +63,33 @@ bool withoutBody(int status)
 
 QByteArray serialise(const HttpResponse &response, bool head, bool close)
 {
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                     HttpHead::reasonPhrase(response.status) + "\r\n";
+    const bool bodyless = withoutBody(response.status);
+    const bool withBody = !bodyless && !head;
+    const QByteArray reason = HttpHead::reasonPhrase(response.status);
+    // The whole reply in one buffer, sized before anything is written into it.
+    qsizetype size = 64 + reason.size() + (withBody ? response.body.size() : 0);
+    for (const auto &field : response.headers)
+        size += field.first.size() + field.second.size() + 4;
+    QByteArray out;
+    out.reserve(size);
+    out.append("HTTP/1.1 ")
+        .append(QByteArray::number(response.status))
+        .append(' ')
+        .append(reason)
+        .append("\r\n");
     bool framed = false;
     for (const auto &field : response.headers) {
         framed =
             framed || sameName(field.first, "Content-Length") || sameName(field.first, "Transfer-Encoding");
-        out += field.first + ": " + field.second + "\r\n";
+        out.append(field.first).append(": ").append(field.second).append("\r\n");
     }
-    const bool bodyless = withoutBody(response.status);
     if (!framed && !bodyless)
-        out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        out.append("Content-Length: ").append(QByteArray::number(response.body.size())).append("\r\n");
     if (close)
-        out += "Connection: close\r\n";
-    out += "\r\n";
-    if (!bodyless && !head)
-        out += response.body;
+        out.append("Connection: close\r\n");
+    out.append("\r\n");
+    if (withBody)
+        out.append(response.body);
     return out;
 }
 
@@ -372,6 +383,9 @@ void HttpResponder::Exchange::write(const HttpResponse &response)
         return;
     if (!response.bodySource) {
         socket->write(serialise(response, head, closeAfter));
+        // Encrypted and handed to the network now, not on a later turn of the event loop: the client
+        // has its reply while this thread finishes the request.
+        socket->flush();
         finish(shared_from_this());
         return;
     }

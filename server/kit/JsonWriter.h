@@ -17,7 +17,9 @@
 // A reply then needs no tree of QJsonObjects built only to be encoded.
 class JsonWriter {
 public:
-    JsonWriter() { m_out.resize(4096); }
+    JsonWriter() : JsonWriter(4096) {}
+    // With room for this many bytes before the buffer first grows.
+    explicit JsonWriter(qsizetype capacity) { m_out.resize(std::max<qsizetype>(capacity, 64)); }
 
     JsonWriter &beginObject();
     JsonWriter &endObject();

@@ -112,12 +112,21 @@ void RequestLog::trim() const
     }
 }
 
-void RequestLog::record(const ServerRequest &request)
+RequestLog::PushedOut RequestLog::record(const ServerRequest &request)
 {
-    Waiting waiting{request, QDateTime::currentMSecsSinceEpoch(), 0};
+    Waiting waiting{request.sequence,
+                    request.method,
+                    request.encodedPath,
+                    request.rawQuery,
+                    request.headers,
+                    request.body,
+                    request.routeName,
+                    QDateTime::currentMSecsSinceEpoch(),
+                    0};
     waiting.heldBytes = request.body.size() + request.encodedPath.size() + request.rawQuery.size();
     for (const auto &field : request.headers)
         waiting.heldBytes += field.first.size() + field.second.size();
+    PushedOut pushedOut;
     const QMutexLocker locker(&m_lock);
     m_waitingBytes += waiting.heldBytes;
     m_waiting.append(std::move(waiting));
@@ -125,18 +134,29 @@ void RequestLog::record(const ServerRequest &request)
     // and so would every entry already made.
     if (m_waiting.size() > m_limits.maxEntries) {
         m_waitingBytes -= m_waiting.constFirst().heldBytes;
-        m_waiting.removeFirst();
-        m_entries = QJsonArray();
-        m_sizes.clear();
-        m_totalBytes = 0;
+        pushedOut.m_waiting = m_waiting.takeFirst();
+        if (!m_entries.isEmpty()) {
+            m_entries = QJsonArray();
+            m_sizes.clear();
+            m_totalBytes = 0;
+        }
     }
     if (m_waitingBytes > std::max(m_limits.maxTotalBytes, waitingBytesFloor))
         settle();
+    return pushedOut;
 }
 
 QJsonObject RequestLog::entryOf(const Waiting &waiting) const
 {
-    const ServerRequest &request = waiting.request;
+    // Only what the redaction reads.
+    ServerRequest request;
+    request.sequence = waiting.sequence;
+    request.method = waiting.method;
+    request.encodedPath = waiting.encodedPath;
+    request.rawQuery = waiting.rawQuery;
+    request.headers = waiting.headers;
+    request.body = waiting.body;
+    request.routeName = waiting.routeName;
     QJsonArray headers;
     for (const auto &field : request.headers) {
         const QString name = capped(QString::fromLatin1(field.first));

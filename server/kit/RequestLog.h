@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMutex>
 
+#include <optional>
+
 // What arrived, for tests to read: method, path, query, header fields and body, with credentials,
 // tokens, passwords and codes replaced before they are stored. Holds the latest entries only, within a
 // count and a size, so that large or many requests cannot grow it (nor its dump) without bound.
@@ -15,7 +17,34 @@
 // are does not depend on when they are made: a request that would already have been pushed out by
 // later ones is never made into an entry at all. Safe to use from any thread.
 class RequestLog {
+    // What an entry is made from: the request's own bytes as they came (shared with the request,
+    // not copied), without what the routes worked out from them, so that keeping it and letting it
+    // go cost little.
+    struct Waiting {
+        qint64 sequence = 0;
+        QByteArray method;
+        QString encodedPath;
+        QString rawQuery;
+        HeaderList headers;
+        QByteArray body;
+        QString routeName;
+        qint64 receivedAtMs = 0;
+        // What the kept request holds, to bound what waits.
+        qsizetype heldBytes = 0;
+    };
+
 public:
+    // The request a record pushed out of the log, if any. Its caller lets it go when it likes (once
+    // its reply is sent, say), so that the freeing is not on the way to the reply.
+    class PushedOut {
+    public:
+        PushedOut() = default;
+
+    private:
+        friend class RequestLog;
+        std::optional<Waiting> m_waiting;
+    };
+
     struct Limits {
         qsizetype maxEntries = 2000;
         // The stored entries together, measured as their compact JSON text.
@@ -31,7 +60,7 @@ public:
     void setLimits(const Limits &limits);
     const Limits &limits() const { return m_limits; }
 
-    void record(const ServerRequest &request);
+    PushedOut record(const ServerRequest &request);
     void clear();
     QJsonArray entries() const;
     // The size of the stored entries as compact JSON text.
@@ -44,13 +73,6 @@ public:
     static QString redactedBody(const ServerRequest &request);
 
 private:
-    struct Waiting {
-        ServerRequest request;
-        qint64 receivedAtMs = 0;
-        // What the kept request holds, to bound what waits.
-        qsizetype heldBytes = 0;
-    };
-
     QString capped(const QString &text) const;
     QJsonObject entryOf(const Waiting &waiting) const;
     // Makes the entries of the waiting requests.

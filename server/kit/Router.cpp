@@ -1,5 +1,6 @@
 #include "server/kit/Router.h"
 
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -15,8 +16,15 @@ void Router::add(Route route)
 {
     Pattern pattern;
     pattern.segments = route.pattern.split(QLatin1Char('/')).mid(1);
-    for (const QString &segment : std::as_const(pattern.segments))
+    QSet<QString> named;
+    for (const QString &segment : std::as_const(pattern.segments)) {
         pattern.names.append(isPlaceholder(segment) ? segment.mid(1, segment.size() - 2) : QString());
+        if (!pattern.names.constLast().isNull())
+            named.insert(pattern.names.constLast());
+    }
+    // As many as the parameters it fills (a name used twice fills one).
+    pattern.placeholders = int(named.size());
+    m_bySegmentCount[pattern.segments.size()].append(m_routes.size());
     m_patterns.append(std::move(pattern));
     m_routes.append(std::move(route));
 }
@@ -24,11 +32,21 @@ void Router::add(Route route)
 QStringList Router::segmentsOf(const QString &encodedPath)
 {
     QStringList segments;
-    const QStringList raw = encodedPath.split(QLatin1Char('/'));
-    // The leading "/" gives an empty first piece; empty pieces inside the path are kept.
-    for (qsizetype i = 1; i < raw.size(); ++i) {
-        const QString &piece = raw.at(i);
-        segments.append(piece.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(piece.toUtf8()) : piece);
+    // The leading "/" gives an empty first piece, which goes; empty pieces inside the path are kept.
+    QStringView rest(encodedPath);
+    const qsizetype first = rest.indexOf(QLatin1Char('/'));
+    if (first < 0)
+        return segments;
+    rest = rest.mid(first + 1);
+    segments.reserve(rest.count(QLatin1Char('/')) + 1);
+    for (;;) {
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+        const QStringView piece = slash < 0 ? rest : rest.first(slash);
+        segments.append(piece.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(piece.toUtf8())
+                                                         : piece.toString());
+        if (slash < 0)
+            break;
+        rest = rest.mid(slash + 1);
     }
     if (segments.size() >= 2 && segments.at(0) == QLatin1String("brantholm") &&
         segments.at(1) == QLatin1String("brantholmapi"))
@@ -41,11 +59,13 @@ Router::Match Router::match(const QByteArray &method, const QStringList &segment
     // A literal segment beats a placeholder: "/learning-snippets/tags" is not snippet "tags".
     Match found;
     int fewestPlaceholders = -1;
-    for (qsizetype r = 0; r < m_routes.size(); ++r) {
+    const Pattern *chosen = nullptr;
+    const auto sameLength = m_bySegmentCount.constFind(segments.size());
+    if (sameLength == m_bySegmentCount.cend())
+        return found;
+    for (const qsizetype r : *sameLength) {
         const Route &route = m_routes.at(r);
         const Pattern &pattern = m_patterns.at(r);
-        if (pattern.segments.size() != segments.size())
-            continue;
         bool matches = true;
         for (qsizetype i = 0; i < segments.size() && matches; ++i)
             matches = !pattern.names.at(i).isNull() || pattern.segments.at(i) == segments.at(i);
@@ -55,18 +75,20 @@ Router::Match Router::match(const QByteArray &method, const QStringList &segment
             found.wrongMethod = !found.route;
             continue;
         }
-        QHash<QString, QString> parameters;
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            if (!pattern.names.at(i).isNull())
-                parameters.insert(pattern.names.at(i), segments.at(i));
-        }
-        const int placeholders = int(parameters.size());
+        const int placeholders = pattern.placeholders;
         if (found.route && placeholders >= fewestPlaceholders)
             continue;
         found.route = &route;
-        found.parameters = std::move(parameters);
         found.wrongMethod = false;
         fewestPlaceholders = placeholders;
+        chosen = &pattern;
+    }
+    // The parameters of the route taken only.
+    if (chosen) {
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            if (!chosen->names.at(i).isNull())
+                found.parameters.insert(chosen->names.at(i), segments.at(i));
+        }
     }
     return found;
 }

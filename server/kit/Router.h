@@ -98,10 +98,13 @@ private:
         QStringList segments;
         // The placeholder's name for a placeholder segment; a null string for a literal one.
         QStringList names;
+        int placeholders = 0;
     };
 
     QList<Route> m_routes;
     QList<Pattern> m_patterns;
+    // The routes' indexes by how many segments their patterns have, in the order they were added.
+    QHash<qsizetype, QList<qsizetype>> m_bySegmentCount;
     Authenticator m_authenticator;
     QHash<QString, Gate> m_gates;
     PermissionCheck m_permissionCheck;
