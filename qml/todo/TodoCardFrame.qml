@@ -146,71 +146,35 @@ MouseArea {
         }
     }
 
-    Row {
+    // The fill of the fixed pill of a mandatory to-do (76 × 20 whatever its text), beneath the row that
+    // draws its text.
+    Rectangle {
+        objectName: "mandatoryPill"
+        x: infoRow.x + infoRow.pillX
+        y: infoRow.y + infoRow.pillY
+        visible: infoRow.visible && infoRow.mandatoryText !== ""
+        width: 76
+        height: 20
+        radius: 10
+        color: Theme.named("priorityHigh100")
+    }
+    // The course badge, the due day (and for events and sessions ", " and the time range) and the
+    // mandatory pill, drawn by one item from the card model.
+    TodoCardInfoRow {
         id: infoRow
         objectName: "infoRow"
         x: 43
         y: root.topPadding + root.titleHeight + 5
+        width: implicitWidth
+        height: implicitHeight
         visible: cardModel.showsInfoRow
+        card: cardModel
         spacing: root.upcoming ? 10 : 15
-
-        // A course's status ("Yet to start", "Completed") or progress ("40% progress").
-        Text {
-            objectName: "statusBadge"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.badge !== "none"
-            textFormat: Text.PlainText
-            text: cardModel.badge === "none" ? "" : cardModel.badge === "progress"
-                                                    ? cardModel.progress + qsTrId("progress")
-                                                    : qsTrId(cardModel.statusKey)
-            font: TextStyle.captionRegular12
-            color: Theme.named(cardModel.badgeColor)
-        }
-        Rectangle {
-            objectName: "badgeDivider"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsDivider
-            width: 1
-            height: 18
-            color: Theme.neutrals100
-        }
-        // The due day, and for events and sessions ", " and the time range, read as one line; styled
-        // only where the separator takes its own colour.
-        Text {
-            objectName: "datePart"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsDatePart
-            textFormat: cardModel.dateSeparated ? Text.StyledText : Text.PlainText
-            text: cardModel.dateSeparated ? cardModel.dueText + "<font color=\"" + Theme.neutrals700 + "\">, </font>"
-                                            + cardModel.timeRange
-                                          : cardModel.dateLine
-            font: TextStyle.captionRegular12
-            color: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
-        }
-        // The fixed pill of a mandatory to-do: 76 × 20 whatever its text.
-        Rectangle {
-            objectName: "mandatoryPill"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsMandatory
-            width: 76
-            height: 20
-            radius: 10
-            color: Theme.named("priorityHigh100")
-
-            Text {
-                objectName: "text"
-                textFormat: Text.PlainText
-                x: 5
-                width: 66
-                height: 20
-                text: cardModel.showsMandatory ? qsTrId("mandatory") : ""
-                font: TextStyle.captionRegular12
-                color: Theme.named("priorityHigh")
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-        }
+        dueColor: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
+        badgeColor: Theme.named(cardModel.badgeColor)
+        separatorColor: Theme.neutrals700
+        dividerColor: Theme.neutrals100
+        pillTextColor: Theme.named("priorityHigh")
     }
 
     // Made only on a card that shows it.
