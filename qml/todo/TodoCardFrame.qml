@@ -89,60 +89,53 @@ MouseArea {
         }
     }
 
-    Item {
-        id: titleRow
+    // The title as the card model draws it (plain text where it has no link or line break), in Lato
+    // regular 16 and the label colour, its links in the link colour, cut with "…", centred on the
+    // title row. It takes no press: a tap reaches the card beneath.
+    Text {
+        id: title
+        objectName: "title"
         x: 43
-        y: root.topPadding
-        width: root.width - 43
-        height: root.titleHeight
+        y: root.topPadding + Math.round((root.titleHeight - height) / 2)
+        width: root.width - 43 - (cardModel.showsOptions ? 30 + 8 : 0)
+        textFormat: cardModel.titleIsPlain ? Text.PlainText : Text.StyledText
+        text: cardModel.titleShown
+        font: TextStyle.contentRegular16
+        color: Theme.neutrals800
+        wrapMode: Text.Wrap
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    // The options mark at the title row's end, made only on a card that shows it.
+    Loader {
+        x: root.width - 30
+        y: root.topPadding + Math.round((root.titleHeight - 30) / 2)
+        active: cardModel.showsOptions
+        sourceComponent: MouseArea {
+            id: optionsMark
+            objectName: "optionsMark"
+            width: 30
+            height: 30
+            activeFocusOnTab: true
+            onClicked: root.optionsTapped()
+            Accessible.role: Accessible.Button
+            //% "More options for %1"
+            Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
+            Accessible.onPressAction: root.optionsTapped()
+            Keys.onReturnPressed: root.optionsTapped()
+            Keys.onEnterPressed: root.optionsTapped()
+            Keys.onSpacePressed: root.optionsTapped()
 
-        // The title as the card model draws it (plain text where it has no link or line break), in
-        // Lato regular 16 and the label colour, its links in the link colour, cut with "…". It takes no
-        // press: a tap reaches the card beneath.
-        Text {
-            id: title
-            objectName: "title"
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (cardModel.showsOptions ? 30 + 8 : 0)
-            textFormat: cardModel.titleIsPlain ? Text.PlainText : Text.StyledText
-            text: cardModel.titleShown
-            font: TextStyle.contentRegular16
-            color: Theme.neutrals800
-            wrapMode: Text.Wrap
-            maximumLineCount: 1
-            elide: Text.ElideRight
-        }
-        // The options mark, made only on a card that shows it.
-        Loader {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            active: cardModel.showsOptions
-            sourceComponent: MouseArea {
-                id: optionsMark
-                objectName: "optionsMark"
-                width: 30
-                height: 30
-                activeFocusOnTab: true
-                onClicked: root.optionsTapped()
-                Accessible.role: Accessible.Button
-                //% "More options for %1"
-                Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
-                Accessible.onPressAction: root.optionsTapped()
-                Keys.onReturnPressed: root.optionsTapped()
-                Keys.onEnterPressed: root.optionsTapped()
-                Keys.onSpacePressed: root.optionsTapped()
-
-                AssetImage {
-                    anchors.centerIn: parent
-                    width: 30 * 0.65
-                    height: 30 * 0.65
-                    name: "morevert"
-                    template: true
-                    tint: Theme.neutrals700
-                    fillMode: Image.PreserveAspectFit
-                }
-                FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
+            AssetImage {
+                anchors.centerIn: parent
+                width: 30 * 0.65
+                height: 30 * 0.65
+                name: "morevert"
+                template: true
+                tint: Theme.neutrals700
+                fillMode: Image.PreserveAspectFit
             }
+            FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
         }
     }
 
@@ -198,5 +191,9 @@ MouseArea {
         color: Theme.neutrals100
     }
 
-    FocusRing { shown: root.activeFocus; cornerRadius: 6 }
+    // The focus ring, made only while the card has the keys.
+    Repeater {
+        model: root.activeFocus ? 1 : 0
+        delegate: FocusRing { shown: true; cornerRadius: 6 }
+    }
 }
