@@ -131,17 +131,23 @@ TODO_CARD_INFO_ROW_SETTER(setPillTextColor, m_pillTextColor, const QColor &)
 
 #undef TODO_CARD_INFO_ROW_SETTER
 
-TodoCardInfoRow::Line TodoCardInfoRow::lineOf(const QString &text, const QFont &font)
+TodoCardInfoRow::Line TodoCardInfoRow::lineOf(const QString &text, const QFont &font, Qt::Alignment alignment,
+                                              const QList<QTextLayout::FormatRange> &formats, qreal lineWidth)
 {
     Line made;
     made.layout = std::make_unique<QTextLayout>(text, font);
-    made.layout->setTextOption(captionOption());
+    made.layout->setTextOption(captionOption(alignment));
+    made.layout->setFormats(formats);
     made.layout->beginLayout();
     QTextLine line = made.layout->createLine();
+    if (line.isValid()) {
+        if (lineWidth > 0)
+            line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, 0));
+    }
     made.layout->endLayout();
     if (line.isValid()) {
-        line.setPosition(QPointF(0, 0));
-        made.width = line.naturalTextWidth();
+        made.width = lineWidth > 0 ? lineWidth : line.naturalTextWidth();
         made.height = line.height();
     }
     return made;
@@ -164,10 +170,10 @@ void TodoCardInfoRow::refresh()
             badge = qtTrId(card.statusKey().toUtf8().constData());
         divider = card.showsDivider();
         showsDate = card.showsDatePart();
-        if (card.dateSeparated()) {
+        if (showsDate && card.dateSeparated()) {
             separatorAt = int(card.dueText().size());
             date = card.dueText() + QStringLiteral(", ") + card.timeRange();
-        } else {
+        } else if (showsDate) {
             date = card.dateLine();
         }
         if (card.showsMandatory())
@@ -178,51 +184,22 @@ void TodoCardInfoRow::refresh()
     if (!moved)
         return;
     m_badgeText = badge;
-    m_dateText = showsDate ? date : QString();
+    m_dateText = date;
     m_mandatoryText = mandatory;
     m_showsDivider = divider;
     m_showsDate = showsDate;
     m_separatorAt = separatorAt;
     m_badge = lineOf(badge, m_font);
-    m_date = lineOf(date, m_font);
+    // A separator in a colour of its own makes the line a styled text: laid out with that format.
+    QList<QTextLayout::FormatRange> separator;
     if (separatorAt >= 0) {
-        QTextLayout::FormatRange separator;
-        separator.start = separatorAt;
-        separator.length = 2;
-        separator.format.setForeground(m_separatorColor);
-        m_date.layout->setFormats({separator});
-        m_date = [&] {
-            // Laid out again with its formats, as a styled text is.
-            Line again;
-            again.layout = std::move(m_date.layout);
-            again.layout->beginLayout();
-            QTextLine line = again.layout->createLine();
-            again.layout->endLayout();
-            if (line.isValid()) {
-                line.setPosition(QPointF(0, 0));
-                again.width = line.naturalTextWidth();
-                again.height = line.height();
-            }
-            return again;
-        }();
+        separator.append({separatorAt, 2, {}});
+        separator.first().format.setForeground(m_separatorColor);
     }
-    m_pillShown = mandatory.isEmpty() ? QString() : elided(mandatory, m_font, pillTextWidth);
-    m_pill = Line();
-    if (!m_pillShown.isEmpty()) {
-        m_pill.layout = std::make_unique<QTextLayout>(m_pillShown, m_font);
-        m_pill.layout->setTextOption(captionOption(Qt::AlignHCenter));
-        m_pill.layout->beginLayout();
-        QTextLine line = m_pill.layout->createLine();
-        if (line.isValid()) {
-            line.setLineWidth(pillTextWidth);
-            line.setPosition(QPointF(0, 0));
-        }
-        m_pill.layout->endLayout();
-        if (line.isValid()) {
-            m_pill.width = pillTextWidth;
-            m_pill.height = line.height();
-        }
-    }
+    m_date = lineOf(date, m_font, Qt::AlignLeft, separator);
+    m_pill = mandatory.isEmpty() ? Line()
+                                 : lineOf(elided(mandatory, m_font, pillTextWidth), m_font, Qt::AlignHCenter,
+                                          {}, pillTextWidth);
     emit shownChanged();
     layOut();
 }

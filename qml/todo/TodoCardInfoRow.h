@@ -100,7 +100,9 @@ private:
         qreal width = 0;
         qreal height = 0;
     };
-    static Line lineOf(const QString &text, const QFont &font);
+    // `lineWidth` > 0: the line that wide (its text aligned in it), else as wide as its text.
+    static Line lineOf(const QString &text, const QFont &font, Qt::Alignment alignment = Qt::AlignLeft,
+                       const QList<QTextLayout::FormatRange> &formats = {}, qreal lineWidth = 0);
     // Reads the card model's values and lays the row out again.
     void refresh();
     void layOut();
@@ -126,8 +128,6 @@ private:
     Line m_badge;
     Line m_date;
     Line m_pill;
-    // The pill's text, cut with "…" to the pill's inner width.
-    QString m_pillShown;
     QList<Mark> m_marks;
     qreal m_badgeX = 0;
     qreal m_dividerX = 0;
