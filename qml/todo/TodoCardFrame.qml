@@ -89,128 +89,85 @@ MouseArea {
         }
     }
 
-    Item {
-        id: titleRow
+    // The title as the card model draws it (plain text where it has no link or line break), in Lato
+    // regular 16 and the label colour, its links in the link colour, cut with "…", centred on the
+    // title row. It takes no press: a tap reaches the card beneath.
+    Text {
+        id: title
+        objectName: "title"
         x: 43
-        y: root.topPadding
-        width: root.width - 43
-        height: root.titleHeight
+        y: root.topPadding + Math.round((root.titleHeight - height) / 2)
+        width: root.width - 43 - (cardModel.showsOptions ? 30 + 8 : 0)
+        textFormat: cardModel.titleIsPlain ? Text.PlainText : Text.StyledText
+        text: cardModel.titleShown
+        font: TextStyle.contentRegular16
+        color: Theme.neutrals800
+        wrapMode: Text.Wrap
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    // The options mark at the title row's end, made only on a card that shows it.
+    Loader {
+        x: root.width - 30
+        y: root.topPadding + Math.round((root.titleHeight - 30) / 2)
+        active: cardModel.showsOptions
+        sourceComponent: MouseArea {
+            id: optionsMark
+            objectName: "optionsMark"
+            width: 30
+            height: 30
+            activeFocusOnTab: true
+            onClicked: root.optionsTapped()
+            Accessible.role: Accessible.Button
+            //% "More options for %1"
+            Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
+            Accessible.onPressAction: root.optionsTapped()
+            Keys.onReturnPressed: root.optionsTapped()
+            Keys.onEnterPressed: root.optionsTapped()
+            Keys.onSpacePressed: root.optionsTapped()
 
-        // The title as the card model draws it (plain text where it has no link or line break), in
-        // Lato regular 16 and the label colour, its links in the link colour, cut with "…". It takes no
-        // press: a tap reaches the card beneath.
-        Text {
-            id: title
-            objectName: "title"
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (cardModel.showsOptions ? 30 + 8 : 0)
-            textFormat: cardModel.titleIsPlain ? Text.PlainText : Text.StyledText
-            text: cardModel.titleShown
-            font: TextStyle.contentRegular16
-            color: Theme.neutrals800
-            wrapMode: Text.Wrap
-            maximumLineCount: 1
-            elide: Text.ElideRight
-        }
-        // The options mark, made only on a card that shows it.
-        Loader {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            active: cardModel.showsOptions
-            sourceComponent: MouseArea {
-                id: optionsMark
-                objectName: "optionsMark"
-                width: 30
-                height: 30
-                activeFocusOnTab: true
-                onClicked: root.optionsTapped()
-                Accessible.role: Accessible.Button
-                //% "More options for %1"
-                Accessible.name: qsTrId("todoMoreOptionsFor").arg(cardModel.titleText)
-                Accessible.onPressAction: root.optionsTapped()
-                Keys.onReturnPressed: root.optionsTapped()
-                Keys.onEnterPressed: root.optionsTapped()
-                Keys.onSpacePressed: root.optionsTapped()
-
-                AssetImage {
-                    anchors.centerIn: parent
-                    width: 30 * 0.65
-                    height: 30 * 0.65
-                    name: "morevert"
-                    template: true
-                    tint: Theme.neutrals700
-                    fillMode: Image.PreserveAspectFit
-                }
-                FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
+            AssetImage {
+                anchors.centerIn: parent
+                width: 30 * 0.65
+                height: 30 * 0.65
+                name: "morevert"
+                template: true
+                tint: Theme.neutrals700
+                fillMode: Image.PreserveAspectFit
             }
+            FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
         }
     }
 
-    Row {
+    // The fill of the fixed pill of a mandatory to-do (76 × 20 whatever its text), beneath the row that
+    // draws its text.
+    Rectangle {
+        objectName: "mandatoryPill"
+        x: infoRow.x + infoRow.pillX
+        y: infoRow.y + infoRow.pillY
+        visible: infoRow.visible && infoRow.mandatoryText !== ""
+        width: 76
+        height: 20
+        radius: 10
+        color: Theme.named("priorityHigh100")
+    }
+    // The course badge, the due day (and for events and sessions ", " and the time range) and the
+    // mandatory pill, drawn by one item from the card model.
+    TodoCardInfoRow {
         id: infoRow
         objectName: "infoRow"
         x: 43
         y: root.topPadding + root.titleHeight + 5
+        width: implicitWidth
+        height: implicitHeight
         visible: cardModel.showsInfoRow
+        card: cardModel
         spacing: root.upcoming ? 10 : 15
-
-        // A course's status ("Yet to start", "Completed") or progress ("40% progress").
-        Text {
-            objectName: "statusBadge"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.badge !== "none"
-            textFormat: Text.PlainText
-            text: cardModel.badge === "none" ? "" : cardModel.badge === "progress"
-                                                    ? cardModel.progress + qsTrId("progress")
-                                                    : qsTrId(cardModel.statusKey)
-            font: TextStyle.captionRegular12
-            color: Theme.named(cardModel.badgeColor)
-        }
-        Rectangle {
-            objectName: "badgeDivider"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsDivider
-            width: 1
-            height: 18
-            color: Theme.neutrals100
-        }
-        // The due day, and for events and sessions ", " and the time range, read as one line; styled
-        // only where the separator takes its own colour.
-        Text {
-            objectName: "datePart"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsDatePart
-            textFormat: cardModel.dateSeparated ? Text.StyledText : Text.PlainText
-            text: cardModel.dateSeparated ? cardModel.dueText + "<font color=\"" + Theme.neutrals700 + "\">, </font>"
-                                            + cardModel.timeRange
-                                          : cardModel.dateLine
-            font: TextStyle.captionRegular12
-            color: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
-        }
-        // The fixed pill of a mandatory to-do: 76 × 20 whatever its text.
-        Rectangle {
-            objectName: "mandatoryPill"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cardModel.showsMandatory
-            width: 76
-            height: 20
-            radius: 10
-            color: Theme.named("priorityHigh100")
-
-            Text {
-                objectName: "text"
-                textFormat: Text.PlainText
-                x: 5
-                width: 66
-                height: 20
-                text: cardModel.showsMandatory ? qsTrId("mandatory") : ""
-                font: TextStyle.captionRegular12
-                color: Theme.named("priorityHigh")
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-        }
+        dueColor: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
+        badgeColor: Theme.named(cardModel.badgeColor)
+        separatorColor: Theme.neutrals700
+        dividerColor: Theme.neutrals100
+        pillTextColor: Theme.named("priorityHigh")
     }
 
     // Made only on a card that shows it.
@@ -234,5 +191,9 @@ MouseArea {
         color: Theme.neutrals100
     }
 
-    FocusRing { shown: root.activeFocus; cornerRadius: 6 }
+    // The focus ring, made only while the card has the keys.
+    Repeater {
+        model: root.activeFocus ? 1 : 0
+        delegate: FocusRing { shown: true; cornerRadius: 6 }
+    }
 }

@@ -216,11 +216,12 @@ private slots:
         QCOMPARE(title->property("text").toString(), QStringLiteral("Fire duties"));
         QCOMPARE(title->property("textFormat").toInt(), 0 /* Text.PlainText */);
         QCOMPARE(title->property("lineCount").toInt(), 1);
-        QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
-        QVERIFY(status->isVisible());
-        QCOMPARE(shownText(status), qtTrId("completed"));
+        // The info row draws the badge and the due line itself; it says what it draws.
+        QQuickItem *infoRow = m_scene->find(QStringLiteral("infoRow"));
+        QVERIFY(infoRow->isVisible());
+        QCOMPARE(infoRow->property("badgeText").toString(), qtTrId("completed"));
         // A course shows its due day without times.
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("datePart"))), QStringLiteral("01 May 2024"));
+        QCOMPARE(infoRow->property("dateText").toString(), QStringLiteral("01 May 2024"));
         QCOMPARE(card->property("Accessible.name"), QVariant());
 
         QSignalSpy tapped(card, SIGNAL(tapped()));
