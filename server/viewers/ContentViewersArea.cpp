@@ -2,6 +2,7 @@
 
 #include "server/course/CourseMedia.h"
 #include "server/kit/Router.h"
+#include "server/media/MediaArea.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -117,9 +118,14 @@ ServerReply ContentViewersArea::file(const ServerRequest &request)
     if (name == QLatin1String("c5-signal.gif"))
         return ServerReply::bytes(200, animatedGif(48, 27, 3, 40), "image/gif");
     if (name == QLatin1String("c5-lecture-01.wav") || name == QLatin1String("c5-hold-tone.wav")) {
+        // Whole, or the one byte range a player asks for: a player that resumes or seeks with a
+        // range and is answered with the whole file gives up on it ("does not support seeking").
         const std::optional<CourseMedia::File> tone = CourseMedia::file(QStringLiteral("tone.wav"));
-        if (tone)
-            return ServerReply::bytes(200, tone->bytes, tone->contentType);
+        if (tone) {
+            const QByteArray whole = tone->bytes;
+            return MediaArea::ranged(request, whole.size(), tone->contentType,
+                                     [whole](qint64 offset, qint64 size) { return whole.mid(offset, size); });
+        }
     }
     if (name == QLatin1String("c5-link.html"))
         return ServerReply::bytes(

@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(target.path(), QStringLiteral("/media/files/video/sample.ogv"));
     }
 
+    // The viewers' audio lessons answer a player's range as the course media do.
+    void viewersAudioAnswersARange_data()
+    {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("whole") << QByteArray() << 200 << qint64(0);
+        QTest::newRow("from the start") << QByteArray("bytes=0-") << 206 << qint64(0);
+        QTest::newRow("resumed") << QByteArray("bytes=100-") << 206 << qint64(100);
+    }
+
+    void viewersAudioAnswersARange()
+    {
+        QFETCH(QByteArray, range);
+        QFETCH(int, status);
+        QFETCH(qint64, first);
+        for (const QString &name :
+             {QStringLiteral("c5-hold-tone.wav"), QStringLiteral("c5-lecture-01.wav")}) {
+            const QString path = QStringLiteral("/storage/viewers-content/") + name;
+            const QByteArray whole = m_server.send("GET", path, {}, signedIn()).body;
+            QVERIFY(whole.size() > 200);
+            const DemoServerProcess::Reply reply = m_server.send("GET", path, {}, signedIn(range));
+            QCOMPARE(reply.status, status);
+            QCOMPARE(reply.header("Accept-Ranges"), QByteArray("bytes"));
+            QVERIFY(reply.body == whole.mid(first));
+            if (status == 206)
+                QCOMPARE(reply.header("Content-Range"), "bytes " + QByteArray::number(first) + '-' +
+                                                            QByteArray::number(whole.size() - 1) + '/' +
+                                                            QByteArray::number(whole.size()));
+        }
+    }
+
     // The generated source: the same bytes for any range, whether it goes out whole or in pieces.
     void generatesItsLargeSource_data()
     {
