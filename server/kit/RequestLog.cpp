@@ -114,15 +114,14 @@ void RequestLog::trim() const
 
 RequestLog::PushedOut RequestLog::record(const ServerRequest &request)
 {
-    Waiting waiting{request.sequence,
-                    request.method,
-                    request.encodedPath,
-                    request.rawQuery,
-                    request.headers,
-                    request.body,
-                    request.routeName,
-                    QDateTime::currentMSecsSinceEpoch(),
-                    0};
+    Waiting waiting{ServerRequest(), QDateTime::currentMSecsSinceEpoch(), 0};
+    waiting.request.sequence = request.sequence;
+    waiting.request.method = request.method;
+    waiting.request.encodedPath = request.encodedPath;
+    waiting.request.rawQuery = request.rawQuery;
+    waiting.request.headers = request.headers;
+    waiting.request.body = request.body;
+    waiting.request.routeName = request.routeName;
     waiting.heldBytes = request.body.size() + request.encodedPath.size() + request.rawQuery.size();
     for (const auto &field : request.headers)
         waiting.heldBytes += field.first.size() + field.second.size();
@@ -148,15 +147,7 @@ RequestLog::PushedOut RequestLog::record(const ServerRequest &request)
 
 QJsonObject RequestLog::entryOf(const Waiting &waiting) const
 {
-    // Only what the redaction reads.
-    ServerRequest request;
-    request.sequence = waiting.sequence;
-    request.method = waiting.method;
-    request.encodedPath = waiting.encodedPath;
-    request.rawQuery = waiting.rawQuery;
-    request.headers = waiting.headers;
-    request.body = waiting.body;
-    request.routeName = waiting.routeName;
+    const ServerRequest &request = waiting.request;
     QJsonArray headers;
     for (const auto &field : request.headers) {
         const QString name = capped(QString::fromLatin1(field.first));

@@ -17,17 +17,11 @@
 // are does not depend on when they are made: a request that would already have been pushed out by
 // later ones is never made into an entry at all. Safe to use from any thread.
 class RequestLog {
-    // What an entry is made from: the request's own bytes as they came (shared with the request,
-    // not copied), without what the routes worked out from them, so that keeping it and letting it
-    // go cost little.
+    // What an entry is made from: a request holding only its own bytes as they came (shared with the
+    // request, not copied), not what the routes worked out from them, so that keeping it and letting
+    // it go cost little.
     struct Waiting {
-        qint64 sequence = 0;
-        QByteArray method;
-        QString encodedPath;
-        QString rawQuery;
-        HeaderList headers;
-        QByteArray body;
-        QString routeName;
+        ServerRequest request;
         qint64 receivedAtMs = 0;
         // What the kept request holds, to bound what waits.
         qsizetype heldBytes = 0;
