@@ -6,8 +6,9 @@
 // tab makes only what it shows, and only the upcoming cards in view: a tap to 20 to-dos must come
 // within 1.5 times the tap to an empty tab, the tap to 200 within 1.5 times the tap to 20, and the
 // 500-row list within 2 times the 20-row one run beside it. What the last tab let go is destroyed
-// before each clock starts, so a measured frame makes the new tab without destroying the old one. The
-// rounds run interleaved; the bench prints each verdict and exits 1 past a bound.
+// before each clock starts, so a measured frame makes the new tab without destroying the old one. A
+// clock stops when the frame that shows the tab is swapped. The rounds run interleaved; the bench
+// prints each verdict and exits 1 past a bound.
 //
 //   bench_todo_kind_tabs [--benchmark_repetitions=N]
 
@@ -177,8 +178,7 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the kind tab's list was not shown");
             break;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(scene->phone.lastSwap - start).count());
         if (scene->todoMain->selectedMyToDoType() != kind) {
             state.SkipWithError("the tap selected another kind");
             break;
@@ -223,8 +223,7 @@ void coursesFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the list was not shown");
             break;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(scene->phone.lastSwap - start).count());
         if (!bench::findItem(scene->tabArea(), QStringLiteral("toDoCourseListingView"))) {
             state.SkipWithError("the Courses tab's list was not the one shown");
             break;

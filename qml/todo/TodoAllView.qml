@@ -234,11 +234,17 @@ Item {
                 property real length: 0
                 // The list's first frame has been drawn.
                 property bool drawn: false
+                // The column has placed the sections: where the list stands in the view is known.
+                readonly property bool placed: y >= body.topPadding
                 Connections {
                     target: upcomingHolder.Window.window
                     enabled: !upcomingHolder.drawn
-                    function onFrameSwapped() { upcomingHolder.drawn = true }
+                    // Taken once the frame is out (a call queued behind it, not a timer, which waits
+                    // for the next frame), so that the cards made ahead of the view do not hold up the
+                    // turn that showed it.
+                    function onFrameSwapped() { Qt.callLater(upcomingHolder.markDrawn) }
                 }
+                function markDrawn() { upcomingHolder.drawn = true }
                 Timer {
                     id: lengthTaker
                     interval: 0
@@ -249,7 +255,13 @@ Item {
                     objectName: "upcomingCards"
                     width: parent.width
                     interactive: false
-                    height: Math.max(0, scroll.height)
+                    // For the first frame only as high as the part of the view it stands in once the
+                    // column has placed it, so that the first frame makes only the cards in view; the
+                    // view's height from then on.
+                    height: upcomingHolder.drawn ? Math.max(0, scroll.height)
+                            : upcomingHolder.placed ? Math.max(0, scroll.height + Math.min(0, scroll.flickable.contentY
+                                                      - scroll.controller.contentOffset - body.y - upcomingHolder.y))
+                            : 0
                     y: Math.max(0, Math.min(upcomingHolder.scrolledInto, upcomingHolder.height - height))
                     // From the list's origin, which moves when cards made above come out taller or
                     // shorter than the list had guessed; taken once the move has been made, as the

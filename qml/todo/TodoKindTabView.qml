@@ -73,7 +73,12 @@ Rectangle {
     function loadList() {
         if (!listLoader.active || tabRules.listingView === "")
             return
-        listLoader.setSource(Qt.resolvedUrl(tabRules.listingView + ".qml"), {
+        // The loader turned on while the tab is made, and the tab's completion, each ask for the list:
+        // the one made is kept.
+        const source = Qt.resolvedUrl(tabRules.listingView + ".qml")
+        if (listLoader.item && String(listLoader.source) === String(source))
+            return
+        listLoader.setSource(source, {
             allViewModel: root.toDoViewModel,
             filterSearchViewModel: root.filterSearchViewModel,
             hostState: root.hostState,

@@ -485,6 +485,79 @@ private slots:
         QVERIFY(!asking.isEmpty());
     }
 
+    // A tab opened over a filled loader makes its list once (the loader turning on while the tab is
+    // made and the tab's completion each asked for it, and the first list was thrown away), and its
+    // first frame makes only the cards in view: those below the view are made once it is drawn, so
+    // that a card ahead of the view (the one that asks for the next page) is still there to reach.
+    void aFilledTabMakesItsListOnceAndFirstTheCardsInView_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("listName");
+        QTest::newRow("course") << "course"
+                                << "toDoCourseListingView";
+        QTest::newRow("session") << "session"
+                                 << "todoAllView";
+    }
+
+    void aFilledTabMakesItsListOnceAndFirstTheCardsInView()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, listName);
+        ToDoMainViewModel main;
+        FilterSearchViewModel filter;
+        HostState host(844);
+        TodoListingViewModel *loader = main.loaderFor(kind);
+        loader->handleResult(kindTabPage(loader->type(), 3, 30));
+        m_scene = std::make_unique<ShellScene>();
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        // The lowest top of an upcoming card made by the first frame the window draws.
+        qreal firstFrameLowestTop = -1;
+        int firstFrameCards = 0;
+        const auto madeCards = [this](qreal *lowestTop) {
+            int made = 0;
+            for (int i = 0; i < 30; ++i) {
+                if (QQuickItem *card = m_scene->find(QStringLiteral("upcomingCard%1").arg(i))) {
+                    ++made;
+                    *lowestTop = std::max(*lowestTop, card->mapToScene(QPointF(0, 0)).y());
+                }
+            }
+            return made;
+        };
+        QMetaObject::Connection first = connect(&m_scene->window(), &QQuickWindow::frameSwapped, this, [&] {
+            if (firstFrameCards == 0 && m_scene->find(listName))
+                firstFrameCards = madeCards(&firstFrameLowestTop);
+        });
+        QQuickItem *tab = m_scene->show(QStringLiteral("TodoKindTabView"),
+                                        {{"kind", kind},
+                                         {"toDoViewModel", QVariant::fromValue(loader)},
+                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                                         {"toDoMainViewModel", QVariant::fromValue(&main)},
+                                         {"hostState", QVariant::fromValue(&host)},
+                                         {"loadsOnAppear", false}});
+        QVERIFY(tab);
+        QQuickItem *holder = ShellScene::find(tab, QStringLiteral("todoListHolder"));
+        QVERIFY(holder);
+        // Before the loop runs (a list thrown away is deleted later): one list under the loader.
+        int lists = 0;
+        for (QQuickItem *made : holder->findChildren<QQuickItem *>(listName))
+            lists += made->objectName() == listName;
+        QCOMPARE(lists, 1);
+
+        tab->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QTRY_VERIFY(firstFrameCards > 0);
+        disconnect(first);
+        QVERIFY2(firstFrameLowestTop < m_scene->window().height(),
+                 qPrintable(QStringLiteral("a card made for the first frame stands at %1, below the view")
+                                .arg(firstFrameLowestTop)));
+        // Once drawn, the cards below the view are made too.
+        QTRY_VERIFY([&] {
+            qreal lowestTop = -1;
+            madeCards(&lowestTop);
+            return lowestTop >= m_scene->window().height();
+        }());
+    }
+
     // The Courses tab: Tab reaches a card and Enter opens its course; the options mark writes the
     // host's flags there, and the tab's own flags in the Events tab.
     void courseCardFromTheKeyboard()
