@@ -35,11 +35,13 @@ Rectangle {
         x: 10
         y: 5
         spacing: 4
-        AssetImage {
+        // The path's picture (one colour) painted once and shared by every chip.
+        TodoKindIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
             name: "learningTodoIcon"
+            tint: Theme.neutrals700
         }
         Text {
             objectName: "text"
