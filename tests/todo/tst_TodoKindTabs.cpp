@@ -118,6 +118,19 @@ class tst_TodoKindTabs : public QObject {
 
     std::unique_ptr<ShellScene> m_scene;
 
+    // The kind's tab over its loader in the scene, loading nothing on coming on screen.
+    QQuickItem *showKindTab(const QString &kind, TodoListingViewModel *loader, FilterSearchViewModel &filter,
+                            ToDoMainViewModel &main, HostState &host)
+    {
+        return m_scene->show(QStringLiteral("TodoKindTabView"),
+                             {{"kind", kind},
+                              {"toDoViewModel", QVariant::fromValue(loader)},
+                              {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                              {"toDoMainViewModel", QVariant::fromValue(&main)},
+                              {"hostState", QVariant::fromValue(&host)},
+                              {"loadsOnAppear", false}});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -428,13 +441,7 @@ private slots:
         m_scene = std::make_unique<ShellScene>();
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *tab = m_scene->show(QStringLiteral("TodoKindTabView"),
-                                        {{"kind", kind},
-                                         {"toDoViewModel", QVariant::fromValue(loader)},
-                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                                         {"toDoMainViewModel", QVariant::fromValue(&main)},
-                                         {"hostState", QVariant::fromValue(&host)},
-                                         {"loadsOnAppear", false}});
+        QQuickItem *tab = showKindTab(kind, loader, filter, main, host);
         QVERIFY(tab);
         tab->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
@@ -527,13 +534,7 @@ private slots:
             if (firstFrameCards == 0 && m_scene->find(listName))
                 firstFrameCards = madeCards(&firstFrameLowestTop);
         });
-        QQuickItem *tab = m_scene->show(QStringLiteral("TodoKindTabView"),
-                                        {{"kind", kind},
-                                         {"toDoViewModel", QVariant::fromValue(loader)},
-                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                                         {"toDoMainViewModel", QVariant::fromValue(&main)},
-                                         {"hostState", QVariant::fromValue(&host)},
-                                         {"loadsOnAppear", false}});
+        QQuickItem *tab = showKindTab(kind, loader, filter, main, host);
         QVERIFY(tab);
         QQuickItem *holder = ShellScene::find(tab, QStringLiteral("todoListHolder"));
         QVERIFY(holder);
