@@ -126,14 +126,13 @@ MouseArea {
             Keys.onEnterPressed: root.optionsTapped()
             Keys.onSpacePressed: root.optionsTapped()
 
-            AssetImage {
+            // The mark's picture painted once and shared by every card that shows it.
+            TodoKindIcon {
                 anchors.centerIn: parent
                 width: 30 * 0.65
                 height: 30 * 0.65
                 name: "morevert"
-                template: true
                 tint: Theme.neutrals700
-                fillMode: Image.PreserveAspectFit
             }
             FocusRing { shown: optionsMark.activeFocus; cornerRadius: 15 }
         }

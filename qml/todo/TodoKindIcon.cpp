@@ -13,8 +13,66 @@
 
 namespace {
 
+// An SVG elliptical arc from `from` to `to` (radii, the ellipse's rotation in degrees, the large-arc and
+// sweep flags) added to the path as cubic curves of at most a quarter turn each, as SVG renderers draw
+// it: radii too small to join the ends are scaled up, a zero radius draws a line.
+void arcTo(QPainterPath &path, QPointF from, QPointF to, qreal rx, qreal ry, qreal degrees, bool large,
+           bool sweep)
+{
+    if (from == to)
+        return;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    if (rx == 0 || ry == 0) {
+        path.lineTo(to);
+        return;
+    }
+    const qreal phi = degrees * M_PI / 180;
+    const qreal cosPhi = std::cos(phi);
+    const qreal sinPhi = std::sin(phi);
+    const qreal dx = (from.x() - to.x()) / 2;
+    const qreal dy = (from.y() - to.y()) / 2;
+    const qreal x1 = cosPhi * dx + sinPhi * dy;
+    const qreal y1 = -sinPhi * dx + cosPhi * dy;
+    if (const qreal lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry); lambda > 1) {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    const qreal denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+    const qreal numerator = rx * rx * ry * ry - denominator;
+    qreal coefficient = denominator > 0 ? std::sqrt(std::max<qreal>(0, numerator / denominator)) : 0;
+    if (large == sweep)
+        coefficient = -coefficient;
+    const qreal cx1 = coefficient * rx * y1 / ry;
+    const qreal cy1 = -coefficient * ry * x1 / rx;
+    const qreal cx = cosPhi * cx1 - sinPhi * cy1 + (from.x() + to.x()) / 2;
+    const qreal cy = sinPhi * cx1 + cosPhi * cy1 + (from.y() + to.y()) / 2;
+    const auto angle = [](qreal ux, qreal uy, qreal vx, qreal vy) {
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
+    const qreal startAngle = angle(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
+    qreal sweepAngle = angle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
+    if (!sweep && sweepAngle > 0)
+        sweepAngle -= 2 * M_PI;
+    else if (sweep && sweepAngle < 0)
+        sweepAngle += 2 * M_PI;
+    const int segments = std::max(1, int(std::ceil(std::abs(sweepAngle) / (M_PI / 2) - 0.001)));
+    const qreal step = sweepAngle / segments;
+    const qreal handle = 4.0 / 3.0 * std::tan(step / 4);
+    const auto onEllipse = [&](qreal x, qreal y) {
+        return QPointF(cx + rx * cosPhi * x - ry * sinPhi * y, cy + rx * sinPhi * x + ry * cosPhi * y);
+    };
+    for (int i = 0; i < segments; ++i) {
+        const qreal a = startAngle + i * step;
+        const qreal b = a + step;
+        path.cubicTo(onEllipse(std::cos(a) - handle * std::sin(a), std::sin(a) + handle * std::cos(a)),
+                     onEllipse(std::cos(b) + handle * std::sin(b), std::sin(b) - handle * std::cos(b)),
+                     i + 1 == segments ? to : onEllipse(std::cos(b), std::sin(b)));
+    }
+}
+
 // SVG path data (absolute and relative moves, lines, horizontal and vertical lines, quadratic and
-// cubic curves, closes) as a painter path; nullopt for any other command.
+// cubic curves, elliptical arcs, closes) as a painter path; nullopt for any other command.
 std::optional<QPainterPath> pathOf(const QString &data)
 {
     QPainterPath path;
@@ -87,6 +145,17 @@ std::optional<QPainterPath> pathOf(const QString &data)
             path.cubicTo(origin + QPointF(a, b), origin + QPointF(c, d), origin + QPointF(e, f));
             current = origin + QPointF(e, f);
             break;
+        case 'A': {
+            qreal large = 0;
+            qreal sweep = 0;
+            if (!number(a) || !number(b) || !number(c) || !number(large) || !number(sweep) || !number(d) ||
+                !number(e))
+                return std::nullopt;
+            const QPointF to = origin + QPointF(d, e);
+            arcTo(path, current, to, a, b, c, large != 0, sweep != 0);
+            current = to;
+            break;
+        }
         case 'Z':
             path.closeSubpath();
             current = start;

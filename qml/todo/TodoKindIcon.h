@@ -6,7 +6,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// A to-do card's kind icon: an application picture by its asset name, as a template in one tint.
+// A to-do card's kind icon (and its other one-colour marks): an application picture by its asset
+// name, as a template in one tint.
 // The picture is painted once per name, size and tint, the way the scene's shapes paint it, and every
 // card of that kind draws that one image: no shapes are built per card. An unknown name draws nothing.
 class TodoKindIcon : public QQuickItem {

@@ -41,13 +41,20 @@ TestCase {
         }
     }
 
-    function differences(image) {
+    // The pixels where the two pictures differ (by more than `levels` of 255 in a channel).
+    function differences(image, levels) {
+        const apart = levels === undefined ? 0 : levels / 255
         let found = []
         for (let y = 0; y < 30; ++y) {
             for (let x = 0; x < 30; ++x) {
                 const shape = ItemGrabber.pixel(image, x, y)
                 const painted = ItemGrabber.pixel(image, x + 30, y)
-                if (!Qt.colorEqual(shape, painted))
+                const far = apart === 0 ? !Qt.colorEqual(shape, painted)
+                                        : Math.abs(shape.r - painted.r) > apart + 1e-6
+                                          || Math.abs(shape.g - painted.g) > apart + 1e-6
+                                          || Math.abs(shape.b - painted.b) > apart + 1e-6
+                                          || Math.abs(shape.a - painted.a) > apart + 1e-6
+                if (far)
                     found.push(x + "," + y + ": " + shape + " against " + painted)
             }
         }
@@ -63,11 +70,11 @@ TestCase {
         return count
     }
 
-    // Every kind a card shows, in the card's tint and in another.
+    // Every kind a card shows, and the options mark (drawn with arcs), in the card's tint and in another.
     function test_theSamePixelsAsTheShapes_data() {
         let rows = []
         for (const name of ["todoActivity", "todoCourse", "todoEvent", "todoSnippet", "todoSession",
-                            "todoAsssignment"]) {
+                            "todoAsssignment", "morevert"]) {
             rows.push({ tag: name, name: name, tint: Theme.neutrals700 })
             rows.push({ tag: name + " red", name: name, tint: "#d03030" })
         }
@@ -83,6 +90,21 @@ TestCase {
         const found = differences(image)
         compare(found.length, 0, found.slice(0, 5).join("; "))
         // Drawn at all: not two empty squares alike.
+        verify(drawn(image, 30) > 20)
+    }
+
+    // The learning-path chip's picture, a stroke with a fill over it in one colour: the shapes blend
+    // each layer on its own, the painter both in one picture, so edge pixels may round a level apart.
+    function test_theChipPictureWithinALevel_data() {
+        return [{ tag: "card's tint", tint: Theme.neutrals700 }, { tag: "red", tint: "#d03030" }]
+    }
+
+    function test_theChipPictureWithinALevel(data) {
+        const pair = createTemporaryObject(pairComponent, testCase, { name: "learningTodoIcon", tint: data.tint })
+        waitForRendering(pair)
+        const image = ItemGrabber.grab(pair)
+        const found = differences(image, 1)
+        compare(found.length, 0, found.slice(0, 5).join("; "))
         verify(drawn(image, 30) > 20)
     }
 
