@@ -1017,7 +1017,8 @@ private slots:
                  QStringLiteral("2"));
         QCOMPARE(shown->find(QStringLiteral("selectionTitle"))->property("text").toString(),
                  qtTrId("completed"));
-        QCOMPARE(m_app.server.requestsTo(assignersRoute).size(), 2);
+        // The sheet shows the assigners it kept at once; its own request may still be on its way.
+        QTRY_COMPARE(m_app.server.requestsTo(assignersRoute).size(), 2);
     }
 
     // Enter searches with the text as typed ("&", "+" and "#" reach the server unchanged); Escape
