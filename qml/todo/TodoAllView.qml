@@ -257,7 +257,8 @@ Item {
                     interactive: false
                     // For the first frame only as high as the part of the view it stands in once the
                     // column has placed it, so that the first frame makes only the cards in view; the
-                    // view's height from then on.
+                    // view's height from then on. The terms of `scrolledInto` are written out: read
+                    // through it, the height followed the column's move a step late, from its old value.
                     height: upcomingHolder.drawn ? Math.max(0, scroll.height)
                             : upcomingHolder.placed ? Math.max(0, scroll.height + Math.min(0, scroll.flickable.contentY
                                                       - scroll.controller.contentOffset - body.y - upcomingHolder.y))
