@@ -173,18 +173,12 @@ struct PhoneWindow {
     QQmlEngine engine;
     QQuickWindow window;
     int frames = 0;
-    // When the last frame was swapped: a frame's time is taken there, before anything the swap sets off
-    // (work queued behind the frame runs in the same turn of the loop, before a wait sees the frame).
-    std::chrono::steady_clock::time_point lastSwap;
 
     PhoneWindow()
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(390, 844);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            lastSwap = std::chrono::steady_clock::now();
-            ++frames;
-        });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
         window.show();
     }
 

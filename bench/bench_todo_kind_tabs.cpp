@@ -6,9 +6,11 @@
 // tab makes only what it shows, and only the upcoming cards in view: a tap to 20 to-dos must come
 // within 1.5 times the tap to an empty tab, the tap to 200 within 1.5 times the tap to 20, and the
 // 500-row list within 2 times the 20-row one run beside it. What the last tab let go is destroyed
-// before each clock starts, so a measured frame makes the new tab without destroying the old one. A
-// clock stops when the frame that shows the tab is swapped. The rounds run interleaved; the bench
-// prints each verdict and exits 1 past a bound.
+// before each clock starts, so a measured frame makes the new tab without destroying the old one, and
+// the window is at rest when a clock starts: no frame is already asked for, so every tap waits for the
+// window's frame as a learner's tap does (offscreen, a frame comes 5 ms after it is first asked for).
+// A clock stops when the first frame that shows the tab is swapped. The rounds run interleaved; the
+// bench prints each verdict and exits 1 past a bound.
 //
 //   bench_todo_kind_tabs [--benchmark_repetitions=N]
 
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -116,17 +119,29 @@ struct Scene {
 
     bool nextFrame() { return phone.nextFrame(); }
 
-    // Frames until the condition holds once a frame is drawn; false when it never does.
-    bool framesUntil(const std::function<bool()> &condition)
+    // Frames until one is swapped in which the condition holds: when that frame was swapped, or none
+    // when no such frame comes. The condition is read as each frame is swapped, so the time is that
+    // frame's even when the wait sees it only after a later one (a wait may take two frames at once).
+    std::optional<std::chrono::steady_clock::time_point> framesUntil(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 50; ++i) {
+        std::optional<std::chrono::steady_clock::time_point> shownAt;
+        const QMetaObject::Connection watch =
+            QObject::connect(&phone.window, &QQuickWindow::frameSwapped, &phone.window, [&] {
+                if (!shownAt && condition())
+                    shownAt = std::chrono::steady_clock::now();
+            });
+        for (int i = 0; i < 50 && !shownAt; ++i) {
             if (!nextFrame())
-                return false;
-            if (condition())
-                return true;
+                break;
         }
-        return false;
+        QObject::disconnect(watch);
+        return shownAt;
     }
+
+    // Frames until the screen has drawn what its last frame set off (the cards a list makes ahead of
+    // the view once its first frame is out), so that the next tap starts from a window at rest, as a
+    // learner's does, and not with a frame already asked for.
+    bool settle() { return nextFrame() && nextFrame(); }
 
     // Every loader of the screen holds a page of `rows` to-dos of its kind.
     void fill(int rows)
@@ -171,14 +186,21 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the All tab was not shown");
             break;
         }
+        // Before the clock: what the last tab let go is destroyed, and any frame that asks for is drawn.
+        bench::disposeReleased();
+        if (!scene->settle()) {
+            state.SkipWithError("the All tab did not come to rest");
+            break;
+        }
         bench::disposeReleased();
         const auto [index, kind] = scene->places.at(next++ % scene->places.size());
         const auto start = std::chrono::steady_clock::now();
-        if (!scene->tap(index) || !scene->framesUntil(tabShown)) {
+        const auto shownAt = scene->tap(index) ? scene->framesUntil(tabShown) : std::nullopt;
+        if (!shownAt) {
             state.SkipWithError("the kind tab's list was not shown");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(scene->phone.lastSwap - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*shownAt - start).count());
         if (scene->todoMain->selectedMyToDoType() != kind) {
             state.SkipWithError("the tap selected another kind");
             break;
@@ -217,13 +239,19 @@ void coursesFirstFrame(benchmark::State &state, int rows)
             break;
         }
         bench::disposeReleased();
+        if (!scene->settle()) {
+            state.SkipWithError("the loading animation did not come to rest");
+            break;
+        }
+        bench::disposeReleased();
         const auto start = std::chrono::steady_clock::now();
         courses->handleResult(page);
-        if (!scene->framesUntil([] { return scene->listShown(); })) {
+        const auto shownAt = scene->framesUntil([] { return scene->listShown(); });
+        if (!shownAt) {
             state.SkipWithError("the list was not shown");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(scene->phone.lastSwap - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*shownAt - start).count());
         if (!bench::findItem(scene->tabArea(), QStringLiteral("toDoCourseListingView"))) {
             state.SkipWithError("the Courses tab's list was not the one shown");
             break;
