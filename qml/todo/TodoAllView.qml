@@ -49,6 +49,17 @@ Item {
         loader: root.allViewModel
     }
 
+    // The sections placed and the upcoming cards in view made at once, while the list's first frame is
+    // still to come, rather than in the layout pass that frame starts with, which would hold the frame
+    // up. Once the list has its size: here when it is made at its size, else by the owner that sizes it.
+    function layOutNow() {
+        if (root.width <= 0 || root.height <= 0)
+            return
+        body.forceLayout()
+        upcomingList.forceLayout()
+    }
+    Component.onCompleted: root.layOutNow()
+
     function enclosingStack(): StackView {
         for (let item = root.parent; item; item = item.parent) {
             if (item instanceof StackView)

@@ -74,18 +74,20 @@ Rectangle {
         if (!listLoader.active || tabRules.listingView === "")
             return
         // The loader turned on while the tab is made, and the tab's completion, each ask for the list:
-        // the one made is kept.
+        // the one made is kept. Sized by the loader, it lays itself out now (see TodoAllView).
         const source = Qt.resolvedUrl(tabRules.listingView + ".qml")
-        if (listLoader.item && String(listLoader.source) === String(source))
-            return
-        listLoader.setSource(source, {
-            allViewModel: root.toDoViewModel,
-            filterSearchViewModel: root.filterSearchViewModel,
-            hostState: root.hostState,
-            cardFlags: tabRules.cardFlags,
-            lastCourseVM: root.lastCourseVM,
-            lent: root.lent
-        })
+        if (!listLoader.item || String(listLoader.source) !== String(source))
+            listLoader.setSource(source, {
+                allViewModel: root.toDoViewModel,
+                filterSearchViewModel: root.filterSearchViewModel,
+                hostState: root.hostState,
+                cardFlags: tabRules.cardFlags,
+                lastCourseVM: root.lastCourseVM,
+                lent: root.lent
+            })
+        const list = listLoader.item as TodoAllView
+        if (list)
+            list.layOutNow()
     }
     Connections {
         target: listLoader.item

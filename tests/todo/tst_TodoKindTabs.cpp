@@ -559,6 +559,51 @@ private slots:
         }());
     }
 
+    void aTabMadeAtItsSizeMakesTheCardsInViewBeforeItsFirstFrame_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("course") << "course";
+        QTest::newRow("session") << "session";
+    }
+
+    // A tab made at its size makes the upcoming cards that fill the view with its list, before the
+    // window lays anything out, so the first frame only draws them.
+    void aTabMadeAtItsSizeMakesTheCardsInViewBeforeItsFirstFrame()
+    {
+        QFETCH(QString, kind);
+        ToDoMainViewModel main;
+        FilterSearchViewModel filter;
+        HostState host(844);
+        TodoListingViewModel *loader = main.loaderFor(kind);
+        loader->handleResult(kindTabPage(loader->type(), 3, 30));
+        m_scene = std::make_unique<ShellScene>();
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *tab = m_scene->show(QStringLiteral("TodoKindTabView"),
+                                        {{"kind", kind},
+                                         {"toDoViewModel", QVariant::fromValue(loader)},
+                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                                         {"toDoMainViewModel", QVariant::fromValue(&main)},
+                                         {"hostState", QVariant::fromValue(&host)},
+                                         {"loadsOnAppear", false},
+                                         {"width", 390},
+                                         {"height", 844}});
+        QVERIFY(tab);
+        // The loop has not run: no layout pass, no frame.
+        int made = 0;
+        qreal lowestBottom = -1;
+        for (int i = 0; i < 30; ++i) {
+            if (QQuickItem *card = ShellScene::find(tab, QStringLiteral("upcomingCard%1").arg(i))) {
+                ++made;
+                QVERIFY2(card->mapToItem(tab, QPointF(0, 0)).y() < 844,
+                         qPrintable(QStringLiteral("card %1 was made below the view").arg(i)));
+                lowestBottom = std::max(lowestBottom, card->mapToItem(tab, QPointF(0, card->height())).y());
+            }
+        }
+        QVERIFY2(
+            made > 1 && lowestBottom >= 844,
+            qPrintable(QStringLiteral("%1 upcoming cards made, down to %2").arg(made).arg(lowestBottom)));
+    }
+
     // The Courses tab: Tab reaches a card and Enter opens its course; the options mark writes the
     // host's flags there, and the tab's own flags in the Events tab.
     void courseCardFromTheKeyboard()
