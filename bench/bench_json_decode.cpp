@@ -11,7 +11,8 @@
 // so is an all-kinds search reply of 1,000 hits (snippets with their media).
 // The home feed, whose list decodes item by item, has a bounded row (1.2 times the parse) for each road:
 // a plain page, an escaped emoji in every record, a key named twice in every record and in the
-// envelope, and the whole document behind a byte order mark.
+// envelope, and the whole document behind a byte order mark. The bench exits 1 when a bounded row is
+// above its bound or was not measured.
 
 #include "BenchFigures.h"
 #include "api/ReplyEnvelopes.h"
@@ -794,7 +795,7 @@ QByteArray feedPageReply(int count)
     }
     const QJsonObject page{{"current_page", 1}, {"data", items},     {"from", 1},
                            {"to", count},       {"per_page", count}, {"total", count}};
-    return QJsonDocument(QJsonObject{{"success", true}, {"data", page}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
 }
 
 void decodeFeedPage(benchmark::State &state, int count)
@@ -998,14 +999,18 @@ void BM_ParseSearchAll1000(benchmark::State &state)
 BENCHMARK(BM_DecodeSearchAll1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSearchAll1000)->Unit(benchmark::kMillisecond);
 
-// A bounded row: its minimum, median and maximum beside its floor's, and the ratio of the medians.
-void printBoundedRow(const char *label, const char *rowName, const char *floorName, double bound,
+// A bounded row: its minimum, median and maximum beside its floor's, and the ratio of the medians;
+// false when it is above its bound or was not measured (a row whose decode failed has no times), which
+// it says too.
+bool printBoundedRow(const char *label, const char *rowName, const char *floorName, double bound,
                      const std::map<std::string, std::vector<double>> &times)
 {
     const auto row = times.find(rowName);
     const auto floor = times.find(floorName);
-    if (row == times.end() || floor == times.end() || row->second.empty() || floor->second.empty())
-        return;
+    if (row == times.end() || floor == times.end() || row->second.empty() || floor->second.empty()) {
+        std::printf("%s: not measured (bound %.2f on the medians, not met)\n", label, bound);
+        return false;
+    }
     const auto [rowMin, rowMax] = std::minmax_element(row->second.begin(), row->second.end());
     const auto [floorMin, floorMax] = std::minmax_element(floor->second.begin(), floor->second.end());
     const double rowMedian = bench::median(row->second);
@@ -1016,6 +1021,7 @@ void printBoundedRow(const char *label, const char *rowName, const char *floorNa
                 label, row->second.size(), *rowMin, rowMedian, *rowMax, *floorMin, floorMedian, *floorMax,
                 *rowMin / *floorMin, rowMedian / floorMedian, *rowMax / *floorMax, bound,
                 rowMedian / floorMedian <= bound ? "within" : "above");
+    return rowMedian / floorMedian <= bound;
 }
 
 void printRatios(const char *what, const std::map<std::string, std::vector<double>> &times)
@@ -1062,22 +1068,27 @@ int main(int argc, char **argv)
     }
     printRatios("Wall time", reporter.realTimes);
     printRatios("CPU time", reporter.cpuTimes);
-    printBoundedRow("Fallback road, stand-in page whose last record the direct reader leaves (wall time)",
-                    "BM_ReplyStepFallback", "BM_ParseFallbackReply", 1.2, reporter.realTimes);
-    printBoundedRow("One record in a hundred with a rating as text, the reply fails (wall time)",
-                    "BM_ReplyStepOneInAHundred", "BM_ParseOneInAHundredReply", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 10 items of every kind (wall time)", "BM_DecodeFeedPage10",
-                    "BM_ParseFeedPage10", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items (wall time)", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000",
-                    1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items, an escaped emoji in every record (wall time)",
-                    "BM_DecodeFeedEmoji", "BM_ParseFeedEmoji", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items, a key named twice in every record (wall time)",
-                    "BM_DecodeFeedKeyTwice", "BM_ParseFeedKeyTwice", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items, a key named twice in the envelope (wall time)",
-                    "BM_DecodeFeedEnvelopeKeyTwice", "BM_ParseFeedEnvelopeKeyTwice", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items, the whole document behind a byte order mark (wall time)",
-                    "BM_DecodeFeedByteOrderMark", "BM_ParseFeedByteOrderMark", 1.2, reporter.realTimes);
+    bool within = true;
+    within &=
+        printBoundedRow("Fallback road, stand-in page whose last record the direct reader leaves (wall time)",
+                        "BM_ReplyStepFallback", "BM_ParseFallbackReply", 1.2, reporter.realTimes);
+    within &=
+        printBoundedRow("One record in a hundred with a rating as text, the reply fails (wall time)",
+                        "BM_ReplyStepOneInAHundred", "BM_ParseOneInAHundredReply", 1.2, reporter.realTimes);
+    within &= printBoundedRow("Home feed, 10 items of every kind (wall time)", "BM_DecodeFeedPage10",
+                              "BM_ParseFeedPage10", 1.2, reporter.realTimes);
+    within &= printBoundedRow("Home feed, 1,000 items (wall time)", "BM_DecodeFeedPage1000",
+                              "BM_ParseFeedPage1000", 1.2, reporter.realTimes);
+    within &= printBoundedRow("Home feed, 1,000 items, an escaped emoji in every record (wall time)",
+                              "BM_DecodeFeedEmoji", "BM_ParseFeedEmoji", 1.2, reporter.realTimes);
+    within &= printBoundedRow("Home feed, 1,000 items, a key named twice in every record (wall time)",
+                              "BM_DecodeFeedKeyTwice", "BM_ParseFeedKeyTwice", 1.2, reporter.realTimes);
+    within &= printBoundedRow("Home feed, 1,000 items, a key named twice in the envelope (wall time)",
+                              "BM_DecodeFeedEnvelopeKeyTwice", "BM_ParseFeedEnvelopeKeyTwice", 1.2,
+                              reporter.realTimes);
+    within &=
+        printBoundedRow("Home feed, 1,000 items, the whole document behind a byte order mark (wall time)",
+                        "BM_DecodeFeedByteOrderMark", "BM_ParseFeedByteOrderMark", 1.2, reporter.realTimes);
     benchmark::Shutdown();
-    return 0;
+    return within ? 0 : 1;
 }
