@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     const double ratio = smallMedian > 0 ? largeMedian / smallMedian : 0.0;
     std::printf("200 badge kinds, reply to first frame: %8.2f ms (median of %d)\n", largeMedian, rounds);
     std::printf("10 badge kinds, reply to first frame:  %8.2f ms (median of %d)\n", smallMedian, rounds);
-    std::printf("ratio %.2f (%s 3)\n", ratio, ratio <= 3 ? "within" : "above");
+    const bool within = bench::verdict("200 badge kinds over 10", ratio, 3.0);
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(within ? 0 : 1);
 }

@@ -147,10 +147,10 @@ int main(int argc, char **argv)
     const double smallSelection = bench::median(smallSelections);
     std::printf("50 units x 40 items, reply to first frame: %8.2f ms (median of %d)\n", largeMedian, rounds);
     std::printf("2 units x 3 items, reply to first frame:   %8.2f ms (median of %d)\n", smallMedian, rounds);
-    std::printf("ratio %.2f (%s 3)\n", ratio, ratio <= 3 ? "within" : "above");
+    const bool within = bench::verdict("50 units x 40 items over 2 units x 3 items", ratio, 3.0);
     std::printf("selection change: large %.0f ns, small %.0f ns, ratio %.2f\n", largeSelection,
                 smallSelection, smallSelection > 0 ? largeSelection / smallSelection : 0.0);
     // The web pages of the readers' descriptions may still be loading: leave without tearing them down.
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(within ? 0 : 1);
 }

@@ -70,6 +70,5 @@ int main(int argc, char **argv)
                 rounds);
     std::printf("5 units x 5 items, reply to first frame:    %8.2f ms (median of %d)\n", figures->small,
                 rounds);
-    std::printf("ratio %.2f (%s 2)\n", figures->ratio(), figures->ratio() <= 2 ? "within" : "above");
-    return 0;
+    return bench::verdict("100 units x 50 items over 5 units x 5 items", figures->ratio(), 2.0) ? 0 : 1;
 }

@@ -85,6 +85,5 @@ int main(int argc, char **argv)
     const double ratio = secondMedian > 0 ? hundredthMedian / secondMedian : 0.0;
     std::printf("append of page 2:   %8.2f us (median of %d)\n", secondMedian, rounds);
     std::printf("append of page 100: %8.2f us (median of %d)\n", hundredthMedian, rounds);
-    std::printf("ratio %.2f (%s 2)\n", ratio, ratio <= 2 ? "within" : "above");
-    return ratio <= 2 ? 0 : 1;
+    return bench::verdict("Append of page 100 over page 2", ratio, 2.0) ? 0 : 1;
 }

@@ -89,6 +89,5 @@ int main(int argc, char **argv)
                 rounds);
     std::printf("5 items, reply to the learn tab's first frame:   %8.2f ms (median of %d)\n", figures->small,
                 rounds);
-    std::printf("ratio %.2f (bound 3): %s\n", figures->ratio(), figures->ratio() <= 3.0 ? "within" : "above");
-    return 0;
+    return bench::verdict("500 items over 5 items", figures->ratio(), 3.0) ? 0 : 1;
 }

@@ -215,11 +215,17 @@ int main(int argc, char **argv)
     ratio("snippetVideoId, 10,000 addresses against 100 (100 is linear)", "BM_VideoId10000", "BM_VideoId100");
     // Each decode road against the parse of its own bytes: minimum, median and maximum of the
     // repetitions, and the verdict from the ratio of the medians.
+    // A road that was not measured (its decode check failed) says so and fails the bench.
+    bool within = true;
     const auto bounded = [&](const char *what, const char *row, const char *floor) {
         const auto rowTimes = reporter.realTimes.find(row);
         const auto floorTimes = reporter.realTimes.find(floor);
-        if (rowTimes == reporter.realTimes.end() || floorTimes == reporter.realTimes.end())
+        if (rowTimes == reporter.realTimes.end() || floorTimes == reporter.realTimes.end() ||
+            rowTimes->second.empty() || floorTimes->second.empty()) {
+            std::printf("%s: not measured (bound 1.20 on the medians, not met)\n", what);
+            within = false;
             return;
+        }
         const auto [rowMin, rowMax] = std::minmax_element(rowTimes->second.begin(), rowTimes->second.end());
         const auto [floorMin, floorMax] =
             std::minmax_element(floorTimes->second.begin(), floorTimes->second.end());
@@ -231,6 +237,7 @@ int main(int argc, char **argv)
             what, rowTimes->second.size(), *rowMin, bench::median(rowTimes->second), *rowMax, *floorMin,
             bench::median(floorTimes->second), *floorMax, *rowMin / *floorMin, medians, *rowMax / *floorMax,
             medians <= 1.2 ? "within" : "above");
+        within &= medians <= 1.2;
     };
     bounded("16 snippets of 10 media", "BM_DecodeSnippetPage16", "BM_ParseSnippetPage16");
     bounded("1,000 snippets", "BM_DecodeSnippetPage1000", "BM_ParseSnippetPage1000");
@@ -239,5 +246,5 @@ int main(int argc, char **argv)
     bounded("1,000 snippets, a key named twice in every snippet and in the page", "BM_DecodeSnippetKeyTwice",
             "BM_ParseSnippetKeyTwice");
     benchmark::Shutdown();
-    return 0;
+    return within ? 0 : 1;
 }
