@@ -66,12 +66,14 @@ Rectangle {
             Keys.onSpacePressed: if (clears) barRules.clear()
             Keys.onReturnPressed: if (clears) barRules.clear()
             Keys.onEnterPressed: if (clears) barRules.clear()
+            // The clear mark is the bare cross, as the other search bars draw it: the "close" picture is
+            // a cross on a disc, which one tint turns into a dot.
             AssetImage {
                 objectName: trailing.clears ? "clearMark" : "searchIcon"
                 anchors.centerIn: parent
                 width: trailing.clears ? 20 : 24
                 height: width
-                name: trailing.clears ? "close" : "searchIcon"
+                name: trailing.clears ? "Cross" : "searchIcon"
                 template: true
                 tint: Theme.neutralsBase1
             }

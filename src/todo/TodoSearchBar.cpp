@@ -16,8 +16,18 @@ void TodoSearchBarRules::setTodoMainViewModel(ToDoMainViewModel *main)
 {
     if (m_main == main)
         return;
+    disconnect(m_tabConnection);
     m_main = main;
+    if (main)
+        m_tabConnection = connect(main, &ToDoMainViewModel::selectedMyToDoTypeChanged, this,
+                                  &TodoSearchBarRules::followSelectedTab);
     rewire();
+}
+
+void TodoSearchBarRules::followSelectedTab()
+{
+    if (m_main)
+        setToDoViewModel(m_main->loaderFor(m_main->selectedMyToDoType()));
 }
 
 void TodoSearchBarRules::rewire()

@@ -12,7 +12,8 @@ class TodoListingViewModel;
 // The to-do search bar's rules. The field edits the search text of the to-do screen's loader whose
 // kind is the kind on screen; typing sends nothing. Enter searches with the loader of the selected
 // tab, the clear button cancels the search of the loader on screen; a newer search or clear drops the
-// reply of the one before (the loader's own rule). The filter is left as it is.
+// reply of the one before (the loader's own rule). The filter is left as it is. With the to-do screen's
+// model, the bar (made once, above the tabs) follows the tabs: a tab selected is the kind on screen.
 class TodoSearchBarRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,8 +59,10 @@ signals:
 
 private:
     void rewire();
+    void followSelectedTab();
 
     QPointer<TodoListingViewModel> m_shown;
     QPointer<ToDoMainViewModel> m_main;
     QMetaObject::Connection m_textConnection;
+    QMetaObject::Connection m_tabConnection;
 };

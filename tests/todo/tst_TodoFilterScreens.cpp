@@ -312,6 +312,9 @@ private slots:
         QCOMPARE(loader->searchText(), QStringLiteral("Q&A + #1"));
         QVERIFY(searched.isEmpty());
         QTRY_VERIFY(m_scene->find(QStringLiteral("clearMark")));
+        // The bare cross: the "close" picture tinted in one colour is a dot.
+        QCOMPARE(m_scene->find(QStringLiteral("clearMark"))->property("name").toString(),
+                 QStringLiteral("Cross"));
         press(*m_scene, Qt::Key_Return);
         QCOMPARE(searched, QStringList{QStringLiteral("Q&A + #1")});
         press(*m_scene, Qt::Key_Escape);

@@ -597,6 +597,27 @@ private slots:
         QCOMPARE(TodoSearchBarRules::loaderForKind(&main, shown->typeName()), shown);
     }
 
+    // The bar is made once above the tabs: selecting a tab makes that tab's kind the one on screen (its
+    // placeholder, its search text).
+    void searchBarFollowsTheSelectedTab()
+    {
+        ToDoMainViewModel main;
+        TodoSearchBarRules bar;
+        bar.setTodoMainViewModel(&main);
+        bar.setToDoViewModel(main.loaderFor(QStringLiteral("all")));
+        QCOMPARE(bar.placeholderKey(), QStringLiteral("todos"));
+        QSignalSpy inputs(&bar, &TodoSearchBarRules::inputsChanged);
+        main.setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QVERIFY(inputs.size() > 0);
+        TodoListingViewModel *courses = main.loaderFor(QStringLiteral("course"));
+        QCOMPARE(bar.toDoViewModel(), courses);
+        QCOMPARE(bar.placeholderKey(), QStringLiteral("searchCourses"));
+        QCOMPARE(bar.textLoader(), courses);
+        bar.setText(QStringLiteral("forklift"));
+        QCOMPARE(courses->searchText(), QStringLiteral("forklift"));
+        QCOMPARE(main.loaderFor(QStringLiteral("all"))->searchText(), QString());
+    }
+
     void searchBarFallsBackToTheAssignmentsLoader()
     {
         ToDoMainViewModel main;
