@@ -119,16 +119,21 @@ class tst_TodoKindTabs : public QObject {
     std::unique_ptr<ShellScene> m_scene;
 
     // The kind's tab over its loader in the scene, loading nothing on coming on screen.
+    // The tab, made at `size` when one is given (else sized by the scene once made).
     QQuickItem *showKindTab(const QString &kind, TodoListingViewModel *loader, FilterSearchViewModel &filter,
-                            ToDoMainViewModel &main, HostState &host)
+                            ToDoMainViewModel &main, HostState &host, QSizeF size = {})
     {
-        return m_scene->show(QStringLiteral("TodoKindTabView"),
-                             {{"kind", kind},
-                              {"toDoViewModel", QVariant::fromValue(loader)},
-                              {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                              {"toDoMainViewModel", QVariant::fromValue(&main)},
-                              {"hostState", QVariant::fromValue(&host)},
-                              {"loadsOnAppear", false}});
+        QVariantMap properties{{"kind", kind},
+                               {"toDoViewModel", QVariant::fromValue(loader)},
+                               {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                               {"toDoMainViewModel", QVariant::fromValue(&main)},
+                               {"hostState", QVariant::fromValue(&host)},
+                               {"loadsOnAppear", false}};
+        if (!size.isEmpty()) {
+            properties.insert(QStringLiteral("width"), size.width());
+            properties.insert(QStringLiteral("height"), size.height());
+        }
+        return m_scene->show(QStringLiteral("TodoKindTabView"), properties);
     }
 
 private slots:
@@ -534,7 +539,7 @@ private slots:
             if (firstFrameCards == 0 && m_scene->find(listName))
                 firstFrameCards = madeCards(&firstFrameLowestTop);
         });
-        QQuickItem *tab = showKindTab(kind, loader, filter, main, host);
+        QQuickItem *tab = showKindTab(kind, loader, filter, main, host, QSizeF(390, 844));
         QVERIFY(tab);
         QQuickItem *holder = ShellScene::find(tab, QStringLiteral("todoListHolder"));
         QVERIFY(holder);
@@ -543,8 +548,23 @@ private slots:
         for (QQuickItem *made : holder->findChildren<QQuickItem *>(listName))
             lists += made->objectName() == listName;
         QCOMPARE(lists, 1);
+        // And with it, before any layout pass or frame, the upcoming cards that fill the view, none
+        // below it: the first frame only draws them.
+        qreal madeBottom = -1;
+        int madeFirst = 0;
+        for (int i = 0; i < 30; ++i) {
+            if (QQuickItem *card = ShellScene::find(tab, QStringLiteral("upcomingCard%1").arg(i))) {
+                ++madeFirst;
+                QVERIFY2(card->mapToItem(tab, QPointF(0, 0)).y() < 844,
+                         qPrintable(QStringLiteral("card %1 was made below the view").arg(i)));
+                madeBottom = std::max(madeBottom, card->mapToItem(tab, QPointF(0, card->height())).y());
+            }
+        }
+        QVERIFY2(madeFirst > 1 && madeBottom >= 844,
+                 qPrintable(QStringLiteral("%1 upcoming cards made with the list, down to %2")
+                                .arg(madeFirst)
+                                .arg(madeBottom)));
 
-        tab->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QTRY_VERIFY(firstFrameCards > 0);
         disconnect(first);
@@ -557,51 +577,6 @@ private slots:
             madeCards(&lowestTop);
             return lowestTop >= m_scene->window().height();
         }());
-    }
-
-    void aTabMadeAtItsSizeMakesTheCardsInViewBeforeItsFirstFrame_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("course") << "course";
-        QTest::newRow("session") << "session";
-    }
-
-    // A tab made at its size makes the upcoming cards that fill the view with its list, before the
-    // window lays anything out, so the first frame only draws them.
-    void aTabMadeAtItsSizeMakesTheCardsInViewBeforeItsFirstFrame()
-    {
-        QFETCH(QString, kind);
-        ToDoMainViewModel main;
-        FilterSearchViewModel filter;
-        HostState host(844);
-        TodoListingViewModel *loader = main.loaderFor(kind);
-        loader->handleResult(kindTabPage(loader->type(), 3, 30));
-        m_scene = std::make_unique<ShellScene>();
-        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *tab = m_scene->show(QStringLiteral("TodoKindTabView"),
-                                        {{"kind", kind},
-                                         {"toDoViewModel", QVariant::fromValue(loader)},
-                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                                         {"toDoMainViewModel", QVariant::fromValue(&main)},
-                                         {"hostState", QVariant::fromValue(&host)},
-                                         {"loadsOnAppear", false},
-                                         {"width", 390},
-                                         {"height", 844}});
-        QVERIFY(tab);
-        // The loop has not run: no layout pass, no frame.
-        int made = 0;
-        qreal lowestBottom = -1;
-        for (int i = 0; i < 30; ++i) {
-            if (QQuickItem *card = ShellScene::find(tab, QStringLiteral("upcomingCard%1").arg(i))) {
-                ++made;
-                QVERIFY2(card->mapToItem(tab, QPointF(0, 0)).y() < 844,
-                         qPrintable(QStringLiteral("card %1 was made below the view").arg(i)));
-                lowestBottom = std::max(lowestBottom, card->mapToItem(tab, QPointF(0, card->height())).y());
-            }
-        }
-        QVERIFY2(
-            made > 1 && lowestBottom >= 844,
-            qPrintable(QStringLiteral("%1 upcoming cards made, down to %2").arg(made).arg(lowestBottom)));
     }
 
     // The Courses tab: Tab reaches a card and Enter opens its course; the options mark writes the
