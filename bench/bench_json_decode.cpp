@@ -1007,10 +1007,8 @@ bool printBoundedRow(const char *label, const char *rowName, const char *floorNa
 {
     const auto row = times.find(rowName);
     const auto floor = times.find(floorName);
-    if (row == times.end() || floor == times.end() || row->second.empty() || floor->second.empty()) {
-        std::printf("%s: not measured (bound %.2f on the medians, not met)\n", label, bound);
-        return false;
-    }
+    if (row == times.end() || floor == times.end() || row->second.empty() || floor->second.empty())
+        return bench::verdict(label, 0, bound);
     const auto [rowMin, rowMax] = std::minmax_element(row->second.begin(), row->second.end());
     const auto [floorMin, floorMax] = std::minmax_element(floor->second.begin(), floor->second.end());
     const double rowMedian = bench::median(row->second);

@@ -138,10 +138,17 @@ struct Scene {
         return shownAt;
     }
 
-    // Frames until the screen has drawn what its last frame set off (the cards a list makes ahead of
-    // the view once its first frame is out), so that the next tap starts from a window at rest, as a
-    // learner's does, and not with a frame already asked for.
-    bool settle() { return nextFrame() && nextFrame(); }
+    // Brings the window to rest before a clock starts: what the views let go is destroyed, and the
+    // frames that it and the last frame set off (the cards a list makes ahead of the view once its first
+    // frame is out) are drawn, so that the next tap waits for its own frame, as a learner's does, and not
+    // for one already asked for.
+    bool settle()
+    {
+        bench::disposeReleased();
+        const bool drawn = nextFrame() && nextFrame();
+        bench::disposeReleased();
+        return drawn;
+    }
 
     // Every loader of the screen holds a page of `rows` to-dos of its kind.
     void fill(int rows)
@@ -186,13 +193,10 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the All tab was not shown");
             break;
         }
-        // Before the clock: what the last tab let go is destroyed, and any frame that asks for is drawn.
-        bench::disposeReleased();
         if (!scene->settle()) {
             state.SkipWithError("the All tab did not come to rest");
             break;
         }
-        bench::disposeReleased();
         const auto [index, kind] = scene->places.at(next++ % scene->places.size());
         const auto start = std::chrono::steady_clock::now();
         const auto shownAt = scene->tap(index) ? scene->framesUntil(tabShown) : std::nullopt;
@@ -238,12 +242,10 @@ void coursesFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the loading animation was not shown");
             break;
         }
-        bench::disposeReleased();
         if (!scene->settle()) {
             state.SkipWithError("the loading animation did not come to rest");
             break;
         }
-        bench::disposeReleased();
         const auto start = std::chrono::steady_clock::now();
         courses->handleResult(page);
         const auto shownAt = scene->framesUntil([] { return scene->listShown(); });

@@ -118,8 +118,8 @@ class tst_TodoKindTabs : public QObject {
 
     std::unique_ptr<ShellScene> m_scene;
 
-    // The kind's tab over its loader in the scene, loading nothing on coming on screen.
-    // The tab, made at `size` when one is given (else sized by the scene once made).
+    // The kind's tab over its loader in the scene, loading nothing on coming on screen, made at `size`
+    // when one is given (else sized by the scene once made).
     QQuickItem *showKindTab(const QString &kind, TodoListingViewModel *loader, FilterSearchViewModel &filter,
                             ToDoMainViewModel &main, HostState &host, QSizeF size = {})
     {
@@ -525,12 +525,16 @@ private slots:
         // The lowest top of an upcoming card made by the first frame the window draws.
         qreal firstFrameLowestTop = -1;
         int firstFrameCards = 0;
-        const auto madeCards = [this](qreal *lowestTop) {
+        // The upcoming cards made so far, the lowest top among them and (when asked) the lowest bottom.
+        const auto madeCards = [this](qreal *lowestTop, qreal *lowestBottom = nullptr) {
             int made = 0;
             for (int i = 0; i < 30; ++i) {
                 if (QQuickItem *card = m_scene->find(QStringLiteral("upcomingCard%1").arg(i))) {
                     ++made;
                     *lowestTop = std::max(*lowestTop, card->mapToScene(QPointF(0, 0)).y());
+                    if (lowestBottom)
+                        *lowestBottom =
+                            std::max(*lowestBottom, card->mapToScene(QPointF(0, card->height())).y());
                 }
             }
             return made;
@@ -550,19 +554,13 @@ private slots:
         QCOMPARE(lists, 1);
         // And with it, before any layout pass or frame, the upcoming cards that fill the view, none
         // below it: the first frame only draws them.
+        qreal madeTop = -1;
         qreal madeBottom = -1;
-        int madeFirst = 0;
-        for (int i = 0; i < 30; ++i) {
-            if (QQuickItem *card = ShellScene::find(tab, QStringLiteral("upcomingCard%1").arg(i))) {
-                ++madeFirst;
-                QVERIFY2(card->mapToItem(tab, QPointF(0, 0)).y() < 844,
-                         qPrintable(QStringLiteral("card %1 was made below the view").arg(i)));
-                madeBottom = std::max(madeBottom, card->mapToItem(tab, QPointF(0, card->height())).y());
-            }
-        }
-        QVERIFY2(madeFirst > 1 && madeBottom >= 844,
-                 qPrintable(QStringLiteral("%1 upcoming cards made with the list, down to %2")
+        const int madeFirst = madeCards(&madeTop, &madeBottom);
+        QVERIFY2(madeFirst > 1 && madeTop < 844 && madeBottom >= 844,
+                 qPrintable(QStringLiteral("%1 upcoming cards made with the list, from %2 down to %3 points")
                                 .arg(madeFirst)
+                                .arg(madeTop)
                                 .arg(madeBottom)));
 
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
