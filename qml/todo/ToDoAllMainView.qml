@@ -65,10 +65,12 @@ Rectangle {
                     loadingText: ""
                 }
             }
-            // The list is made afresh each time the tab shows it.
+            // The list is made afresh each time the tab shows it, and laid out as soon as it is made (see
+            // TodoAllView).
             Repeater {
                 objectName: "todoListHolder"
                 model: tabRules.content === "list" ? 1 : 0
+                onItemAdded: (index, item) => (item as TodoAllView).layOutNow()
                 delegate: TodoAllView {
                     width: root.width
                     height: root.height

@@ -51,14 +51,14 @@ Item {
 
     // The sections placed and the upcoming cards in view made at once, while the list's first frame is
     // still to come, rather than in the layout pass that frame starts with, which would hold the frame
-    // up. Once the list has its size: here when it is made at its size, else by the owner that sizes it.
+    // up. Called by the owner once the list is made and sized (not from the list's own completion, when
+    // its sections are not yet placed).
     function layOutNow() {
         if (root.width <= 0 || root.height <= 0)
             return
         body.forceLayout()
         upcomingList.forceLayout()
     }
-    Component.onCompleted: root.layOutNow()
 
     function enclosingStack(): StackView {
         for (let item = root.parent; item; item = item.parent) {

@@ -453,6 +453,41 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("todoError")));
     }
 
+    // The All tab's list, made when its reply comes, makes the upcoming cards that fill the view with
+    // it, before the window lays anything out: the first frame only draws them.
+    void allTabMakesTheCardsInViewWithItsList()
+    {
+        TodoListingViewModel loader(ToDoTypes::all);
+        FilterSearchViewModel filter;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *tab = m_scene->show(QStringLiteral("ToDoAllMainView"),
+                                        {{"allViewModel", QVariant::fromValue(&loader)},
+                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                                         {"loadsOnAppear", false},
+                                         {"width", 390},
+                                         {"height", 844}});
+        QVERIFY(tab);
+        loader.handleResult(pageOf(3, 30));
+        // The loop has not run since the reply: no layout pass, no frame.
+        int made = 0;
+        qreal lowestTop = -1;
+        qreal lowestBottom = -1;
+        for (int i = 0; i < 30; ++i) {
+            if (QQuickItem *card = m_scene->find(QStringLiteral("upcomingCard%1").arg(i))) {
+                ++made;
+                lowestTop = std::max(lowestTop, card->mapToScene(QPointF(0, 0)).y());
+                lowestBottom = std::max(lowestBottom, card->mapToScene(QPointF(0, card->height())).y());
+            }
+        }
+        QVERIFY2(made > 1 && lowestTop < 844 && lowestBottom >= 844,
+                 qPrintable(QStringLiteral("%1 upcoming cards made with the list, from %2 down to %3 points")
+                                .arg(made)
+                                .arg(lowestTop)
+                                .arg(lowestBottom)));
+    }
+
     // The screen: seven kinds in the strip, the add overlay that a tap or Escape closes, and a toast
     // per success.
     void mainScreen()
