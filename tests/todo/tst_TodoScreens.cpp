@@ -74,6 +74,17 @@ class tst_TodoScreens : public QObject {
 
     std::unique_ptr<ShellScene> m_scene;
 
+    // The All tab over its loader, made at the window's size, loading nothing on coming on screen.
+    QQuickItem *showAllTab(TodoListingViewModel &loader, FilterSearchViewModel &filter)
+    {
+        return m_scene->show(QStringLiteral("ToDoAllMainView"),
+                             {{"allViewModel", QVariant::fromValue(&loader)},
+                              {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                              {"loadsOnAppear", false},
+                              {"width", 390},
+                              {"height", 844}});
+    }
+
     // The to-do screen over `objects`, as tall as the window, loading nothing by itself.
     QQuickItem *showMainScreen(MainScreenObjects &objects)
     {
@@ -429,12 +440,7 @@ private slots:
         m_scene = std::make_unique<ShellScene>();
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *tab = m_scene->show(QStringLiteral("ToDoAllMainView"),
-                                        {{"allViewModel", QVariant::fromValue(&loader)},
-                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                                         {"loadsOnAppear", false}});
-        QVERIFY(tab);
-        tab->setHeight(m_scene->window().height());
+        QVERIFY(showAllTab(loader, filter));
         QVERIFY(m_scene->shown(QStringLiteral("todoLoading")));
         TodoResult empty = pageOf(0, 0);
         loader.handleResult(empty);
@@ -462,13 +468,7 @@ private slots:
         m_scene = std::make_unique<ShellScene>();
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *tab = m_scene->show(QStringLiteral("ToDoAllMainView"),
-                                        {{"allViewModel", QVariant::fromValue(&loader)},
-                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
-                                         {"loadsOnAppear", false},
-                                         {"width", 390},
-                                         {"height", 844}});
-        QVERIFY(tab);
+        QVERIFY(showAllTab(loader, filter));
         loader.handleResult(pageOf(3, 30));
         // The loop has not run since the reply: no layout pass, no frame.
         int made = 0;
